@@ -1,0 +1,47 @@
+#pragma once
+// Number reading and writing with the exact rules the listings and data files
+// depend on: '.' is always the decimal point, whatever the user's locale.
+// Every reader and writer of the program uses these, never printf or
+// QString::number.
+
+#include <QString>
+
+namespace zen {
+
+// Leading number of a text: blanks and tabs anywhere are skipped, then an
+// optional sign, digits, a fraction and an exponent (E or D); reading stops at
+// the first other character. No number gives 0 ("1,5" -> 1, "1 5" -> 15).
+double Val(const QString& text);
+
+// Largest whole number not above x.
+double Int(double x);
+// x truncated toward zero.
+double Fix(double x);
+// Rounded to the nearest whole number, halves to the even neighbour.
+double CInt(double x);
+
+// Shortest text of a number with a leading blank for 0 or more
+// (15 significant digits): Str(8.5) is " 8.5", Str(0.5) is " .5".
+QString Str(double x);
+// The same for a single-precision value (7 significant digits).
+QString StrSingle(float x);
+// The same texts without the leading blank.
+QString CStr(double x);
+QString CStrSingle(float x);
+
+// A number laid out by a numeric pattern: '0' is a digit always shown, '#' a
+// digit shown only when it is significant, '.' the decimal point, anything
+// else is copied. Halves round away from zero; a value that rounds to zero
+// never prints a minus sign.
+QString Format(double x, const QString& pattern);
+
+// Text helpers with the semantics of the original runtime (1-based, clamped).
+QString Left(const QString& s, int n);
+QString Right(const QString& s, int n);
+QString Mid(const QString& s, int start, int length = -1);
+QString Space(int n);
+QString LTrim(const QString& s);
+QString RTrim(const QString& s);
+QString Trim(const QString& s);
+
+} // namespace zen

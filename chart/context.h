@@ -1,0 +1,69 @@
+#pragma once
+// The one application context: every cell of every subsystem and the services
+// that stand in for the platform. Windows and routines reach everything
+// through it; a test makes a fresh one.
+
+#include "chart/state.h"
+#include "shell/state.h"
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+namespace zen {
+
+// Message boxes, input boxes and Yes/No questions. Style and result codes are
+// those of the original toolkit (vbYesNo 4, vbCritical 16, vbYes 6 ...).
+class Prompt {
+public:
+    enum Style {
+        OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4,
+        Critical = 16, Question = 32, Exclamation = 48, Information = 64
+    };
+    enum Result { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+    virtual ~Prompt() = default;
+    virtual int MsgBox(const QString& text, int style, const QString& title) = 0;
+    // Returns the text typed, or an empty text when the user cancels.
+    virtual QString InputBox(const QString& prompt, const QString& title,
+                             const QString& defaultText) = 0;
+};
+
+// What the data line buffer needs of the data window.
+class DataWindowPort {
+public:
+    virtual ~DataWindowPort() = default;
+    virtual void EnsureLoaded() = 0;          // create it hidden when it is not open
+    virtual void SetScaleModeCharacters() = 0;
+    virtual int ScaleHeight() = 0;            // 0 while minimized
+    virtual void HideMoreMenu() = 0;
+    virtual void HideMoreNewDate() = 0;
+    virtual void LoadPageFile(const QString& path) = 0;
+    virtual void ShowWindow() = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+};
+
+// Where the regional date order and clock come from.
+struct RegionalSource {
+    int iDate = 0; // 0 month/day/year, 1 day/month/year, 2 year/month/day
+    int iTime = 0; // 1: 24-hour clock text
+};
+
+struct Context {
+    ChartState chart;
+    ShellState shell;
+
+    Prompt* prompt = nullptr;            // null: messages are dropped
+    DataWindowPort* dataWindow = nullptr; // null: pages are only written to disk
+    // Regional settings; unset means the user's locale.
+    std::function<RegionalSource()> regional;
+    // The present moment; tests replace it.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+
+    // The full path of a program-folder file given as "\NAME" or "NAME",
+    // resolved without regard to letter case.
+    QString AppFile(const QString& name) const;
+    // A message box through the prompt service (Ok when there is none).
+    int MsgBox(const QString& text, int style, const QString& title) const;
+};
+
+} // namespace zen

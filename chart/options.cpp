@@ -1,0 +1,23 @@
+#include "chart/options.h"
+
+#include "chart/basic.h"
+#include "chart/context.h"
+#include "platform/files.h"
+
+namespace zen {
+
+bool LoadOptions(Context& c) {
+    QStringList lines;
+    if (!ReadTextLines(c.AppFile("\\OPTIONS.OPT"), lines))
+        return false;
+    int k = 0;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || k == 244)
+            break;
+        ++k;
+        c.chart.OptionValues[k] = float(Val(Left(line, 7)));
+    }
+    return true;
+}
+
+} // namespace zen

@@ -1,0 +1,122 @@
+#pragma once
+// The module-level cells of the chart subsystem: the chart model, the
+// ephemeris input and output, the input cells read from the entry windows,
+// the options table, the data line buffer, the calendar, angle and aspect
+// working cells. One instance lives in the application context.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace zen {
+
+constexpr int kPointCount = 16;
+
+// Per-point arrays are indexed by chart point 1..16 (element 0 unused).
+using PointArray = std::array<double, kPointCount + 1>;
+// Cusp arrays are indexed 1..12 (Midheaven-first or house order), size 0..13.
+using CuspArray = std::array<double, 14>;
+// Orb tables: element k (1..16) is the orb of aspect code k + 1.
+using OrbArray = std::array<float, 17>;
+
+// Chart point numbers.
+enum ChartPoint {
+    kSun = 1, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto,
+    kMoon, kNorthNode, kSouthNode, kPoint13, kAscendant, kMidheaven, kChiron
+};
+
+// Chart point of traditional index 1..16 (the Moon second).
+int TraditionalPoint(int traditionalIndex);
+
+// Why an ephemeris run failed for a body: which body and the library's text.
+struct EphemerisError {
+    int body = 0;
+    QString bodyName;
+    QString message;
+};
+
+struct ChartState {
+    int PointCount = kPointCount;
+
+    // Working set: written by every ephemeris run, read by listings and wheels.
+    PointArray WorkLon{}, WorkDecl{}, WorkSpeed{};
+    QString WorkRetro;
+    QString WorkHouseText;
+    CuspArray WorkCusps{};
+    QString WorkSidTime;
+    // Inner cells of a run.
+    CuspArray WorkHouseCusps{};
+    double Armc = 0, Obliquity = 0;
+    double MeanNodeLon = 0, MeanNodeDecl = 0, TrueNodeLon = 0, TrueNodeDecl = 0;
+    double EphJulianDayUT = 0;
+    // Errors of the last run; empty when every body was computed.
+    std::vector<EphemerisError> EphErrors;
+
+    // Natal set.
+    PointArray NatalLon{}, NatalDecl{}, NatalSpeed{};
+    QString NatalRetro, NatalHouseText, NatalSidTime, WheelHouseText;
+    CuspArray NatalCusps{};
+    // Transit (or second person) set; it keeps no speeds.
+    PointArray TransitLon{}, TransitDecl{};
+    QString TransitRetro, TransitHouseText, TransitSidTime;
+    CuspArray TransitCusps{};
+    // Inner ring of the dual wheel.
+    PointArray InnerRingLon{};
+    QString InnerRingRetro;
+
+    // Ephemeris input of one run.
+    int EphDay = 0, EphMonth = 0, EphYear = 0;
+    float EphHourUT = 0, EphMinute = 0;
+    double EphLongitude = 0, EphLatitude = 0;
+
+    // Natal and diurnal input cells (coded forms: hour.minutes, deg.minutes).
+    int NatalDay = 0, NatalMonth = 0, NatalYear = 0;
+    float NatalTime = 0, NatalZone = 0, NatalLonCoded = 0, NatalLatCoded = 0;
+    QString NatalAmPm, HeaderAmPm, NatalEastWest, NatalNorthSouth, NatalDateText;
+    int DiurnalDay = 0, DiurnalMonth = 0, DiurnalYear = 0;
+    float DiurnalTime = 0, DiurnalZone = 0, DiurnalLonCoded = 0, DiurnalLatCoded = 0;
+    QString DiurnalAmPm, DiurnalEastWest, DiurnalNorthSouth, DiurnalDateText;
+    QString DateText;
+
+    // Chart-wide cells.
+    QString ChartName;
+    QString HouseSystemLetter = QStringLiteral("P");
+    int ChartKind = 0;
+    int InputErrorFlag = 0;
+
+    // Options table: options 1..244 (element 0 unused).
+    std::array<float, 245> OptionValues{};
+    float Option(int k) const { return (k >= 1 && k <= 244) ? OptionValues[k] : 0.0f; }
+
+    // Data line buffer.
+    QString OutLine;
+    QStringList DataLines{QString(), QString()};
+    long DataLineCount = 0;
+    QStringList PageLines{QString(), QString()};
+    long PageLineCount = 0;
+    int MoreMenuShown = 0;
+
+    // Calendar.
+    double JdnYear = 0, JdnMonth = 0, JdnDay = 0, JulianDayNumber = 0, JulianDay = 0;
+    double TransitDayNumber = 0, TransitDayFraction = 0;
+
+    // Regional settings.
+    short RegionalDateOrder = 0;
+    short RegionalTimeFormat = 0;
+
+    // Angle routine cells.
+    double AngleIn = 0, SignIndex = 0, SignDegree = 0, SignMinute = 0, SignSecond = 0;
+    double SolsticeLon = 0, PolarRadius = 0, PolarLongitude = 0, PolarLatitude = 0;
+    // The two shared loop counters.
+    double LoopIndex = 0, OuterLoopIndex = 0;
+
+    // Aspect rule cells and orb tables.
+    double AspectSep = 0, AspectDiff = 0, FoldedSep = 0;
+    int AspectCode = 1;
+    OrbArray NatalOrbs{}, TransitOrbs{};
+    // AspectFlags(code, later traditional index, earlier traditional index).
+    std::array<std::array<std::array<int, 17>, 17>, 18> AspectFlags{};
+};
+
+} // namespace zen

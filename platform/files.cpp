@@ -1,0 +1,93 @@
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace zen {
+
+QString ResolvePath(const QString& path) {
+    QString p = path;
+    p.replace(u'\\', u'/');
+    const bool absolute = p.startsWith(u'/');
+    const QStringList parts = p.split(u'/', Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    bool onDisk = true;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        QString chosen = part;
+        if (onDisk && part != QLatin1String(".") && part != QLatin1String("..")) {
+            QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
+            if (!QFileInfo::exists(dir.filePath(part))) {
+                const QStringList entries =
+                    dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                bool found = false;
+                for (const QString& e : entries) {
+                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                        chosen = e;
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found)
+                    onDisk = false;
+            }
+        }
+        if (current.isEmpty())
+            current = chosen;
+        else if (current.endsWith(u'/'))
+            current += chosen;
+        else
+            current += u'/' + chosen;
+    }
+    return current;
+}
+
+bool ReadTextLines(const QString& path, QStringList& lines) {
+    lines.clear();
+    QFile f(ResolvePath(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    const QString text = QString::fromLatin1(data);
+    int start = 0;
+    const int n = text.size();
+    while (start < n) {
+        int end = start;
+        while (end < n && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        lines << text.mid(start, end - start);
+        if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n')
+            end += 2;
+        else if (end < n)
+            end += 1;
+        start = end;
+    }
+    return true;
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
+    QSaveFile f(ResolvePath(path));
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    QByteArray data;
+    for (const QString& l : lines) {
+        data += l.toLatin1();
+        data += "\r\n";
+    }
+    f.write(data);
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace zen

@@ -1,0 +1,24 @@
+#pragma once
+// Files of the program folder: names resolved without regard to letter case,
+// text files read with CR LF or LF line ends and written with CR LF, user data
+// replaced atomically.
+
+#include <QString>
+#include <QStringList>
+
+namespace zen {
+
+// Turns a path written with "\" or "/" into the path on disk: each element is
+// matched without regard to letter case against what exists; elements that
+// do not exist keep the spelling given.
+QString ResolvePath(const QString& path);
+
+// Reads every line of a text file (Latin-1). A final line end does not start
+// a further line. False when the file cannot be opened.
+bool ReadTextLines(const QString& path, QStringList& lines);
+
+// Writes each line followed by CR LF, replacing the file atomically.
+// False when the file cannot be written; `error` then says why.
+bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+} // namespace zen

@@ -5,6 +5,7 @@
 
 #include "chart/state.h"
 #include "shell/state.h"
+#include "wheels/state.h"
 
 #include <QDateTime>
 #include <functional>
@@ -42,6 +43,30 @@ public:
     virtual void SetCaption(const QString& caption) = 0;
 };
 
+// One entry window as the chart input readers see it: controls by name.
+class EntryPort {
+public:
+    virtual ~EntryPort() = default;
+    // The text of a text box (txtMonth, txtDiurnalTZ, ...).
+    virtual QString Text(const QString& control) = 0;
+    // Whether an option button or check box (optAM, optDiurnalEast, ...) is chosen.
+    virtual bool Value(const QString& control) = 0;
+};
+
+// What the chart driver needs of the main window and its neighbours.
+class ShellPort {
+public:
+    virtual ~ShellPort() = default;
+    // Whether the Houses menu item of that name (mnuHouseKoch, ...) is ticked.
+    virtual bool HouseItemChecked(const QString& item) = 0;
+    // Hides InputD, InputD1, Names and Geograph (none is closed).
+    virtual void HideEntryWindows() = 0;
+    // Makes mnuData, mnuReport, mnuWheels and mnuInputData visible.
+    virtual void ShowChartMenus() = 0;
+    // The hourglass pointer on (true) or back to normal (false).
+    virtual void Hourglass(bool on) = 0;
+};
+
 // Where the regional date order and clock come from.
 struct RegionalSource {
     int iDate = 0; // 0 month/day/year, 1 day/month/year, 2 year/month/day
@@ -51,9 +76,15 @@ struct RegionalSource {
 struct Context {
     ChartState chart;
     ShellState shell;
+    WheelState wheel;
 
     Prompt* prompt = nullptr;            // null: messages are dropped
     DataWindowPort* dataWindow = nullptr; // null: pages are only written to disk
+    EntryPort* natalEntry = nullptr;      // InputD
+    EntryPort* diurnalEntry = nullptr;    // InputD1
+    ShellPort* shellPort = nullptr;       // main window; null in tests of the engine
+    // The day's transit interpretations (appends to the open page); unset: nothing.
+    std::function<void(Context&)> listTransitInterpsDay;
     // Regional settings; unset means the user's locale.
     std::function<RegionalSource()> regional;
     // The present moment; tests replace it.

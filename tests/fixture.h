@@ -1,19 +1,57 @@
 #pragma once
-// A fresh context on a temporary program folder, for tests.
+// Test helpers: a fresh context on a temporary program folder, and a prompt
+// service that records what was shown and answers from a script.
 
 #include "chart/context.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <deque>
+#include <vector>
 
 namespace zen::test {
+
+struct RecordingPrompt : Prompt {
+    struct Shown {
+        QString text;
+        int style;
+        QString title;
+    };
+    std::vector<Shown> shown;
+    std::deque<int> answers;       // results for MsgBox, in order; Ok when empty
+    std::deque<QString> inputs;    // results for InputBox, in order; "" when empty
+    int MsgBox(const QString& text, int style, const QString& title) override {
+        shown.push_back({text, style, title});
+        if (answers.empty())
+            return Ok;
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QString InputBox(const QString& prompt, const QString& title, const QString&) override {
+        shown.push_back({prompt, -1, title});
+        if (inputs.empty())
+            return QString();
+        QString a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    QStringList texts() const {
+        QStringList l;
+        for (const auto& s : shown)
+            l << s.text;
+        return l;
+    }
+};
 
 struct TempApp {
     QTemporaryDir dir;
     Context c;
+    RecordingPrompt prompt;
     TempApp() {
         c.shell.AppPath = dir.path();
+        c.prompt = &prompt;
         QDir(dir.path()).mkdir("reports");
     }
     QString path(const QString& name) const { return dir.path() + "/" + name; }

@@ -1,0 +1,168 @@
+#include "chart/inputcheck.h"
+
+#include "chart/basic.h"
+#include "chart/context.h"
+
+namespace zen {
+
+namespace {
+
+// Control names of one entry window.
+struct Fields {
+    const char *month, *day, *year, *hour, *minute, *zone;
+    const char *lonDeg, *lonMin, *latDeg, *latMin;
+    const char *am, *east, *west, *south;
+};
+
+const Fields kNatal{"txtMonth",  "txtDay",   "txtYear",   "txtBirthHour", "txtBirthMinute",
+                    "txtTZ",     "txtLongDeg", "txtLongMin", "txtLatDeg",   "txtLatMin",
+                    "optAM",     "optEast",  "optWest",   "optSouth"};
+const Fields kDiurnal{"txtDiurnalMonth",   "txtDiurnalDay",     "txtDiurnalYear",
+                      "txtDiurnalHour",    "txtDiurnalMinute",  "txtDiurnalTZ",
+                      "txtDiurnalLongDeg", "txtDiurnalLongMin", "txtDiurnalLatDeg",
+                      "txtDiurnalLatMin",  "optDiurnalAM",      "optDiurnalEast",
+                      "optDiurnalWest",    "optDiurnalSouth"};
+
+QString Text(EntryPort* w, const char* name) { return w ? w->Text(QString::fromLatin1(name)) : QString(); }
+double Num(EntryPort* w, const char* name) { return Val(Text(w, name)); }
+bool Chosen(EntryPort* w, const char* name) { return w && w->Value(QString::fromLatin1(name)); }
+
+void CompleteGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
+    if (Num(w, f.month) == 0 || Num(w, f.day) == 0 || Num(w, f.year) == 0)
+        report(c);
+    if (Text(w, f.month).isEmpty() || Text(w, f.day).isEmpty() || Text(w, f.year).isEmpty())
+        report(c);
+    if (Text(w, f.hour).isEmpty() || Text(w, f.minute).isEmpty() || Text(w, f.zone).isEmpty())
+        report(c);
+    if (Text(w, f.lonDeg).isEmpty() || Text(w, f.lonMin).isEmpty())
+        report(c);
+    if (Text(w, f.latDeg).isEmpty() || Text(w, f.latMin).isEmpty())
+        report(c);
+    if (Num(w, f.zone) < -2 && Chosen(w, f.west))
+        report(c);
+}
+
+void RangeGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
+    if (Num(w, f.month) > 12 || Num(w, f.day) > 31 || Num(w, f.year) > 2099)
+        report(c);
+    if (Num(w, f.hour) > 12 || Num(w, f.minute) > 59)
+        report(c);
+    if (Num(w, f.zone) > 12 || Num(w, f.zone) < -13)
+        report(c);
+    if (Num(w, f.lonDeg) > 180 || Num(w, f.lonMin) > 59)
+        report(c);
+    if (Num(w, f.latMin) > 59)
+        report(c);
+}
+
+bool LatitudeTooHigh(EntryPort* w, const Fields& f) {
+    const double deg = Num(w, f.latDeg), min = Num(w, f.latMin);
+    return deg > 66 || (deg == 66 && min > 0);
+}
+
+struct Read {
+    int day, month, year;
+    QString dateText;
+    float time, zone, lon, lat;
+    QString amPm, eastWest, northSouth;
+};
+
+Read ReadWindow(const Context& c, EntryPort* w, const Fields& f) {
+    Read r;
+    r.day = int(CInt(Num(w, f.day)));
+    r.month = int(CInt(Num(w, f.month)));
+    r.year = int(CInt(Num(w, f.year)));
+    r.dateText = JoinDate(c, Text(w, f.month), Text(w, f.day), Text(w, f.year));
+    r.time = float(Num(w, f.hour) + Num(w, f.minute) / 100);
+    r.zone = float(Num(w, f.zone));
+    r.amPm = Chosen(w, f.am) ? QStringLiteral("A.M.") : QStringLiteral("P.M.");
+    r.lon = float(Num(w, f.lonDeg) + Num(w, f.lonMin) / 100);
+    if (Chosen(w, f.east))
+        r.lon = -r.lon;
+    r.eastWest = r.lon >= 0 ? QStringLiteral("West") : QStringLiteral("East");
+    r.lat = float(Num(w, f.latDeg) + Num(w, f.latMin) / 100);
+    if (Chosen(w, f.south))
+        r.lat = -r.lat;
+    r.northSouth = r.lat >= 0 ? QStringLiteral("North") : QStringLiteral("South");
+    return r;
+}
+
+} // namespace
+
+QString JoinDate(const Context& c, const QString& month, const QString& day, const QString& year) {
+    const int order = c.chart.RegionalDateOrder;
+    if (order == 2)
+        return year + u'/' + month + u'/' + day;
+    if (order == 1)
+        return day + u'/' + month + u'/' + year;
+    return month + u'/' + day + u'/' + year;
+}
+
+void ReportNatalInputError(Context& c) {
+    c.chart.InputErrorFlag = 1;
+    c.MsgBox(QStringLiteral("Error in natal input data section. Please correct."),
+             Prompt::Information, QStringLiteral("Warning!"));
+}
+
+void ReportDiurnalInputError(Context& c) {
+    c.chart.InputErrorFlag = 1;
+    c.MsgBox(QStringLiteral("Error in diurnal input data section. Please correct."),
+             Prompt::Information, QStringLiteral("Warning!"));
+}
+
+void CheckInputComplete(Context& c) {
+    CompleteGroups(c, c.natalEntry, kNatal, ReportNatalInputError);
+    CompleteGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
+}
+
+void CheckHighLatitude(Context& c) {
+    const QString& h = c.chart.HouseSystemLetter;
+    if (h != QLatin1String("P") && h != QLatin1String("K"))
+        return;
+    if (LatitudeTooHigh(c.natalEntry, kNatal) || LatitudeTooHigh(c.diurnalEntry, kDiurnal)) {
+        c.chart.InputErrorFlag = 1;
+        c.MsgBox(QStringLiteral("Your latitude is too high. Lower to 66 degrees, 00 minutes or "
+                                "below OR change house systems."),
+                 Prompt::Information, QStringLiteral("Warning!"));
+    }
+}
+
+void CheckNatalRanges(Context& c) { RangeGroups(c, c.natalEntry, kNatal, ReportNatalInputError); }
+
+void CheckDiurnalRanges(Context& c) {
+    RangeGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
+}
+
+void ReadNatalInput(Context& c) {
+    ChartState& s = c.chart;
+    const Read r = ReadWindow(c, c.natalEntry, kNatal);
+    s.NatalDay = r.day;
+    s.NatalMonth = r.month;
+    s.NatalYear = r.year;
+    s.NatalDateText = s.DateText = r.dateText;
+    s.NatalTime = r.time;
+    s.NatalZone = r.zone;
+    s.NatalAmPm = s.HeaderAmPm = r.amPm;
+    s.NatalLonCoded = r.lon;
+    s.NatalEastWest = r.eastWest;
+    s.NatalLatCoded = r.lat;
+    s.NatalNorthSouth = r.northSouth;
+}
+
+void ReadDiurnalInput(Context& c) {
+    ChartState& s = c.chart;
+    const Read r = ReadWindow(c, c.diurnalEntry, kDiurnal);
+    s.DiurnalDay = r.day;
+    s.DiurnalMonth = r.month;
+    s.DiurnalYear = r.year;
+    s.DiurnalDateText = s.DateText = r.dateText;
+    s.DiurnalTime = r.time;
+    s.DiurnalZone = r.zone;
+    s.DiurnalAmPm = r.amPm;
+    s.DiurnalLonCoded = r.lon;
+    s.DiurnalEastWest = r.eastWest;
+    s.DiurnalLatCoded = r.lat;
+    s.DiurnalNorthSouth = r.northSouth;
+}
+
+} // namespace zen

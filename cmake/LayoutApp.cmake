@@ -1,0 +1,16 @@
+# Lays out the program folder DST: copies the data files of APPSRC (when
+# changed) and links every Swiss Ephemeris file of EPHE into DST/ephems.
+file(MAKE_DIRECTORY ${DST}/ephems)
+file(GLOB data ${APPSRC}/*)
+foreach(f ${data})
+  if(NOT IS_DIRECTORY ${f})
+    file(COPY ${f} DESTINATION ${DST})
+  endif()
+endforeach()
+file(GLOB files ${EPHE}/*)
+foreach(f ${files})
+  get_filename_component(name ${f} NAME)
+  if(NOT EXISTS ${DST}/ephems/${name})
+    file(CREATE_LINK ${f} ${DST}/ephems/${name} SYMBOLIC)
+  endif()
+endforeach()

@@ -1,0 +1,153 @@
+#include "chart/inputcheck.h"
+#include "fake_entry.h"
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace zen;
+using namespace zen::test;
+
+namespace {
+
+const QString kNatalMsg = "Error in natal input data section. Please correct.";
+const QString kDiurnalMsg = "Error in diurnal input data section. Please correct.";
+const QString kLatMsg = "Your latitude is too high. Lower to 66 degrees, 00 minutes or below "
+                        "OR change house systems.";
+
+struct Checks : ::testing::Test {
+    TempApp t;
+    FakeEntry natal, diurnal;
+    void SetUp() override {
+        FillValid(natal, diurnal);
+        t.c.natalEntry = &natal;
+        t.c.diurnalEntry = &diurnal;
+    }
+    QStringList run() {
+        t.prompt.shown.clear();
+        t.c.chart.InputErrorFlag = 0;
+        CheckInputComplete(t.c);
+        CheckHighLatitude(t.c);
+        CheckNatalRanges(t.c);
+        CheckDiurnalRanges(t.c);
+        return t.prompt.texts();
+    }
+};
+
+} // namespace
+
+TEST_F(Checks, ValidInputPasses) {
+    EXPECT_TRUE(run().isEmpty());
+    EXPECT_EQ(t.c.chart.InputErrorFlag, 0);
+}
+
+TEST_F(Checks, AllFieldsEmptyGiveFiveMessagesPerWindow) {
+    natal.texts.clear();
+    diurnal.texts.clear();
+    const QStringList shown = run();
+    QStringList expected;
+    for (int i = 0; i < 5; ++i)
+        expected << kNatalMsg;
+    for (int i = 0; i < 5; ++i)
+        expected << kDiurnalMsg;
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(t.c.chart.InputErrorFlag, 1);
+    EXPECT_EQ(t.prompt.shown[0].title, "Warning!");
+    EXPECT_EQ(t.prompt.shown[0].style, Prompt::Information);
+}
+
+// One changed field, in the natal and in the diurnal window, and the number of
+// messages of that window's kind it must give.
+TEST_F(Checks, TableOfBadFields) {
+    struct Case { const char* natalField; const char* diurnalField; const char* value; int messages; } cases[] = {
+        {"txtMonth", "txtDiurnalMonth", "", 2},      // value 0 and empty
+        {"txtDay", "txtDiurnalDay", "0", 1},
+        {"txtYear", "txtDiurnalYear", "2100", 1},
+        {"txtYear", "txtDiurnalYear", "2099", 0},
+        {"txtMonth", "txtDiurnalMonth", "13", 1},
+        {"txtDay", "txtDiurnalDay", "31", 0},
+        {"txtDay", "txtDiurnalDay", "32", 1},
+        {"txtBirthHour", "txtDiurnalHour", "", 1},
+        {"txtBirthHour", "txtDiurnalHour", "13", 1},
+        {"txtBirthMinute", "txtDiurnalMinute", "60", 1},
+        {"txtTZ", "txtDiurnalTZ", "12", 0},
+        {"txtTZ", "txtDiurnalTZ", "12.5", 1},
+        {"txtTZ", "txtDiurnalTZ", "-2", 0},
+        {"txtTZ", "txtDiurnalTZ", "-2.5", 1},   // below -2 with West
+        {"txtTZ", "txtDiurnalTZ", "-13.5", 2},  // also out of range
+        {"txtLongDeg", "txtDiurnalLongDeg", "181", 1},
+        {"txtLongMin", "txtDiurnalLongMin", "", 1},
+        {"txtLongMin", "txtDiurnalLongMin", "60", 1},
+        {"txtLatDeg", "txtDiurnalLatDeg", "", 1},
+        {"txtLatMin", "txtDiurnalLatMin", "60", 1},
+    };
+    for (const auto& k : cases) {
+        for (int window = 0; window < 2; ++window) {
+            SetUp();
+            if (window == 0)
+                natal.texts[k.natalField] = k.value;
+            else
+                diurnal.texts[k.diurnalField] = k.value;
+            const QStringList shown = run();
+            const QString msg = window == 0 ? kNatalMsg : kDiurnalMsg;
+            EXPECT_EQ(shown.count(msg), k.messages) << k.natalField << "=" << k.value << " window " << window;
+            EXPECT_EQ(shown.size(), k.messages) << k.natalField << "=" << k.value;
+            EXPECT_EQ(t.c.chart.InputErrorFlag, k.messages ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(Checks, ZoneBelowMinusTwoPassesWithEast) {
+    natal.texts["txtTZ"] = "-5";
+    natal.chosen = {"optAM", "optEast"};
+    EXPECT_TRUE(run().isEmpty());
+}
+
+TEST_F(Checks, HighLatitudeOnlyForPlacidusAndKoch) {
+    struct Case { const char* letter; const char* deg; const char* min; bool refused; } cases[] = {
+        {"P", "66", "00", false}, {"P", "66", "01", true}, {"K", "67", "00", true},
+        {"R", "80", "00", false}, {"T", "89", "59", false},
+    };
+    for (const auto& k : cases) {
+        SetUp();
+        t.c.chart.HouseSystemLetter = k.letter;
+        natal.texts["txtLatDeg"] = k.deg;
+        natal.texts["txtLatMin"] = k.min;
+        const QStringList shown = run();
+        EXPECT_EQ(shown, k.refused ? QStringList{kLatMsg} : QStringList{}) << k.letter << k.deg;
+    }
+    // Both latitudes too high: still one message.
+    SetUp();
+    t.c.chart.HouseSystemLetter = "P";
+    natal.texts["txtLatDeg"] = "70";
+    diurnal.texts["txtDiurnalLatDeg"] = "70";
+    EXPECT_EQ(run(), QStringList{kLatMsg});
+}
+
+TEST_F(Checks, ReadersCopyCodedValues) {
+    natal.texts["txtMonth"] = "01";
+    natal.texts["txtDay"] = "09";
+    t.c.chart.RegionalDateOrder = 1;
+    ReadNatalInput(t.c);
+    const ChartState& s = t.c.chart;
+    EXPECT_EQ(s.NatalDay, 9);
+    EXPECT_EQ(s.NatalMonth, 1);
+    EXPECT_EQ(s.NatalDateText, "09/01/1990"); // as typed, day first
+    EXPECT_FLOAT_EQ(s.NatalTime, 10.43f);
+    EXPECT_EQ(s.NatalAmPm, "A.M.");
+    EXPECT_FLOAT_EQ(s.NatalLonCoded, 74.0f);
+    EXPECT_EQ(s.NatalEastWest, "West");
+    EXPECT_FLOAT_EQ(s.NatalLatCoded, 40.43f);
+    EXPECT_EQ(s.NatalNorthSouth, "North");
+
+    diurnal.texts["txtDiurnalLongDeg"] = "0";
+    diurnal.texts["txtDiurnalLongMin"] = "00";
+    diurnal.chosen = {"optDiurnalEast", "optDiurnalSouth"};
+    t.c.chart.RegionalDateOrder = 2;
+    ReadDiurnalInput(t.c);
+    EXPECT_EQ(s.DiurnalDateText, "2026/12/21");
+    EXPECT_EQ(s.DateText, "2026/12/21");
+    EXPECT_EQ(s.DiurnalAmPm, "P.M.");
+    EXPECT_EQ(s.DiurnalEastWest, "West"); // a negated zero counts as West
+    EXPECT_FLOAT_EQ(s.DiurnalLatCoded, -51.29f);
+    EXPECT_EQ(s.DiurnalNorthSouth, "South");
+}

@@ -4,7 +4,9 @@
 // through it; a test makes a fresh one.
 
 #include "chart/state.h"
+#include "dial90/state.h"
 #include "shell/state.h"
+#include "textout/state.h"
 #include "wheels/state.h"
 
 #include <QDateTime>
@@ -47,7 +49,8 @@ public:
 class EntryPort {
 public:
     virtual ~EntryPort() = default;
-    // The text of a text box (txtMonth, txtDiurnalTZ, ...).
+    // The text of a text box (txtMonth, txtDiurnalTZ, ...), or the caption of a
+    // check box (chk2ndPerson: the second person's name or "2nd Person").
     virtual QString Text(const QString& control) = 0;
     // Whether an option button or check box (optAM, optDiurnalEast, ...) is chosen.
     virtual bool Value(const QString& control) = 0;
@@ -61,6 +64,8 @@ public:
     virtual bool HouseItemChecked(const QString& item) = 0;
     // Hides InputD, InputD1, Names and Geograph (none is closed).
     virtual void HideEntryWindows() = 0;
+    // Shows them again after a computation that could not be completed.
+    virtual void ShowEntryWindows() = 0;
     // Makes mnuData, mnuReport, mnuWheels and mnuInputData visible.
     virtual void ShowChartMenus() = 0;
     // The hourglass pointer on (true) or back to normal (false).
@@ -77,6 +82,8 @@ struct Context {
     ChartState chart;
     ShellState shell;
     WheelState wheel;
+    TextState text;
+    DialState dial;
 
     Prompt* prompt = nullptr;            // null: messages are dropped
     DataWindowPort* dataWindow = nullptr; // null: pages are only written to disk
@@ -85,6 +92,12 @@ struct Context {
     ShellPort* shellPort = nullptr;       // main window; null in tests of the engine
     // The day's transit interpretations (appends to the open page); unset: nothing.
     std::function<void(Context&)> listTransitInterpsDay;
+    // Windows the entry windows show, close or bring forward; unset: nothing.
+    std::function<void()> showNamesWindow;      // the names list: show it
+    std::function<void()> activateMainWindow;   // the main window: focus, to the front
+    std::function<void()> unloadTimeZoneWindow; // the time-zone list: close it when open
+    std::function<void()> unloadTipWindow;      // the tip of the day: close it when open
+    std::function<void()> saveChartRecord;      // "Save to disk" of the natal window
     // Regional settings; unset means the user's locale.
     std::function<RegionalSource()> regional;
     // The present moment; tests replace it.

@@ -6,9 +6,13 @@ namespace zen {
 struct Context;
 
 void NewDataPage(Context& c);
+// Appends OutLine (unchanged) to the collected lines and the page lines. When
+// either holds DataLineLimit lines already, warns and drops the line.
 void AddDataLine(Context& c);
 void AddBlankDataLine(Context& c);
-// Writes REPORTS\LASTPAGE.TXT and has the data window show it.
+// Writes REPORTS\LASTPAGE.TXT and has the data window show it. Does nothing
+// while the data window is minimized or nothing is collected; when the file
+// cannot be written the user is told and no page is shown.
 void ShowDataPage(Context& c);
 void ClearDataBuffer(Context& c);
 

@@ -1,9 +1,241 @@
 #include "chart/driver.h"
 
+#include "chart/angles.h"
+#include "chart/natalgrid.h"
+#include "chart/basic.h"
+#include "chart/calendar.h"
 #include "chart/context.h"
+#include "chart/databuffer.h"
+#include "chart/ephemeris.h"
+#include "chart/houses.h"
+#include "chart/inputcheck.h"
+#include "chart/positionlistings.h"
 
 namespace zen {
 
-void CalculateCharts(Context&) {}
+namespace {
+
+// Hour of the 24-hour clock from a 12-hour clock hour.
+double To24Hour(double h, bool pm) {
+    if (pm) {
+        if (Int(h) != 12)
+            h += 12;
+    } else if (Int(h) == 12) {
+        h -= 12;
+    }
+    return h;
+}
+
+QString EntryText(EntryPort* w, const char* name) {
+    return w ? w->Text(QString::fromLatin1(name)) : QString();
+}
+double EntryNum(EntryPort* w, const char* name) { return Val(EntryText(w, name)); }
+bool EntryChosen(EntryPort* w, const char* name) {
+    return w && w->Value(QString::fromLatin1(name));
+}
+
+void ChooseNodes(Context& c) {
+    ChartState& s = c.chart;
+    const bool trueNode = s.Option(49) != 0;
+    const double lon = trueNode ? s.TrueNodeLon : s.MeanNodeLon;
+    const double decl = trueNode ? s.TrueNodeDecl : s.MeanNodeDecl;
+    s.WorkLon[kNorthNode] = lon;
+    s.WorkLon[kSouthNode] = NormalizeDegrees(lon + 180);
+    s.WorkDecl[kNorthNode] = decl;
+    s.WorkDecl[kSouthNode] = -decl;
+}
+
+// Runs the ephemeris. When a body could not be computed the user is told
+// which and why, the charts go back to what they were before the request and
+// the entry windows come back for a change of the moment.
+bool RunEphemeris(Context& c, const ChartState& before) {
+    ComputePositions(c);
+    if (c.chart.EphErrors.empty())
+        return true;
+    const QString text = EphemerisErrorText(c);
+    c.chart = before;
+    if (c.shellPort)
+        c.shellPort->ShowEntryWindows();
+    c.MsgBox(text, Prompt::Exclamation, QStringLiteral("Warning!"));
+    return false;
+}
+
+struct Hourglass {
+    Context& c;
+    explicit Hourglass(Context& ctx) : c(ctx) {
+        if (c.shellPort)
+            c.shellPort->Hourglass(true);
+    }
+    ~Hourglass() {
+        if (c.shellPort)
+            c.shellPort->Hourglass(false);
+    }
+};
+
+} // namespace
+
+void CalculateCharts(Context& c) {
+    ChartState& s = c.chart;
+    WheelState& w = c.wheel;
+    EntryPort* natal = c.natalEntry;
+    EntryPort* diurnal = c.diurnalEntry;
+
+    w.RingLon.assign(79, 0.0);
+    w.RingBody.assign(79, 0.0);
+
+    auto ticked = [&](const char* item) {
+        return c.shellPort && c.shellPort->HouseItemChecked(QString::fromLatin1(item));
+    };
+    if (ticked("mnuHouseRegiomontanus"))
+        s.HouseSystemLetter = "R";
+    else if (ticked("mnuHouseKoch"))
+        s.HouseSystemLetter = "K";
+    else if (ticked("mnuHouseCampanus"))
+        s.HouseSystemLetter = "C";
+    else if (ticked("mnuHousePorphyry"))
+        s.HouseSystemLetter = "O";
+    else if (ticked("mnuHouseAlcabitus"))
+        s.HouseSystemLetter = "B";
+    else if (ticked("mnuHouseTopocentric"))
+        s.HouseSystemLetter = "T";
+    else
+        s.HouseSystemLetter = "P";
+
+    const bool update = w.UpdateMode == 1;
+    if (update) {
+        s.ChartName = EntryText(natal, "txtName") + " - in update mode";
+        s.NatalMonth = w.UpdateMonth;
+        s.NatalDay = w.UpdateDay;
+        s.NatalYear = w.UpdateYear;
+        s.NatalTime = float(w.UpdateHour + w.UpdateMinute / 100);
+        s.NatalAmPm = w.UpdatePM == 1 ? "P.M." : "A.M.";
+        s.HeaderAmPm = s.NatalAmPm;
+        s.NatalDateText = JoinDate(c, CStr(w.UpdateMonth), CStr(w.UpdateDay), CStr(w.UpdateYear));
+        s.NatalZone = w.UpdateZone;
+        s.NatalLonCoded = float(w.UpdateLonDeg + w.UpdateLonMin / 100.0);
+        if (w.UpdateWest == 0)
+            s.NatalLonCoded = -s.NatalLonCoded;
+        s.NatalEastWest = s.NatalLonCoded >= 0 ? "West" : "East";
+        s.NatalLatCoded = float(w.UpdateLatDeg + w.UpdateLatMin / 100.0);
+        if (w.UpdateSouth == 1)
+            s.NatalLatCoded = -s.NatalLatCoded;
+        s.NatalNorthSouth = s.NatalLatCoded >= 0 ? "North" : "South";
+    } else {
+        s.InputErrorFlag = 0;
+        CheckInputComplete(c);
+        CheckHighLatitude(c);
+        CheckNatalRanges(c);
+        CheckDiurnalRanges(c);
+        if (s.InputErrorFlag == 1)
+            return;
+        ReadNatalInput(c);
+        ReadDiurnalInput(c);
+        s.ChartName = EntryText(natal, "txtName");
+    }
+
+    const ChartState before = s;
+    Hourglass hourglass(c);
+    if (c.shellPort)
+        c.shellPort->HideEntryWindows();
+    w.ChartHeader1 = QStringList(QList<QString>(8));
+    w.ChartHeader2 = QStringList(QList<QString>(8));
+    w.WheelSwitched = 0;
+    s.ChartKind = 0;
+
+    // Natal moment.
+    double h;
+    bool pm;
+    if (update) {
+        s.EphDay = w.UpdateDay;
+        s.EphMonth = w.UpdateMonth;
+        s.EphYear = w.UpdateYear;
+        h = w.UpdateHour;
+        pm = w.UpdatePM != 0;
+        s.EphHourUT = float(To24Hour(h, pm) + w.UpdateZone);
+        s.EphMinute = w.UpdateMinute;
+    } else {
+        s.EphDay = s.NatalDay;
+        s.EphMonth = s.NatalMonth;
+        s.EphYear = s.NatalYear;
+        h = EntryNum(natal, "txtBirthHour");
+        pm = !EntryChosen(natal, "optAM");
+        s.EphHourUT = float(To24Hour(h, pm) + s.NatalZone);
+        s.EphMinute = float(EntryNum(natal, "txtBirthMinute"));
+    }
+    const double lonDeg = update ? w.UpdateLonDeg : EntryNum(natal, "txtLongDeg");
+    const double lonMin = update ? w.UpdateLonMin : EntryNum(natal, "txtLongMin");
+    const double latDeg = update ? w.UpdateLatDeg : EntryNum(natal, "txtLatDeg");
+    const double latMin = update ? w.UpdateLatMin : EntryNum(natal, "txtLatMin");
+    const double lon = lonDeg + lonMin / 60, lat = latDeg + latMin / 60;
+    s.EphLongitude = s.NatalEastWest.compare("West", Qt::CaseInsensitive) == 0 ? -lon : lon;
+    s.EphLatitude = s.NatalNorthSouth.compare("South", Qt::CaseInsensitive) == 0 ? -lat : lat;
+
+    if (!RunEphemeris(c, before))
+        return;
+    s.NatalSidTime = s.WorkSidTime;
+    for (int i = 1; i <= 12; ++i)
+        s.NatalCusps[i] = s.WorkCusps[i];
+    ChooseNodes(c);
+    AssignHouses(c);
+    s.NatalHouseText = s.WheelHouseText = s.WorkHouseText;
+    ComputeAngleDeclinations(c);
+    for (int j = 1; j <= s.PointCount; ++j) {
+        s.NatalLon[j] = s.WorkLon[j];
+        s.NatalDecl[j] = s.WorkDecl[j];
+        s.NatalSpeed[j] = s.WorkSpeed[j];
+    }
+    s.NatalRetro = s.WorkRetro;
+
+    // Transit or second-person moment.
+    s.ChartKind = 3;
+    ComputeJulianDay(c);
+    s.EphDay = s.DiurnalDay;
+    s.EphMonth = s.DiurnalMonth;
+    s.EphYear = s.DiurnalYear;
+    h = EntryNum(diurnal, "txtDiurnalHour");
+    pm = !EntryChosen(diurnal, "optDiurnalAM");
+    s.EphHourUT = float(To24Hour(h, pm) + s.DiurnalZone);
+    s.EphMinute = float(EntryNum(diurnal, "txtDiurnalMinute"));
+    const double dLon = EntryNum(diurnal, "txtDiurnalLongDeg") + EntryNum(diurnal, "txtDiurnalLongMin") / 60;
+    const double dLat = EntryNum(diurnal, "txtDiurnalLatDeg") + EntryNum(diurnal, "txtDiurnalLatMin") / 60;
+    s.EphLongitude = s.DiurnalEastWest == QLatin1String("East") ? dLon : -dLon;
+    s.EphLatitude = s.DiurnalNorthSouth == QLatin1String("North") ? dLat : -dLat;
+
+    if (!RunEphemeris(c, before))
+        return;
+    s.TransitSidTime = s.WorkSidTime;
+    for (int i = 1; i <= 12; ++i)
+        s.TransitCusps[i] = s.WorkCusps[i];
+    ChooseNodes(c);
+    AssignHouses(c);
+    s.TransitHouseText = s.WorkHouseText;
+    ComputeAngleDeclinations(c);
+    for (int j = 1; j <= s.PointCount; ++j) {
+        s.TransitLon[j] = s.WorkLon[j];
+        s.InnerRingLon[j] = s.TransitLon[j];
+        s.TransitDecl[j] = s.WorkDecl[j];
+    }
+    s.TransitRetro = s.InnerRingRetro = s.WorkRetro;
+
+    if (c.shellPort)
+        c.shellPort->ShowChartMenus();
+    if (c.dataWindow)
+        c.dataWindow->HideMoreMenu();
+
+    if (s.Option(33) != 0) {
+        NewDataPage(c);
+        if (c.listTransitInterpsDay)
+            c.listTransitInterpsDay(c);
+    } else {
+        BeginNatalPage(c);
+        ListNatalData(c);
+        for (int j = 1; j <= s.PointCount; ++j) {
+            s.WorkLon[j] = s.NatalLon[j];
+            s.WorkDecl[j] = s.NatalDecl[j];
+        }
+        ListNatalAspects(c);
+    }
+    ShowDataPage(c);
+}
 
 } // namespace zen

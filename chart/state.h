@@ -12,6 +12,8 @@
 namespace zen {
 
 constexpr int kPointCount = 16;
+// Capacity of the data line buffer in lines.
+constexpr long kMaxDataLines = 2000000;
 
 // Per-point arrays are indexed by chart point 1..16 (element 0 unused).
 using PointArray = std::array<double, kPointCount + 1>;
@@ -52,6 +54,8 @@ struct ChartState {
     double EphJulianDayUT = 0;
     // Errors of the last run; empty when every body was computed.
     std::vector<EphemerisError> EphErrors;
+    // The library's data folder as given at start-up (empty: its default).
+    QString EphemerisPath;
 
     // Natal set.
     PointArray NatalLon{}, NatalDecl{}, NatalSpeed{};
@@ -96,6 +100,9 @@ struct ChartState {
     QStringList PageLines{QString(), QString()};
     long PageLineCount = 0;
     int MoreMenuShown = 0;
+    // Most lines either part of the buffer holds; a further line is refused
+    // with a warning (kMaxDataLines; tests lower it).
+    long DataLineLimit = kMaxDataLines;
 
     // Calendar.
     double JdnYear = 0, JdnMonth = 0, JdnDay = 0, JulianDayNumber = 0, JulianDay = 0;
@@ -110,6 +117,8 @@ struct ChartState {
     double SolsticeLon = 0, PolarRadius = 0, PolarLongitude = 0, PolarLatitude = 0;
     // The two shared loop counters.
     double LoopIndex = 0, OuterLoopIndex = 0;
+    // The point or cusp the position listings are writing.
+    int ListIndex = 0;
 
     // Aspect rule cells and orb tables.
     double AspectSep = 0, AspectDiff = 0, FoldedSep = 0;
@@ -117,6 +126,15 @@ struct ChartState {
     OrbArray NatalOrbs{}, TransitOrbs{};
     // AspectFlags(code, later traditional index, earlier traditional index).
     std::array<std::array<std::array<int, 17>, 17>, 18> AspectFlags{};
+
+    // Cosmic State: strength and dignity flag by chart point, the points of
+    // the ruler column being filled, and the listing's own line store
+    // (elements 0 .. StateLineCount, the last an empty spare).
+    std::array<double, 16> DignityScore{};
+    std::array<double, 11> DignityFlag{};
+    double DignityPoints = 0;
+    QStringList StateLines{QString(), QString()};
+    short StateLineCount = 0;
 };
 
 } // namespace zen

@@ -9,10 +9,25 @@
 
 namespace zen {
 
+// Captions of the main-window menu entries that follow the "2nd Person" box of
+// the transit entry window; the main window shows what stands here.
+struct MenuCaptions {
+    QString mnuDataTransitData = QStringLiteral("T&ransit Data");
+    QString mnuDataTransitsAspectstoNatal = QStringLiteral("Transit A&spects to Natal");
+    QString mnuDataTransitAspectsToTransits = QStringLiteral("Transit Aspects to &Transits");
+    QString mnuWheelsSingleTransits = QStringLiteral("&Transits");
+    QString mnuWheelsDualNatTran = QStringLiteral("Transits &vs Natal");
+};
+
 struct ShellState {
     QString AppPath;       // the folder that holds the executable
     QString CaptionPrefix; // "Zenolith (Tropical zodiac) - "
     QString SaveFileName, HelpFileName, OrbFilePath;
+    // The current names file, cities file and atlas program folder (ending in
+    // a backslash; empty until the atlas link or the settings file sets it).
+    QString NamesFilePath, CitiesFilePath, AtlasDir;
+    // The main window's place and size in twips, as the settings file keeps them.
+    float ZenolithTop = 0, ZenolithLeft = 0, ZenolithHeight = 675, ZenolithWidth = 10860;
 
     // Shared tables (BuildSharedTables).
     QString PointNameFields; // 16 fields of 10 characters
@@ -28,6 +43,7 @@ struct ShellState {
     QString Crlf = QStringLiteral("\r\n");
     double ScreenWidthClass = 1024;
     double FontStepFactor = 1.2;
+    MenuCaptions Menus;
 };
 
 // Field k (1-based) of width w of a fixed-field string; empty past its end.

@@ -23,6 +23,13 @@ struct WheelState {
     QStringList ChartHeader1, ChartHeader2;
     int WheelSwitched = 0;
     std::vector<double> RingLon, RingBody;
+
+    // The wheel window's radius value; recomputed by the window on every resize.
+    int WheelStartScale = 287;
+    // Chart type: 0 "&American", 1 "&European".
+    int ChartStyle = 0;
+    // The wheel window's place and size in twips (16-bit signed values).
+    int WheelWindowTop = 620, WheelWindowLeft = 0, WheelWindowHeight = 5760, WheelWindowWidth = 5760;
 };
 
 } // namespace zen

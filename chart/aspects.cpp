@@ -1,0 +1,128 @@
+#include "chart/aspects.h"
+
+#include "chart/basic.h"
+#include "chart/context.h"
+#include "platform/files.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace zen {
+
+double AspectTestAngle(int code) {
+    switch (code) {
+    case kSextile: return 60;
+    case kSquare: return 90;
+    case kTrine: return 120;
+    case kOpposition: return 180;
+    case kSemiSextile: return 30;
+    case kSemiSquare: return 45;
+    case kSesquisquare: return 135;
+    case kQuincunx: return 150;
+    case kSemiQuintile: return 36;
+    case kNonagen: return 40;
+    case kQuintile: return 72;
+    case kTrecile: return 108;
+    case kBiQuintile: return 144;
+    case kSeptile: return kSeptileAngle;
+    default: return 0;
+    }
+}
+
+double FoldSeparation(double separation) {
+    return separation > 180 ? 360 - separation : separation;
+}
+
+bool AspectTestHolds(int code, double s, float orb) {
+    const float sf = static_cast<float>(s);
+    switch (code) {
+    case kConjunction:
+        return sf <= orb;
+    case kOpposition:
+        return sf >= 180.0f - orb;
+    case kSeptile:
+        return sf >= float(kSeptileAngle - orb) && sf <= float(kSeptileAngle + orb);
+    case kNoAspect:
+    case kParallel:
+        return false;
+    default: {
+        // The bounds are computed in single precision, as the orbs are.
+        const float a = static_cast<float>(AspectTestAngle(code));
+        const float low = a - orb;
+        const float high = a + orb;
+        return s >= low && s <= high;
+    }
+    }
+}
+
+AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order,
+                            double separation) {
+    AspectResult r;
+    r.folded = FoldSeparation(separation);
+    for (int code : order) {
+        if (code >= 2 && code <= 17 && AspectTestHolds(code, r.folded, orbs[code - 1]))
+            r.code = code;
+    }
+    r.distance = r.code == kNoAspect ? r.folded : r.folded - AspectTestAngle(r.code);
+    return r;
+}
+
+void ApplyAspectRule(Context& c, const OrbArray& orbs, std::span<const int> order) {
+    const AspectResult r = EvaluateAspect(orbs, order, c.chart.AspectSep);
+    c.chart.FoldedSep = r.folded;
+    c.chart.AspectCode = r.code;
+    c.chart.AspectSep = r.distance;
+}
+
+bool DeclinationsParallel(double d1, double d2, float orb) {
+    const float diff = static_cast<float>(std::fabs(std::fabs(d1) - std::fabs(d2)));
+    return diff <= orb;
+}
+
+bool SameDeclinationSide(double d1, double d2) { return (d1 >= 0) == (d2 >= 0); }
+
+float OrbLineValue(const QString& line) {
+    const double v = Val(Left(line, 7));
+    if (std::isnan(v))
+        return 0;
+    if (v > FLT_MAX)
+        return FLT_MAX;
+    if (v < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(v);
+}
+
+bool ReadOrbFile(Context& c, const QString& path, OrbArray& table) {
+    QStringList lines;
+    if (path.isEmpty() || !ReadTextLines(path, lines)) {
+        c.MsgBox(QStringLiteral("The orb file ") + path +
+                     QStringLiteral(" is missing or cannot be read. Aspects that need its "
+                                    "orbs cannot be shown."),
+                 Prompt::Exclamation, QStringLiteral("Warning!"));
+        return false;
+    }
+    // The table has room for 16 orbs; further value lines are ignored.
+    for (int k = 1; k <= 16 && k <= lines.size(); ++k) {
+        const QString& line = lines[k - 1];
+        if (line.isEmpty())
+            break;
+        table[k] = OrbLineValue(line);
+    }
+    return true;
+}
+
+bool LoadNatalOrbs(Context& c) {
+    return ReadOrbFile(c, c.AppFile(QStringLiteral("\\NATAL.ORB")), c.chart.NatalOrbs);
+}
+
+bool LoadTransitOrbs(Context& c) {
+    return ReadOrbFile(c, c.AppFile(QStringLiteral("\\NAT2TRAN.ORB")), c.chart.TransitOrbs);
+}
+
+bool LoadSynastryOrbs(Context& c) {
+    return ReadOrbFile(c, c.AppFile(QStringLiteral("\\SYNASTRY.ORB")), c.chart.TransitOrbs);
+}
+
+void FindTransitAspect(Context& c) { ApplyAspectRule(c, c.chart.TransitOrbs, kTransitFindOrder); }
+
+} // namespace zen

@@ -1,0 +1,100 @@
+#pragma once
+// Aspect codes and their test angles, the orb files and their reader, and the
+// aspect rule that every aspect search applies (natal grid, transit and
+// two-person listings, wheels).
+//
+// Codes: 1 none, 2 conjunction, 3 sextile, 4 square, 5 trine, 6 opposition,
+// 7 parallel, 8 semi-sextile, 9 semi-square, 10 sesquisquare, 11 quincunx,
+// 12 semi-quintile, 13 nonagen, 14 quintile, 15 trecile, 16 bi-quintile,
+// 17 septile. An orb table's element k (1..16) is the orb of code k + 1 in
+// degrees, read from line k of an orb file.
+
+#include "chart/state.h"
+
+#include <QString>
+#include <array>
+#include <span>
+
+namespace zen {
+struct Context;
+
+enum AspectKind {
+    kNoAspect = 1, kConjunction, kSextile, kSquare, kTrine, kOpposition, kParallel,
+    kSemiSextile, kSemiSquare, kSesquisquare, kQuincunx, kSemiQuintile, kNonagen,
+    kQuintile, kTrecile, kBiQuintile, kSeptile
+};
+
+// The septile's test angle: this decimal number, not the exact seventh.
+constexpr double kSeptileAngle = 51.42857143;
+
+// Test orders of the searches; the last kind in the order that holds wins.
+inline constexpr std::array<int, 15> kNatalAspectOrder{3, 4, 5, 6, 8, 9, 10, 11,
+                                                        12, 13, 14, 15, 16, 17, 2};
+inline constexpr std::array<int, 15> kTransitLineOrder{3, 4, 5, 6, 8, 9, 10, 11,
+                                                        2, 12, 13, 14, 15, 16, 17};
+// FindTransitAspect and the two-person aspect list.
+inline constexpr std::array<int, 9> kTransitFindOrder{3, 4, 5, 6, 8, 9, 10, 11, 2};
+
+// Test angle of a longitude code 2..17 in degrees (0 for the conjunction,
+// and for codes without one).
+double AspectTestAngle(int code);
+
+// |lon1 - lon2| (0 up to 360) folded into 0..180; exactly 180 stays 180.
+double FoldSeparation(double separation);
+
+// Whether the kind `code` holds at the folded separation s with orb r:
+// the window A - r <= s <= A + r compared in single precision (s and both
+// bounds as 32-bit floats), the opposition as s >= 180 - r and the
+// conjunction as s <= r (single precision), the septile's window in double
+// precision. A negative orb never holds.
+bool AspectTestHolds(int code, double s, float orb);
+
+// The outcome of the rule for one pair.
+struct AspectResult {
+    double folded = 0;   // the folded separation s
+    int code = kNoAspect;
+    double distance = 0; // s - A of the winning kind; s itself when none
+};
+
+// The rule for one separation |lon1 - lon2| with an orb table and a test order.
+AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order,
+                            double separation);
+
+// The rule on the shared cells: reads AspectSep (|lon1 - lon2|), sets
+// FoldedSep, AspectCode and AspectSep = the distance from exact.
+void ApplyAspectRule(Context& c, const OrbArray& orbs, std::span<const int> order);
+
+// Whether two declinations (degrees, north positive) are in parallel:
+// ||d1| - |d2||, as a 32-bit float, is at most the orb.
+bool DeclinationsParallel(double d1, double d2, float orb);
+// Whether they lie on the same side (0 counts as north): a parallel, not a
+// contra-parallel.
+bool SameDeclinationSide(double d1, double d2);
+
+// The orb of one orb-file line: the number its first 7 characters begin with
+// (0 when none). A value beyond the range of a 32-bit float is taken as the
+// largest float of its sign: a window that wide holds everywhere, as the
+// number asked for would.
+float OrbLineValue(const QString& line);
+
+// Reads an orb file (full path) into `table`: line k sets element k, reading
+// stops at the first empty line, at the end of the file or after 16 lines;
+// elements not read keep their values. When the file is missing or cannot be
+// read, tells the user which file (nothing is changed) and returns false:
+// the listing that needed it stops.
+bool ReadOrbFile(Context& c, const QString& path, OrbArray& table);
+
+// AppPath\NATAL.ORB into NatalOrbs; false (reported) when it cannot be read.
+bool LoadNatalOrbs(Context& c);
+// AppPath\NAT2TRAN.ORB into TransitOrbs; false (reported) when it cannot be read.
+bool LoadTransitOrbs(Context& c);
+// AppPath\SYNASTRY.ORB into TransitOrbs, for the two-person aspect list.
+bool LoadSynastryOrbs(Context& c);
+
+// The rule for one transit pair with TransitOrbs (loaded by the caller) in
+// the order 3, 4, 5, 6, 8, 9, 10, 11, 2. In: AspectSep = |lon1 - lon2|.
+// Out: AspectCode, FoldedSep, AspectSep = the distance from exact (the
+// folded separation when the code is 1 or 2).
+void FindTransitAspect(Context& c);
+
+} // namespace zen

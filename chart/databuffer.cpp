@@ -1,0 +1,98 @@
+#include "chart/databuffer.h"
+
+#include "chart/context.h"
+#include "platform/files.h"
+
+namespace zen {
+
+namespace {
+
+const char* const kBufferFullMessage =
+    "Buffer cannot hold any more data. Please print and/or clear data buffer before "
+    "displaying any more data. This message may appear up to 35 times depending on how "
+    "full the buffer is and how much the program wants to write to it.";
+
+// Each part keeps one empty spare element after its lines.
+void EmptyLines(QStringList& lines) { lines = QStringList{QString(), QString()}; }
+
+// Keeps element `count` in existence as the empty spare.
+void EnsureSpare(QStringList& lines, long count) {
+    while (lines.size() <= count)
+        lines.append(QString());
+}
+
+} // namespace
+
+void NewDataPage(Context& c) {
+    ChartState& s = c.chart;
+    if (DataWindowPort* w = c.dataWindow) {
+        w->EnsureLoaded();
+        w->SetScaleModeCharacters();
+        if (s.MoreMenuShown == 1)
+            w->HideMoreMenu();
+        w->HideMoreNewDate();
+    }
+    s.MoreMenuShown = 0;
+    s.PageLineCount = 0;
+    EmptyLines(s.PageLines);
+}
+
+void AddDataLine(Context& c) {
+    ChartState& s = c.chart;
+    if (s.DataLineCount >= s.DataLineLimit || s.PageLineCount >= s.DataLineLimit) {
+        // The line is dropped; what the buffer holds stays.
+        c.MsgBox(QString::fromLatin1(kBufferFullMessage), Prompt::Critical,
+                 QStringLiteral("Warning!"));
+        return;
+    }
+    EnsureSpare(s.DataLines, s.DataLineCount + 1);
+    s.DataLines[s.DataLineCount] = s.OutLine;
+    ++s.DataLineCount;
+    EnsureSpare(s.PageLines, s.PageLineCount);
+    s.PageLines[s.PageLineCount] = s.OutLine;
+    ++s.PageLineCount;
+    EnsureSpare(s.PageLines, s.PageLineCount);
+}
+
+void AddBlankDataLine(Context& c) {
+    c.chart.OutLine = QString();
+    AddDataLine(c);
+}
+
+void ShowDataPage(Context& c) {
+    ChartState& s = c.chart;
+    DataWindowPort* w = c.dataWindow;
+    // Nothing while the data window is minimized or nothing is collected.
+    if ((w && w->ScaleHeight() == 0) || s.DataLineCount == 0)
+        return;
+    AddBlankDataLine(c);
+
+    // The page's lines and the empty spare after them.
+    QStringList lines;
+    for (long i = 0; i <= s.PageLineCount; ++i)
+        lines << (i < s.PageLines.size() ? s.PageLines[i] : QString());
+    const QString path = c.AppFile(QStringLiteral("\\REPORTS\\LASTPAGE.TXT"));
+    QString error;
+    if (!WriteTextLines(path, lines, &error)) {
+        // Showing the file now would show an earlier page as if it were this one.
+        c.MsgBox(QStringLiteral("The data page could not be written to ") + path + " (" + error +
+                     ").",
+                 Prompt::Exclamation, QStringLiteral("Warning!"));
+        return;
+    }
+    if (w) {
+        w->LoadPageFile(path);
+        w->ShowWindow();
+        w->SetCaption(c.shell.CaptionPrefix + QStringLiteral("Data"));
+    }
+}
+
+void ClearDataBuffer(Context& c) {
+    ChartState& s = c.chart;
+    s.DataLineCount = 0;
+    s.PageLineCount = 0;
+    EmptyLines(s.DataLines);
+    EmptyLines(s.PageLines);
+}
+
+} // namespace zen

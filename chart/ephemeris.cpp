@@ -1,0 +1,181 @@
+#include "chart/ephemeris.h"
+
+#include "chart/angles.h"
+#include "chart/basic.h"
+#include "chart/context.h"
+
+#include <QFile>
+
+#include <swephexp.h>
+
+namespace zen {
+
+namespace {
+
+// Swiss Ephemeris files (2) with speed (256); plus equatorial coordinates (2048).
+constexpr int32 kEclipticFlags = 258;
+constexpr int32 kEquatorialFlags = 2306;
+// The library's nutation and obliquity entry.
+constexpr int kObliquityBody = -1;
+
+// The chart point a body's longitude, speed and declination go to; 0 for the
+// nodes, which have cells of their own.
+int PointOfBody(int body) {
+    switch (body) {
+    case 0: return kSun;
+    case 1: return kMoon;
+    case 10:
+    case 11: return 0;
+    case 12: return kPoint13;
+    case 15: return kChiron;
+    default: return body; // 2..9: Mercury .. Pluto
+    }
+}
+
+QString BodyName(int body) {
+    if (body == kObliquityBody)
+        return QStringLiteral("obliquity of the ecliptic");
+    char name[AS_MAXCH] = {0};
+    swe_get_planet_name(body, name);
+    return QString::fromLatin1(name);
+}
+
+// One swe_calc call; on failure the body is listed once in EphErrors, xx is
+// zeroed and false is returned.
+bool Calc(Context& c, double jdEt, int body, int32 flags, double xx[6]) {
+    char serr[AS_MAXCH] = {0};
+    for (int i = 0; i < 6; ++i)
+        xx[i] = 0;
+    if (swe_calc(jdEt, body, flags, xx, serr) >= 0)
+        return true;
+    for (int i = 0; i < 6; ++i)
+        xx[i] = 0;
+    auto& errors = c.chart.EphErrors;
+    bool listed = false;
+    for (const auto& e : errors)
+        listed = listed || e.body == body;
+    if (!listed)
+        errors.push_back({body, BodyName(body), QString::fromLocal8Bit(serr).trimmed()});
+    return false;
+}
+
+bool Failed(const Context& c, int body) {
+    for (const auto& e : c.chart.EphErrors)
+        if (e.body == body)
+            return true;
+    return false;
+}
+
+void GiveLibraryPath(const QString& path) {
+    if (!path.isEmpty())
+        swe_set_ephe_path(QFile::encodeName(path).constData());
+}
+
+} // namespace
+
+void SetEphemerisPath(Context& c) {
+    c.chart.EphemerisPath = c.AppFile(QStringLiteral("\\ephems"));
+    GiveLibraryPath(c.chart.EphemerisPath);
+}
+
+void ComputePositions(Context& c) {
+    auto& s = c.chart;
+    s.EphErrors.clear();
+    // The Debian build keeps its data path across swe_close, other versions
+    // forget it; giving it again costs nothing, since swe_close has already
+    // closed every file.
+    GiveLibraryPath(s.EphemerisPath);
+
+    const double hour = double(s.EphHourUT) + double(s.EphMinute) / 60.0;
+    s.EphJulianDayUT = swe_julday(s.EphYear, s.EphMonth, s.EphDay, hour, SE_GREG_CAL);
+    const double jdEt = s.EphJulianDayUT + swe_deltat(s.EphJulianDayUT);
+
+    double xx[6];
+    for (int body = 0; body <= 15; ++body) {
+        if (body == 13 || body == 14)
+            continue;
+        const int point = PointOfBody(body);
+        Calc(c, jdEt, body, kEclipticFlags, xx);
+        if (body == 10) {
+            s.MeanNodeLon = xx[0];
+        } else if (body == 11) {
+            s.TrueNodeLon = xx[0];
+        } else {
+            s.WorkLon[point] = xx[0];
+            s.WorkSpeed[point] = xx[3];
+        }
+        Calc(c, jdEt, body, kEquatorialFlags, xx);
+        if (body == 10)
+            s.MeanNodeDecl = xx[1];
+        else if (body == 11)
+            s.TrueNodeDecl = xx[1];
+        else
+            s.WorkDecl[point] = xx[1];
+        // A body that failed in either call keeps no value at all.
+        if (Failed(c, body)) {
+            if (body == 10) {
+                s.MeanNodeLon = s.MeanNodeDecl = 0;
+            } else if (body == 11) {
+                s.TrueNodeLon = s.TrueNodeDecl = 0;
+            } else {
+                s.WorkLon[point] = s.WorkSpeed[point] = s.WorkDecl[point] = 0;
+            }
+        }
+    }
+
+    double cusps[14] = {0};
+    double ascmc[11] = {0};
+    const QByteArray letter = s.HouseSystemLetter.toLatin1();
+    swe_houses(s.EphJulianDayUT, s.EphLatitude, s.EphLongitude,
+               letter.isEmpty() ? 0 : letter.at(0), cusps, ascmc);
+    s.Armc = ascmc[2];
+    FormatSiderealTime(c);
+    for (int i = 1; i <= 12; ++i)
+        s.WorkHouseCusps[i] = cusps[i];
+    for (int i = 1; i <= 9; ++i)
+        s.WorkCusps[i + 3] = s.WorkHouseCusps[i];
+    for (int i = 10; i <= 12; ++i)
+        s.WorkCusps[i - 9] = s.WorkHouseCusps[i];
+
+    Calc(c, jdEt, kObliquityBody, 0, xx);
+    s.Obliquity = xx[0];
+    swe_close();
+
+    // Point 13: the Part of Fortune (Moon + Ascendant - Sun, by day and by
+    // night) or the mean apogee; its speed and declination are the apogee's.
+    if (s.Option(15) == 0.0f)
+        s.WorkLon[kPoint13] = NormalizeDegrees(s.WorkLon[kMoon] + s.WorkCusps[4] - s.WorkLon[kSun]);
+    s.WorkLon[kAscendant] = s.WorkCusps[4];
+    s.WorkLon[kMidheaven] = s.WorkCusps[1];
+
+    // The nodes and the angles have no speed of their own; a speed left by
+    // other users of the working set must not mark them retrograde.
+    for (int p : {kNorthNode, kSouthNode, kAscendant, kMidheaven})
+        s.WorkSpeed[p] = 0;
+    s.WorkRetro = Space(s.PointCount);
+    for (int j = 1; j <= kPointCount && j <= s.PointCount; ++j)
+        if (s.WorkSpeed[j] < 0)
+            s.WorkRetro[j - 1] = u'R';
+}
+
+void FormatSiderealTime(Context& c) {
+    auto& s = c.chart;
+    double v = s.Armc / 15.0;
+    double whole = Int(v);
+    QString text = Format(whole, QStringLiteral("00")) + QStringLiteral("h ");
+    v = 60.0 * (v - whole);
+    whole = Int(v);
+    text += Format(whole, QStringLiteral("00")) + QStringLiteral("m ");
+    v = Int(60.0 * (v - whole));
+    text += Format(v, QStringLiteral("00")) + QStringLiteral("s");
+    s.WorkSidTime = text;
+}
+
+QString EphemerisErrorText(const Context& c) {
+    QStringList lines;
+    for (const auto& e : c.chart.EphErrors)
+        lines << QStringLiteral("The ephemeris could not compute %1: %2").arg(e.bodyName, e.message);
+    return lines.join(u'\n');
+}
+
+} // namespace zen

@@ -1,0 +1,126 @@
+#include "chart/natalgrid.h"
+
+#include "chart/aspects.h"
+#include "chart/basic.h"
+#include "chart/context.h"
+#include "chart/databuffer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zen {
+
+namespace {
+
+// "ddd" "d" " " "mm" "m": whole degrees right-aligned in `width`, minutes
+// rounded (a half upward) and at most 59.
+QString DegreesMinutes(double x, int width) {
+    const double whole = Fix(x);
+    const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
+    return Format(whole, "0").rightJustified(width, u' ') + QStringLiteral("d ") +
+           Format(minutes, "00") + QStringLiteral("m");
+}
+
+// The 7-character row label of traditional index t.
+QString RowLabel(const Context& c, int t, bool blackMoon) {
+    switch (t) {
+    case 11: return QStringLiteral("  N.N  ");
+    case 12: return QStringLiteral("  S.N  ");
+    case 13: return blackMoon ? QStringLiteral("  BML  ") : QStringLiteral("  P.F  ");
+    case 15: return QStringLiteral("  MC   ");
+    default: return QStringLiteral("  ") + Left(c.shell.TraditionalPointNames[t], 3) + "  ";
+    }
+}
+
+} // namespace
+
+void ListNatalAspects(Context& c) {
+    ChartState& ch = c.chart;
+    if (!LoadNatalOrbs(c))
+        return;
+    const int n = std::min(ch.PointCount, kPointCount);
+    for (auto& plane : ch.AspectFlags)
+        for (auto& row : plane)
+            row.fill(0);
+    // Point 13 is the Black Moon for every option value but 0, as computed.
+    const bool blackMoon = ch.Option(15) != 0;
+
+    std::array<double, kPointCount + 1> lon{}, decl{};
+    std::array<QString, kPointCount + 1> name;
+    for (int t = 1; t <= n; ++t) {
+        const int p = TraditionalPoint(t);
+        lon[t] = ch.WorkLon[p];
+        decl[t] = ch.WorkDecl[p];
+        name[t] = c.shell.TraditionalPointNames[t];
+    }
+    if (blackMoon)
+        name[13] = QStringLiteral("BML");
+
+    const QString crlf = QStringLiteral("\r\n");
+    QString detail = QStringLiteral("  Planet     Planet    Separation   Degrees from exact") + crlf;
+
+    AddBlankDataLine(c);
+    ch.OutLine = Space(22) + QStringLiteral("NATAL PLANET ASPECTS TO NATAL PLANETS");
+    AddDataLine(c);
+    AddBlankDataLine(c);
+    ch.OutLine = Space(8) + (blackMoon ? QStringLiteral("Chi  MC  Asc  BML  S.N  N.N  Plu  Nep  "
+                                                        "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun")
+                                       : QStringLiteral("Chi  MC  Asc  P.F  S.N  N.N  Plu  Nep  "
+                                                        "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun"));
+    AddDataLine(c);
+
+    const float parallelOrb = ch.NatalOrbs[6];
+    for (int t = 1; t <= n; ++t) {
+        QString row = RowLabel(c, t, blackMoon);
+        for (int u = n; u >= 1; --u) {
+            ch.OuterLoopIndex = t;
+            ch.LoopIndex = u;
+            if (u == t) {
+                row += QStringLiteral("***  ");
+            } else if (u > t) {
+                ch.AspectSep = std::fabs(lon[t] - lon[u]);
+                ApplyAspectRule(c, ch.NatalOrbs, kNatalAspectOrder);
+                const int code = ch.AspectCode;
+                if (code == kNoAspect) {
+                    row += QStringLiteral("---  ");
+                    continue;
+                }
+                ch.AspectFlags[code][u][t] = 1;
+                row += Format(c.shell.AspectAngles[code], "0").rightJustified(3, u' ') +
+                       QStringLiteral("  ");
+                if (t != 12)
+                    detail += QStringLiteral("  ") + name[t].leftJustified(11, u' ') +
+                              name[u].leftJustified(11, u' ') +
+                              DegreesMinutes(ch.FoldedSep, 3) + Space(7) +
+                              DegreesMinutes(std::fabs(ch.AspectSep), 4) + crlf;
+            } else if (DeclinationsParallel(decl[t], decl[u], parallelOrb)) {
+                row += SameDeclinationSide(decl[t], decl[u]) ? QStringLiteral(" P   ")
+                                                             : QStringLiteral(" CP  ");
+            } else {
+                row += QStringLiteral("---  ");
+            }
+        }
+        ch.OutLine = row;
+        AddDataLine(c);
+    }
+
+    AddBlankDataLine(c);
+    const char* legend[] = {
+        "    0  = conjunction    60 = sextile          90 = square         120 = trine",
+        "  180  = opposition      P = parallel         CP = contra-parallel",
+        "",
+        "   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx",
+        "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile",
+        "  144  = bi-quintile    51 = septile"};
+    for (const char* line : legend) {
+        ch.OutLine = QString::fromLatin1(line);
+        AddDataLine(c);
+    }
+    AddBlankDataLine(c);
+    AddBlankDataLine(c);
+    ch.OutLine = detail;
+    AddDataLine(c);
+}
+
+} // namespace zen

@@ -1,0 +1,43 @@
+#pragma once
+// The position listings of the data window: the title lines that head every
+// data page (chart name, natal data line, transit or second-person data line,
+// diurnal date), the house-cusp block and the position list (longitude, name,
+// retrograde mark, house, declination, solstice point). Each routine builds a
+// line in OutLine and appends it to the data line buffer; the caller opens
+// and shows the page.
+//
+// The second-person state comes from the transit entry window's check box
+// chk2ndPerson: ticked is Value("chk2ndPerson"), its caption (the second
+// person's name, else "2nd Person") is Text("chk2ndPerson").
+
+#include <QString>
+
+namespace zen {
+struct Context;
+
+// Page titles.
+void WriteNatalTitle(Context& c);                // blank, chart name, natal data line
+void WriteNatalTitleWithDiurnalDate(Context& c); // the same and the diurnal-date line
+void WriteDiurnalDataLine(Context& c);           // the transit (diurnal) data line
+void BeginNatalPage(Context& c);                 // NewDataPage, WriteNatalTitle
+void BeginNatalDiurnalPage(Context& c);          // NewDataPage, WriteNatalTitleWithDiurnalDate
+void BeginSynastryPage(Context& c);              // natal title, second person's data line
+
+// Listings of the natal set (ChartKind 0) and of the transit set (ChartKind 3).
+void ListNatalData(Context& c);
+void ListTransitData(Context& c);
+void ListHouseCusps(Context& c);     // from WorkCusps
+void ListNatalPositions(Context& c); // declinations and solstice points of the natal set
+void ListWorkPositions(Context& c);  // all from the working set
+
+// One position line, for point ListIndex.
+void AppendPositionText(Context& c);      // columns 1-50 into OutLine (working set)
+void FinishNatalPositionLine(Context& c); // declination, solstice point; footer after the last
+void FinishWorkPositionLine(Context& c);  // the same from the working set, no footer
+
+// Whether the transit entry window's "2nd Person" box is ticked, and its
+// caption ("2nd Person" when there is no such window).
+bool SecondPersonTicked(const Context& c);
+QString SecondPersonCaption(const Context& c);
+
+} // namespace zen

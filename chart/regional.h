@@ -1,0 +1,14 @@
+#pragma once
+// The regional date order and clock of the user, read once at start-up into
+// RegionalDateOrder (0 month/day/year, 1 day/month/year, 2 year/month/day)
+// and RegionalTimeFormat (1: the clock text is on the 24-hour clock).
+
+namespace zen {
+struct Context;
+
+// Sets RegionalDateOrder and RegionalTimeFormat from Context::regional when
+// it is set, else from the user's locale. A value that does not fit a 16-bit
+// cell is taken as 0. Reports nothing.
+void ReadRegionalFormats(Context& c);
+
+} // namespace zen

@@ -1,0 +1,59 @@
+#include "chart/basic.h"
+#include "chart/context.h"
+#include "chart/options.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace zen;
+
+namespace {
+
+QByteArray ReadSourceFile(const char* name) {
+    QFile f(QStringLiteral(ZEN_SOURCE_DIR "/app/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(OptionsFile, ShippedFileHas244LabelledLinesAndEqualsPristineCopy) {
+    const QByteArray opt = ReadSourceFile("OPTIONS.OPT");
+    ASSERT_FALSE(opt.isEmpty());
+    EXPECT_EQ(opt, ReadSourceFile("OPTIONS.MST"));
+
+    // CR LF after every line, no other line ends.
+    ASSERT_TRUE(opt.endsWith("\r\n"));
+    EXPECT_EQ(opt.count("\r\n"), 244);
+    EXPECT_EQ(opt.count('\n'), 244);
+    EXPECT_EQ(opt.count('\r'), 244);
+
+    const QList<QByteArray> lines = opt.left(opt.size() - 2).split('\n');
+    ASSERT_EQ(lines.size(), 244);
+    const QRegularExpression value(QStringLiteral("^-?[0-9]+(\\.[0-9]+)? *$"));
+    for (int k = 0; k < lines.size(); ++k) {
+        const QString line = QString::fromLatin1(lines[k]).chopped(1); // the CR
+        ASSERT_GT(line.size(), 7) << "line " << k + 1;
+        EXPECT_TRUE(value.match(line.left(7)).hasMatch())
+            << "line " << k + 1 << ": " << qPrintable(line);
+        EXPECT_FALSE(Trim(line.mid(7)).isEmpty()) << "line " << k + 1;
+    }
+}
+
+TEST(OptionsFile, ShippedValuesLoad) {
+    Context c;
+    c.shell.AppPath = QStringLiteral(ZEN_SOURCE_DIR "/app");
+    ASSERT_TRUE(LoadOptions(c));
+    EXPECT_EQ(c.chart.Option(15), 0); // Part of Fortune
+    EXPECT_EQ(c.chart.Option(18), 0); // Greenwich: zone 0, 0 deg 00 min West, 51 deg 29 min North
+    EXPECT_EQ(c.chart.Option(22), 51);
+    EXPECT_EQ(c.chart.Option(23), 29);
+    EXPECT_EQ(c.chart.Option(24), 0);
+    EXPECT_EQ(c.chart.Option(27), 1); // Placidus
+    EXPECT_EQ(c.chart.Option(42), 1); // tip of the day
+    EXPECT_EQ(c.chart.Option(49), 0); // mean node
+    EXPECT_EQ(c.chart.Option(5), -5); // peregrine
+    EXPECT_EQ(c.chart.Option(244), 0);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Saving the data line buffer to a text file: the layout with page breaks,
+// the name that Save As proposes, and the data window's Save and Save As
+// commands with the file dialog behind a replaceable function.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zen {
+struct Context;
+
+// The line that marks a page break in saved files: the single character 12.
+inline const QString kFormFeedLine = QString(QChar(12));
+
+// The lines of a saved data file: lines 0..lineCount (the last is the empty
+// spare entry), a form-feed line after every `linesPerPage` lines counted
+// since the start or since the last form-feed line of the buffer, and a final
+// form-feed line when the buffer held none.
+QStringList SavedDataFileLines(const QStringList& lines, long lineCount, double linesPerPage);
+
+// The file name (without extension) that Save As proposes for a chart name:
+// the characters before the first blank when it stands at position 8 or
+// earlier, otherwise the first 8 characters.
+QString DefaultSaveName(const QString& chartName);
+
+// Writes the data buffer to `path` in the saved layout (option 45 lines a
+// page), replacing any file of that name atomically. False when the file
+// cannot be written; `error` then says why.
+bool WriteSavedDataFile(Context& c, const QString& path, QString* error = nullptr);
+
+// What a Save dialog is set up with, in the forms of the common file dialog.
+struct SaveDialogSetup {
+    QString defaultExt;   // "doc"
+    QString initialDir;   // a folder
+    QString fileName;     // proposed name
+    QString filter;       // "Description | pattern"
+    int filterIndex = 1;
+    int flags = 0;        // 2 ask before replacing, 2048 folder must exist
+};
+// Runs a modal Save dialog; returns the chosen path, or "" when cancelled.
+using SaveDialogFn = std::function<QString(const SaveDialogSetup&)>;
+
+// The data window's Save: writes to SaveFileName, or runs Save As when it is
+// empty. An empty buffer gives "No data to write to file.".
+void SaveDataFile(Context& c, const SaveDialogFn& dialog);
+// The data window's Save As: asks for a name (proposing DefaultSaveName +
+// ".DOC" in the program folder), keeps it in SaveFileName and writes there.
+// A file that cannot be written gives a message naming it.
+void SaveDataFileAs(Context& c, const SaveDialogFn& dialog);
+
+} // namespace zen

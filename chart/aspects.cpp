@@ -41,7 +41,7 @@ bool AspectTestHolds(int code, double s, float orb) {
     case kOpposition:
         return sf >= 180.0f - orb;
     case kSeptile:
-        return sf >= float(kSeptileAngle - orb) && sf <= float(kSeptileAngle + orb);
+        return s >= kSeptileAngle - orb && s <= kSeptileAngle + orb;
     case kNoAspect:
     case kParallel:
         return false;
@@ -50,7 +50,7 @@ bool AspectTestHolds(int code, double s, float orb) {
         const float a = static_cast<float>(AspectTestAngle(code));
         const float low = a - orb;
         const float high = a + orb;
-        return s >= low && s <= high;
+        return sf >= low && sf <= high;
     }
     }
 }

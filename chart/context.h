@@ -15,6 +15,8 @@
 
 namespace zen {
 
+struct SaveDialogSetup; // textout/datasave.h
+
 // Message boxes, input boxes and Yes/No questions. Style and result codes are
 // those of the original toolkit (vbYesNo 4, vbCritical 16, vbYes 6 ...).
 class Prompt {
@@ -98,6 +100,14 @@ struct Context {
     std::function<void()> unloadTimeZoneWindow; // the time-zone list: close it when open
     std::function<void()> unloadTipWindow;      // the tip of the day: close it when open
     std::function<void()> saveChartRecord;      // "Save to disk" of the natal window
+    std::function<void()> showNamesEditor;      // "Edit this List" of the names list
+    std::function<void()> showCitiesWindow;     // a fresh cities list (an open one closed)
+    // The file chooser with a file pattern ("*.FIL"): SelectedFilePath holds the
+    // caller's current file before and the result after. Unset: the chooser window.
+    std::function<void(const QString& pattern)> selectFile;
+    // The Save dialog of "&Make new .FIL file": the chosen path, "" for Cancel.
+    // Unset: the common file dialog.
+    std::function<QString(const SaveDialogSetup&)> newNamesFileDialog;
     // Regional settings; unset means the user's locale.
     std::function<RegionalSource()> regional;
     // The present moment; tests replace it.

@@ -26,6 +26,16 @@ struct ShellState {
     // The current names file, cities file and atlas program folder (ending in
     // a backslash; empty until the atlas link or the settings file sets it).
     QString NamesFilePath, CitiesFilePath, AtlasDir;
+    // The file chooser's result: preset by the caller to its current file;
+    // afterwards the chosen file's full path, or "" after Cancel.
+    QString SelectedFilePath;
+    // The names list's lock: the "Lock list" state (0/1), the row it holds
+    // (-1: locked with no row selected), 1 = the next load of the list does not
+    // select the locked row, 1 while the window itself sets the "Lock list" box.
+    int NamesListLocked = 0;
+    int LockedNameIndex = 0;
+    int SkipLockedReselect = 0;
+    int LockCheckGuard = 0;
     // The main window's place and size in twips, as the settings file keeps them.
     float ZenolithTop = 0, ZenolithLeft = 0, ZenolithHeight = 675, ZenolithWidth = 10860;
 

@@ -1,0 +1,76 @@
+#pragma once
+// The names list "Names": the names of the current names file in alphabetical
+// order, between the natal and the transit entry window. A click fills the
+// natal window with the record (or, with "2nd Person" ticked, the
+// second-person fields of the transit window); a double click fills the natal
+// window and computes the charts. "Lock list" holds one row, which every load
+// of the list selects again; "Change List" switches to another names file.
+//
+// The window is unloaded when closed (it deletes itself); each new window
+// reads the current names file again.
+
+#include "chart/context.h"
+#include "shell/namesfile.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace zen {
+
+class Names : public QWidget {
+    Q_OBJECT
+public:
+    explicit Names(Context& c, QWidget* parent = nullptr);
+
+    // Runs the window's load once; the first show does so too.
+    void Load();
+
+    // Selects a row of the list from code, which counts as a click on it.
+    void SelectName(int row);
+    // Sets the "Lock list" box from code (its click handler runs on a change).
+    void SetLockBox(bool ticked);
+
+    void ShowNamesFileName();
+    void LoadNamesList();
+    void NamesOnFile_Click();
+    void NamesOnFile_DblClick();
+    void Check1_Click();
+    void cmdNewFileList_Click();
+    void cmdEditList_Click();
+    void Command1_Click();
+
+    // The records of the list's file, in file order.
+    QList<ChartRecord> NameRecords;
+
+protected:
+    void Form_Load();
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Opens `path` for reading into `lines`; false when it cannot be.
+    static bool OpenNamesFile(const QString& path, QStringList& lines);
+    void FillNatal(const ChartRecord& record, const RecordFill& fill);
+    void FillSecondPerson(const ChartRecord& record, const RecordFill& fill);
+    void FormatError();
+
+    Context& c;
+    QPushButton *Command1, *cmdNewFileList, *cmdEditList;
+    QLabel* lblNamesOnFile;
+    QListWidget* NamesOnFile;
+    QCheckBox* Check1;
+    QStringList openLines_; // the open names file
+    bool loaded_ = false;
+};
+
+// "&Make new .FIL file" of the main window's File menu: a Save dialog
+// (Context::newNamesFileDialog, else the common file dialog on `parent`)
+// proposes NEW.FIL in the program folder; the chosen file is created with one
+// example record. Cancel and every failure end the command silently.
+void MakeNewNamesFile(Context& c, QWidget* parent = nullptr);
+
+} // namespace zen

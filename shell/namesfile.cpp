@@ -1,0 +1,174 @@
+#include "shell/namesfile.h"
+
+#include "chart/basic.h"
+#include "shell/entryfields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zen {
+
+namespace {
+
+bool IsBlank(QChar ch) { return ch == u' ' || ch == u'\t'; }
+
+} // namespace
+
+bool ItemReader::Next(QString& item) {
+    item.clear();
+    if (AtEnd())
+        return false;
+    const QString& line = lines_[line_];
+    int i = col_;
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    int end; // where the item's delimiter (comma or line end) stands
+    if (i < line.size() && line[i] == u'"') {
+        const int close = line.indexOf(u'"', i + 1);
+        if (close < 0) {
+            item = line.mid(i + 1);
+            end = line.size();
+        } else {
+            item = line.mid(i + 1, close - i - 1);
+            end = line.indexOf(u',', close + 1);
+            if (end < 0)
+                end = line.size();
+        }
+    } else {
+        end = line.indexOf(u',', i);
+        if (end < 0)
+            end = line.size();
+        int last = end;
+        while (last > i && IsBlank(line[last - 1]))
+            --last;
+        item = line.mid(i, last - i);
+    }
+    if (end < line.size()) {
+        col_ = end + 1; // past the comma; a line end right after it is one more item
+    } else {
+        ++line_;
+        col_ = 0;
+    }
+    return true;
+}
+
+QString& ChartRecord::Field(int k) {
+    switch (k) {
+    case 0: return name;
+    case 1: return date;
+    case 2: return time;
+    case 3: return ampm;
+    case 4: return zone;
+    case 5: return longitude;
+    case 6: return latitude;
+    default: return email;
+    }
+}
+
+const QString& ChartRecord::Field(int k) const { return const_cast<ChartRecord*>(this)->Field(k); }
+
+QString ChartRecord::Line() const {
+    QStringList fields;
+    for (int k = 0; k < kFieldCount; ++k)
+        fields << Field(k);
+    return fields.join(u',');
+}
+
+bool ReadChartRecord(ItemReader& reader, ChartRecord& record) {
+    record = ChartRecord();
+    for (int k = 0; k < ChartRecord::kFieldCount; ++k)
+        if (!reader.Next(record.Field(k)))
+            return false;
+    return true;
+}
+
+NamesFileContent ReadNamesFile(const QStringList& lines) {
+    NamesFileContent content;
+    ItemReader reader(lines);
+    while (!reader.AtEnd()) {
+        ChartRecord record;
+        reader.Next(record.name);
+        if (record.name.isEmpty())
+            break;
+        for (int k = 1; k < ChartRecord::kFieldCount; ++k) {
+            if (!reader.Next(record.Field(k))) {
+                content.cutShort = true;
+                return content;
+            }
+        }
+        content.records << record;
+    }
+    return content;
+}
+
+QStringList SortedNames(const QList<ChartRecord>& records) {
+    QStringList names;
+    for (const ChartRecord& r : records)
+        names << r.name;
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+int FindRecord(const QList<ChartRecord>& records, const QString& name) {
+    for (int i = 0; i < records.size(); ++i)
+        if (records[i].name == name)
+            return i;
+    return -1;
+}
+
+QString YearFirstDate(const QString& date) {
+    if (Mid(date, 5, 1) == QStringLiteral(" "))
+        return date;
+    const int blank = date.indexOf(u' ');
+    const QString before = blank < 0 ? date : date.left(blank);
+    const QString month = blank < 0 ? QString() : Mid(date, blank + 2, 3);
+    double day = 0;
+    const QString dayText = HoldsNumber(before, &day) ? Format(day, "00") : before;
+    return LTrim(Right(date, 4)) + u' ' + month + u' ' + dayText;
+}
+
+RecordFill RecordFillOf(const ChartRecord& r) {
+    RecordFill f;
+    const double time = Val(r.time);
+    const double hour = Fix(time);
+    // "+ 0.0" turns a negative zero into 0, so no box shows "-0".
+    f.hour = CStr(hour + 0.0);
+    f.minute = CStr(CInt((time - hour) * 100) + 0.0);
+    f.am = r.ampm.toUpper() == QStringLiteral("A");
+
+    const double lon = Val(r.longitude);
+    const double lonWhole = Fix(lon);
+    f.longDeg = CStr(std::fabs(lonWhole));
+    f.longMin = CStr(CInt(std::fabs((lon - lonWhole) * 100)));
+    f.west = lon >= 0;
+    f.zone = CStr(Val(r.zone));
+
+    const double lat = Val(r.latitude);
+    const double latWhole = Fix(lat);
+    f.latDeg = CStr(std::fabs(latWhole));
+    f.latMin = CStr(CInt(std::fabs((lat - latWhole) * 100)));
+    f.north = lat >= 0;
+    return f;
+}
+
+ChartRecord ExampleRecord() {
+    ChartRecord r;
+    r.name = QStringLiteral("Example");
+    r.date = QStringLiteral("12 May 1959");
+    r.time = QStringLiteral("10.43");
+    r.ampm = QStringLiteral("A");
+    r.zone = QStringLiteral("6");
+    r.longitude = QStringLiteral("75.23");
+    r.latitude = QStringLiteral("39.45");
+    r.email = QStringLiteral("someone@example.com");
+    return r;
+}
+
+QString NamesFileLabel(const QString& path) {
+    const int cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return path.mid(cut + 1).toUpper();
+}
+
+} // namespace zen

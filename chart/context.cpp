@@ -4,16 +4,6 @@
 
 namespace zen {
 
-int TraditionalPoint(int t) {
-    if (t == 1)
-        return kSun;
-    if (t == 2)
-        return kMoon;
-    if (t >= 3 && t <= 10)
-        return t - 1;
-    return t;
-}
-
 QString Context::AppFile(const QString& name) const {
     QString n = name;
     while (n.startsWith(u'\\') || n.startsWith(u'/'))

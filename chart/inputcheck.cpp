@@ -121,8 +121,9 @@ void CheckHighLatitude(Context& c) {
         return;
     if (LatitudeTooHigh(c.natalEntry, kNatal) || LatitudeTooHigh(c.diurnalEntry, kDiurnal)) {
         c.chart.InputErrorFlag = 1;
-        c.MsgBox(QStringLiteral("Your latitude is too high. Lower to 66 degrees, 00 minutes or "
-                                "below OR change house systems."),
+        // clang-format off
+        c.MsgBox(QStringLiteral("Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems."),
+                 // clang-format on
                  Prompt::Information, QStringLiteral("Warning!"));
     }
 }

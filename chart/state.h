@@ -28,8 +28,14 @@ enum ChartPoint {
     kMoon, kNorthNode, kSouthNode, kPoint13, kAscendant, kMidheaven, kChiron
 };
 
-// Chart point of traditional index 1..16 (the Moon second).
-int TraditionalPoint(int traditionalIndex);
+// The chart points in traditional order (the Moon second): element t is the
+// chart point of traditional index t (1..16).
+constexpr std::array<int, kPointCount + 1> TraditionalOrder{
+    0, kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto,
+    kNorthNode, kSouthNode, kPoint13, kAscendant, kMidheaven, kChiron};
+
+// Chart point of traditional index 1..16.
+inline int TraditionalPoint(int t) { return (t >= 1 && t <= kPointCount) ? TraditionalOrder[t] : t; }
 
 // Why an ephemeris run failed for a body: which body and the library's text.
 struct EphemerisError {

@@ -11,7 +11,10 @@
 #include <QStringList>
 #include <initializer_list>
 
-namespace zen::test {
+// Own namespace: other test helpers define names such as PageText too.
+namespace zen::aspecttest {
+
+using test::TempApp;
 
 struct LonDecl {
     double lon, decl;
@@ -111,4 +114,4 @@ struct AspectApp : TempApp {
     }
 };
 
-} // namespace zen::test
+} // namespace zen::aspecttest

@@ -12,7 +12,7 @@
 namespace zen {
 namespace {
 
-using test::AspectApp;
+using aspecttest::AspectApp;
 
 enum class Order { Natal, TransitLine, Find };
 

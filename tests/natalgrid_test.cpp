@@ -9,12 +9,12 @@
 namespace zen {
 namespace {
 
-using test::AspectApp;
+using aspecttest::AspectApp;
 
 struct NatalGridApp : AspectApp {
-    NatalGridApp(const QList<double>& orbValues = test::kNatalOrbValues) {
+    NatalGridApp(const QList<double>& orbValues = aspecttest::kNatalOrbValues) {
         orbs("NATAL.ORB", orbValues);
-        test::SetChart(c.chart.WorkLon, c.chart.WorkDecl, test::kNatal1960);
+        aspecttest::SetChart(c.chart.WorkLon, c.chart.WorkDecl, aspecttest::kNatal1960);
     }
 };
 
@@ -30,9 +30,9 @@ int FlagCount(const Context& c) {
 TEST(NatalGrid, FixedChartGolden) {
     NatalGridApp a;
     ListNatalAspects(a.c);
-    EXPECT_EQ(test::PageText(a.c), test::Golden("natalgrid_1960.txt"));
+    EXPECT_EQ(aspecttest::PageText(a.c), aspecttest::Golden("natalgrid_1960.txt"));
     // 4 heading lines, 16 rows, blank and 6 legend lines, 2 blanks, the detail entry.
-    const QStringList entries = test::PageEntries(a.c);
+    const QStringList entries = aspecttest::PageEntries(a.c);
     ASSERT_EQ(entries.size(), 30);
     for (int t = 1; t <= 16; ++t)
         EXPECT_EQ(entries[3 + t].size(), 87) << t;
@@ -70,16 +70,16 @@ TEST(NatalGrid, BlackMoonNames) {
     NatalGridApp a;
     a.c.chart.OptionValues[15] = 1;
     ListNatalAspects(a.c);
-    QString expected = test::Golden("natalgrid_1960.txt");
+    QString expected = aspecttest::Golden("natalgrid_1960.txt");
     expected.replace("P.F  ", "BML  ").replace("P_of_F", "BML   ");
-    EXPECT_EQ(test::PageText(a.c), expected);
-    EXPECT_TRUE(test::PageText(a.c).contains("  BML  ---  ---   90  ***"));
+    EXPECT_EQ(aspecttest::PageText(a.c), expected);
+    EXPECT_TRUE(aspecttest::PageText(a.c).contains("  BML  ---  ---   90  ***"));
 }
 
 TEST(NatalGrid, ChartWithoutAspects) {
-    NatalGridApp a(test::SameOrbs(-1));
+    NatalGridApp a(aspecttest::SameOrbs(-1));
     ListNatalAspects(a.c);
-    const QStringList entries = test::PageEntries(a.c);
+    const QStringList entries = aspecttest::PageEntries(a.c);
     ASSERT_EQ(entries.size(), 30);
     for (int t = 1; t <= 16; ++t) {
         QString row = entries[3 + t].mid(7);
@@ -110,13 +110,13 @@ TEST(NatalGrid, DetailLines) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        NatalGridApp a(test::OnlyOrbs(k.orbs));
+        NatalGridApp a(aspecttest::OnlyOrbs(k.orbs));
         for (int p = 1; p <= 16; ++p)
             a.c.chart.WorkLon[p] = 200 + p * 0.001; // the others far off, conjunct at most
         a.c.chart.WorkLon[kSun] = 0;
         a.c.chart.WorkLon[kMoon] = k.moon;
         ListNatalAspects(a.c);
-        const QStringList lines = test::PageEntries(a.c).last().split("\r\n");
+        const QStringList lines = aspecttest::PageEntries(a.c).last().split("\r\n");
         ASSERT_GE(lines.size(), 2);
         EXPECT_EQ(lines[1], k.line);
     }

@@ -9,27 +9,27 @@
 namespace zen {
 namespace {
 
-using test::AspectApp;
+using aspecttest::AspectApp;
 
 struct TransitApp : AspectApp {
-    TransitApp(const QList<double>& orbValues = test::kNat2TranOrbValues) {
+    TransitApp(const QList<double>& orbValues = aspecttest::kNat2TranOrbValues) {
         orbs("NAT2TRAN.ORB", orbValues);
-        test::SetChart(c.chart.NatalLon, c.chart.NatalDecl, test::kNatal1960);
-        test::SetChart(c.chart.TransitLon, c.chart.TransitDecl, test::kTransit2024);
+        aspecttest::SetChart(c.chart.NatalLon, c.chart.NatalDecl, aspecttest::kNatal1960);
+        aspecttest::SetChart(c.chart.TransitLon, c.chart.TransitDecl, aspecttest::kTransit2024);
     }
 };
 
 TEST(TransitAspects, TransitToNatalGolden) {
     TransitApp a;
     ListTransitToNatalAspects(a.c);
-    EXPECT_EQ(test::PageText(a.c), test::Golden("transit_to_natal_2024.txt"));
+    EXPECT_EQ(aspecttest::PageText(a.c), aspecttest::Golden("transit_to_natal_2024.txt"));
     EXPECT_TRUE(a.prompt.shown.empty());
 }
 
 TEST(TransitAspects, TransitToTransitGolden) {
     TransitApp a;
     ListTransitAspects(a.c);
-    EXPECT_EQ(test::PageText(a.c), test::Golden("transit_to_transit_2024.txt"));
+    EXPECT_EQ(aspecttest::PageText(a.c), aspecttest::Golden("transit_to_transit_2024.txt"));
 }
 
 TEST(TransitAspects, SignOfTheDistance) {
@@ -88,7 +88,7 @@ TEST(TransitAspects, LineLayout) {
         SCOPED_TRACE(k.what);
         AspectApp a;
         ChartState& ch = a.c.chart;
-        a.orbs("NAT2TRAN.ORB", test::OnlyOrbs(k.orbs));
+        a.orbs("NAT2TRAN.ORB", aspecttest::OnlyOrbs(k.orbs));
         ASSERT_TRUE(LoadTransitOrbs(a.c));
         ch.AspectDiff = k.diff;
         ch.AspectSep = std::fabs(k.diff);
@@ -108,7 +108,7 @@ TEST(TransitAspects, LineLayout) {
 
 TEST(TransitAspects, NoAspectWritesNoLine) {
     AspectApp a;
-    a.orbs("NAT2TRAN.ORB", test::SameOrbs(1));
+    a.orbs("NAT2TRAN.ORB", aspecttest::SameOrbs(1));
     LoadTransitOrbs(a.c);
     a.c.chart.AspectDiff = -20;
     a.c.chart.AspectSep = 20;
@@ -128,11 +128,11 @@ TEST(TransitAspects, ValueThatRoundsToZeroKeepsItsColumn) {
 
 TEST(TransitAspects, EveryPairOnceWithoutTheSouthNode) {
     // A conjunction orb as wide as a float: every pair holds, nothing else.
-    QList<double> orbs = test::SameOrbs(-1);
+    QList<double> orbs = aspecttest::SameOrbs(-1);
     TransitApp a(orbs);
     a.write("NAT2TRAN.ORB", "1E39   every pair\r\n");
     ListTransitToNatalAspects(a.c);
-    QStringList entries = test::PageEntries(a.c);
+    QStringList entries = aspecttest::PageEntries(a.c);
     EXPECT_EQ(entries.size(), 3 + 15 * 15);
     EXPECT_EQ(entries[1], "      TRANSITING PLANET ASPECTS TO NATAL PLANETS");
     EXPECT_FALSE(entries.join("\n").contains("S. NODE"));
@@ -145,7 +145,7 @@ TEST(TransitAspects, EveryPairOnceWithoutTheSouthNode) {
 
     NewDataPage(a.c);
     ListTransitAspects(a.c);
-    entries = test::PageEntries(a.c);
+    entries = aspecttest::PageEntries(a.c);
     EXPECT_EQ(entries.size(), 3 + 15 * 14 / 2);
     EXPECT_EQ(entries[1], "   TRANSITING PLANET ASPECTS TO TRANSITING PLANETS");
     EXPECT_FALSE(entries.join("\n").contains("S. NODE"));
@@ -170,9 +170,9 @@ TEST(TransitAspects, OrbsReloadedAndMissingFileStops) {
 }
 
 TEST(TransitAspects, NothingFoundWritesOnlyTheHeading) {
-    TransitApp a(test::SameOrbs(-1));
+    TransitApp a(aspecttest::SameOrbs(-1));
     ListTransitToNatalAspects(a.c);
-    EXPECT_EQ(test::PageEntries(a.c),
+    EXPECT_EQ(aspecttest::PageEntries(a.c),
               QStringList({"", "      TRANSITING PLANET ASPECTS TO NATAL PLANETS", ""}));
 }
 

@@ -4,8 +4,40 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace zen {
+
+namespace {
+
+// Valid UTF-8 with bytes above 127 is read as UTF-8; anything else byte for
+// byte as Latin-1, the single-byte form the data files have always had.
+QString DecodeText(const QByteArray& data) {
+    bool high = false;
+    for (char ch : data)
+        if (static_cast<unsigned char>(ch) > 127) {
+            high = true;
+            break;
+        }
+    if (!high)
+        return QString::fromLatin1(data);
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(data);
+    if (!decoder.hasError())
+        return text;
+    return QString::fromLatin1(data);
+}
+
+// Latin-1 while every character fits in it, so files keep their single-byte
+// form; otherwise UTF-8, so that no character (of a folder name, say) is lost.
+QByteArray EncodeText(const QString& text) {
+    for (QChar ch : text)
+        if (ch.unicode() > 255)
+            return text.toUtf8();
+    return text.toLatin1();
+}
+
+} // namespace
 
 QString ResolvePath(const QString& path) {
     QString p = path;
@@ -52,7 +84,7 @@ bool ReadTextLines(const QString& path, QStringList& lines) {
     const QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return false;
-    const QString text = QString::fromLatin1(data);
+    const QString text = DecodeText(data);
     int start = 0;
     const int n = text.size();
     while (start < n) {
@@ -76,11 +108,12 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
             *error = f.errorString();
         return false;
     }
-    QByteArray data;
+    QString text;
     for (const QString& l : lines) {
-        data += l.toLatin1();
-        data += "\r\n";
+        text += l;
+        text += QLatin1String("\r\n");
     }
+    const QByteArray data = EncodeText(text);
     f.write(data);
     if (!f.commit()) {
         if (error)

@@ -1,6 +1,7 @@
 #include "chart/options.h"
 #include "fixture.h"
 #include "shell/sharedtables.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +102,19 @@ TEST(SharedTables, ScreenClass) {
         EXPECT_EQ(c.shell.ScreenWidthClass, k.cls) << k.pixels;
         EXPECT_EQ(c.shell.FontStepFactor, k.step) << k.pixels;
     }
+}
+
+TEST(TextFiles, KeepEveryCharacterAndSingleByteForm) {
+    TempApp t;
+    ASSERT_TRUE(WriteTextLines(t.path("a.txt"), {"caf\u00e9", "x"}));
+    EXPECT_EQ(t.read("a.txt"), QByteArray("caf\xe9\r\nx\r\n"));
+    ASSERT_TRUE(WriteTextLines(t.path("b.txt"), {QString::fromUtf8("/home/\u0436\u0443\u0440")}));
+    QStringList lines;
+    ASSERT_TRUE(ReadTextLines(t.path("b.txt"), lines));
+    EXPECT_EQ(lines, QStringList{QString::fromUtf8("/home/\u0436\u0443\u0440")});
+    ASSERT_TRUE(ReadTextLines(t.path("a.txt"), lines));
+    EXPECT_EQ(lines, (QStringList{QString::fromUtf8("caf\u00e9"), "x"}));
+    t.write("c.txt", "one\ntwo\r\n\r\nlast");
+    ASSERT_TRUE(ReadTextLines(t.path("c.txt"), lines));
+    EXPECT_EQ(lines, (QStringList{"one", "two", "", "last"}));
 }

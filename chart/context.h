@@ -98,10 +98,17 @@ struct Context {
     std::function<void()> showNamesWindow;      // the names list: show it
     std::function<void()> activateMainWindow;   // the main window: focus, to the front
     std::function<void()> unloadTimeZoneWindow; // the time-zone list: close it when open
+    // "TZ Help": the time-zone list loaded when it is not (its load reads
+    // TZ.DAT), moved so that its left edge (rightAligned: its right edge)
+    // stands at x pixels, its top kept, and shown modeless.
+    std::function<void(int x, bool rightAligned)> showTimeZoneWindow;
     std::function<void()> unloadTipWindow;      // the tip of the day: close it when open
+    std::function<void()> showTipWindow;        // the tip of the day: load and show it
     std::function<void()> saveChartRecord;      // "Save to disk" of the natal window
     std::function<void()> showNamesEditor;      // "Edit this List" of the names list
     std::function<void()> showCitiesWindow;     // a fresh cities list (an open one closed)
+    std::function<void()> showCitiesEditor;     // "Edit this List" of the cities list
+    std::function<void()> reloadNamesWindow;    // a fresh names list (an open one closed)
     // The file chooser with a file pattern ("*.FIL"): SelectedFilePath holds the
     // caller's current file before and the result after. Unset: the chooser window.
     std::function<void(const QString& pattern)> selectFile;

@@ -114,7 +114,14 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
         text += QLatin1String("\r\n");
     }
     const QByteArray data = EncodeText(text);
-    f.write(data);
+    // A write cut short (a full disk) must not be committed: commit() alone
+    // does not report a failure of the last buffer's flush.
+    if (f.write(data) != data.size() || !f.flush()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
     if (!f.commit()) {
         if (error)
             *error = f.errorString();

@@ -3,8 +3,11 @@
 #include "chart/basic.h"
 #include "chart/databuffer.h"
 #include "chart/driver.h"
+#include "shell/SelectFIle.h"
 #include "shell/SunkenFrame.h"
+#include "shell/atlas.h"
 #include "shell/entryfields.h"
+#include "shell/recordsave.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -196,17 +199,36 @@ void InputD::cmdOK_Click() {
 }
 
 void InputD::cmdSave_Click() {
-    if (c.saveChartRecord)
+    if (c.saveChartRecord) {
         c.saveChartRecord();
+        return;
+    }
+    SaveChartRecord(c, [this](const QString& pattern) { return PickNamesFile(c, pattern); });
 }
 
 void InputD::cmdNow_Click() { FillPresentMoment(); }
 
-// "TZ Help" and "ACS Atlas": the time-zone list and the atlas lookup are not
-// connected yet, so the labels do nothing.
-void InputD::Label1_Click() {}
+// "TZ Help": the list's choice goes to the natal zone; the list's right edge
+// lies on the transit window's right edge, so that this window stays free.
+void InputD::Label1_Click() {
+    c.shell.TimeZoneTarget = 0;
+    auto* transit = dynamic_cast<QWidget*>(c.diurnalEntry);
+    if (c.showTimeZoneWindow && transit) {
+        const QRect t = transit->frameGeometry();
+        c.showTimeZoneWindow(t.x() + t.width(), true);
+    }
+}
 
-void InputD::Label2_Click() {}
+// "ACS Atlas": an accepted answer of the atlas into the natal zone and place.
+void InputD::Label2_Click() {
+    c.shell.AtlasStatus = 1;
+    LookUpPlaceInAtlas(c);
+    if (c.shell.AtlasAnswer != Prompt::Yes || c.shell.AtlasStatus != 1)
+        return;
+    // The zone is a single-precision value; its own shortest text is the one written.
+    AtlasFill(Val(CStrSingle(c.shell.AtlasTimeZone)), c.shell.AtlasLongitudeText,
+              c.shell.AtlasLatitudeText);
+}
 
 void InputD::AtlasFill(double zone, const QString& longitudeText, const QString& latitudeText) {
     SetText(txtTZ, CStr(zone));

@@ -3,6 +3,7 @@
 #include "chart/basic.h"
 #include "shell/InputD.h"
 #include "shell/SunkenFrame.h"
+#include "shell/atlas.h"
 #include "shell/entryfields.h"
 
 #include <QCheckBox>
@@ -178,14 +179,12 @@ void InputD1::CopyNatalToDiurnal() {
         return;
     const std::pair<QLineEdit*, const char*> texts[] = {
         {txtDiurnalHour, "txtBirthHour"}, {txtDiurnalMinute, "txtBirthMinute"},
-        {txtDiurnalTZ, "txtTZ"},          {txtDiurnalLongDeg, "txtLongDeg"},
-        {txtDiurnalLongMin, "txtLongMin"}, {txtDiurnalLatDeg, "txtLatDeg"},
-        {txtDiurnalLatMin, "txtLatMin"},
+        {txtDiurnalLongDeg, "txtLongDeg"}, {txtDiurnalLongMin, "txtLongMin"},
+        {txtDiurnalLatDeg, "txtLatDeg"},   {txtDiurnalLatMin, "txtLatMin"},
     };
     for (const auto& [box, from] : texts)
         SetText(box, natal->Text(QString::fromLatin1(from)));
-    // Each choice takes its natal counterpart's state; selecting East or West
-    // re-signs the copied zone.
+    // Each choice takes its natal counterpart's state.
     const std::pair<QRadioButton*, const char*> choices[] = {
         {optDiurnalAM, "optAM"},       {optDiurnalPM, "optPM"},
         {optDiurnalEast, "optEast"},   {optDiurnalWest, "optWest"},
@@ -194,6 +193,9 @@ void InputD1::CopyNatalToDiurnal() {
     for (const auto& [button, from] : choices)
         if (natal->Value(QString::fromLatin1(from)))
             SelectOption(button);
+    // The zone is written after the direction, so it keeps the natal zone's own
+    // sign (a West place on summer time, zone -1, stays -1 as in the natal window).
+    SetText(txtDiurnalTZ, natal->Text(QStringLiteral("txtTZ")));
 }
 
 void InputD1::AtlasFill(double zone, const QString& longitudeText,
@@ -240,11 +242,25 @@ void InputD1::chk2ndPerson_Click() {
     }
 }
 
-// "TZ Help" and "ACS Atlas": the time-zone list and the atlas lookup are not
-// connected yet, so the labels do nothing.
-void InputD1::Label1_Click() {}
+// "TZ Help": the list's choice goes to the transit zone; the list opens at the
+// natal window's left edge, so that this window stays free.
+void InputD1::Label1_Click() {
+    c.shell.TimeZoneTarget = -1;
+    auto* natal = dynamic_cast<QWidget*>(c.natalEntry);
+    if (c.showTimeZoneWindow && natal)
+        c.showTimeZoneWindow(natal->frameGeometry().x(), false);
+}
 
-void InputD1::Label2_Click() {}
+// "ACS Atlas": an accepted answer of the atlas into the transit zone and place.
+void InputD1::Label2_Click() {
+    c.shell.AtlasStatus = 1;
+    LookUpPlaceInAtlas(c);
+    if (c.shell.AtlasAnswer != Prompt::Yes || c.shell.AtlasStatus != 1)
+        return;
+    // The zone is a single-precision value; its own shortest text is the one written.
+    AtlasFill(Val(CStrSingle(c.shell.AtlasTimeZone)), c.shell.AtlasLongitudeText,
+              c.shell.AtlasLatitudeText);
+}
 
 void InputD1::optDiurnalEast_Click() {
     if (auto zone = ResignZone(txtDiurnalTZ->text(), true))

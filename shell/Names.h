@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace zen {
 
+class EntryWindow;
+
 class Names : public QWidget {
     Q_OBJECT
 public:
@@ -49,13 +51,17 @@ public:
 protected:
     void Form_Load();
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Opens `path` for reading into `lines`; false when it cannot be.
     static bool OpenNamesFile(const QString& path, QStringList& lines);
-    void FillNatal(const ChartRecord& record, const RecordFill& fill);
-    void FillSecondPerson(const ChartRecord& record, const RecordFill& fill);
+    // The record into one entry window's boxes, from the date on; false (after
+    // the format-error message) when the date cannot be read.
+    bool FillEntry(EntryWindow& w, ChartRecord& record, const char* const names[]);
+    void FillNatal(ChartRecord& record);
+    void FillSecondPerson(ChartRecord& record);
     void FormatError();
 
     Context& c;
@@ -65,6 +71,8 @@ private:
     QCheckBox* Check1;
     QStringList openLines_; // the open names file
     bool loaded_ = false;
+    bool swallowClick_ = false;
+    bool forwardingKey_ = false;
 };
 
 // "&Make new .FIL file" of the main window's File menu: a Save dialog

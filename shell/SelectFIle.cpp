@@ -208,12 +208,14 @@ void SelectFIle::PreselectFile(const QString& currentFile) {
     }
 }
 
+QString SelectFIle::FilePathIn(const QString& folder, const QString& name) {
+    return folder.endsWith(u'/') || folder.endsWith(u'\\') ? folder + name : folder + u'/' + name;
+}
+
 void SelectFIle::cmdSelect_Click() {
     const QList<QListWidgetItem*> selected = filList->selectedItems();
-    if (!selected.isEmpty()) {
-        const QString sep = folder_.endsWith(u'/') ? QString() : QStringLiteral("/");
-        c.shell.SelectedFilePath = folder_ + sep + selected.first()->text();
-    }
+    if (!selected.isEmpty())
+        c.shell.SelectedFilePath = FilePathIn(folder_, selected.first()->text());
     accept();
 }
 

@@ -40,6 +40,10 @@ public:
     // Chooses drive `index` of the drive list (runs its change rule).
     void SetDrive(int index);
 
+    // A file's full path from its folder and name: one "/" between them, none
+    // added after a folder that ends in one (the root).
+    static QString FilePathIn(const QString& folder, const QString& name);
+
     void Form_Load();
     void drvList_Change();
     void dirList_Change();
@@ -47,7 +51,6 @@ public:
     void filList_DblClick();
     void cmdCancel_Click();
 
-protected:
     // Esc, and a close that the window system forces: Cancel.
     void reject() override;
 

@@ -22,6 +22,8 @@ struct MenuCaptions {
 struct ShellState {
     QString AppPath;       // the folder that holds the executable
     QString CaptionPrefix; // "Zenolith (Tropical zodiac) - "
+    // 0 while the start-up waits for the notice window; its Continue sets 1.
+    int NoticeDismissed = 0;
     QString SaveFileName, HelpFileName, OrbFilePath;
     // The current names file, cities file and atlas program folder (ending in
     // a backslash; empty until the atlas link or the settings file sets it).
@@ -29,6 +31,19 @@ struct ShellState {
     // The file chooser's result: preset by the caller to its current file;
     // afterwards the chosen file's full path, or "" after Cancel.
     QString SelectedFilePath;
+    // Which entry window the time-zone list fills: 0 the natal window, any
+    // other value the transit window.
+    int TimeZoneTarget = 0;
+    // The atlas link: 1 when the last start of the atlas program succeeded;
+    // the lookup's state (the caller sets 1, a failed lookup leaves 0); the
+    // button of the confirmation box (6 Yes, 7 No); the folder of TSRTEMP.TXT
+    // (line 1 of PCATPATH.TXT); the answer's latitude and longitude texts
+    // (41N52, 87W30) and its zone in hours.
+    int ChildStarted = 0;
+    int AtlasStatus = 0;
+    int AtlasAnswer = 0;
+    QString AtlasDataDir, AtlasLatitudeText, AtlasLongitudeText;
+    float AtlasTimeZone = 0;
     // The names list's lock: the "Lock list" state (0/1), the row it holds
     // (-1: locked with no row selected), 1 = the next load of the list does not
     // select the locked row, 1 while the window itself sets the "Lock list" box.

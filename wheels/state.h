@@ -24,6 +24,12 @@ struct WheelState {
     int WheelSwitched = 0;
     std::vector<double> RingLon, RingBody;
 
+    // The cusp-label table (HCDATA.DAT, entries 0..120: five (x, y) points per
+    // cusp) and the outer ring's glyph radius at each whole degree (RADIUS.DAT,
+    // entries 0..360), read once at start-up.
+    std::vector<int> CuspLabelPos = std::vector<int>(121, 0);
+    std::vector<int> RadiusByDegree = std::vector<int>(361, 0);
+
     // The wheel window's radius value; recomputed by the window on every resize.
     int WheelStartScale = 287;
     // Chart type: 0 "&American", 1 "&European".

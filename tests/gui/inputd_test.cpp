@@ -553,6 +553,13 @@ TEST_F(InputD1Test, UseNatalDataCopiesTimeAndPlaceAndKeepsTheDate) {
     EXPECT_EQ(transit->Text("txtDiurnalEmail"), "two@example.org");
     EXPECT_TRUE(app.prompt.shown.empty());
 
+    // A West place on summer time (zone -1) keeps its zone's own sign.
+    natal->SelectOption("optWest");
+    natal->SetText("txtTZ", "-1");
+    transit->CopyNatalToDiurnal();
+    EXPECT_EQ(transit->Text("txtDiurnalTZ"), "-1");
+    EXPECT_TRUE(transit->Value("optDiurnalWest"));
+
     // An empty natal hour empties the transit hour, with the transit warning.
     natal->SetText("txtBirthHour", "");
     app.prompt.shown.clear();

@@ -1,0 +1,36 @@
+#pragma once
+// The printer's inch scale. Print routines place their lines in inches on the
+// page, as the printed layouts are designed, and draw them through Qt's
+// printer painter.
+//
+// The painter itself is not scaled: a painter scaled to inches would also
+// scale every font, so a 12-point line would come out 1200 times too large on
+// a 1200-dpi printer. Positions are therefore converted to the painter's
+// device coordinates by the returned scale, and fonts keep their point sizes.
+
+#include <QPointF>
+
+class QPainter;
+class QPrinter;
+
+namespace zen {
+
+// Page positions in inches, (0, 0) at the top-left corner of the printable
+// area and y growing downward, in the painter's device coordinates (dots).
+struct PrinterInches {
+    double dotsPerInchX = 1;
+    double dotsPerInchY = 1;
+    QPointF ToDevice(double xInches, double yInches) const {
+        return {xInches * dotsPerInchX, yInches * dotsPerInchY};
+    }
+    double ToInchesX(double dots) const { return dots / dotsPerInchX; }
+    double ToInchesY(double dots) const { return dots / dotsPerInchY; }
+};
+
+// Returns the painter on `printer` to the printer's default coordinate system
+// (origin at the top-left of the printable area, device dots, no transform)
+// and gives the inch scale of that system. Call it before the font is set and
+// the first line is printed.
+PrinterInches SetPrinterInches(QPrinter& printer, QPainter& painter);
+
+} // namespace zen

@@ -1,0 +1,107 @@
+#include "shell/App.h"
+
+#include "chart/ephemeris.h"
+#include "chart/options.h"
+#include "chart/regional.h"
+#include "dial90/dialsetup.h"
+#include "platform/Twips.h"
+#include "shell/Names.h"
+#include "shell/TITLE.h"
+#include "shell/Zenolith.h"
+#include "shell/editors.h"
+#include "shell/InputD.h"
+#include "shell/InputD1.h"
+#include "shell/settings.h"
+#include "shell/sharedtables.h"
+#include "shell/startup.h"
+#include "wheels/wheeltables.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zen {
+
+App::App(Context& ctx, const QString& lockFolder) : c(ctx), lock_(lockFolder) {}
+
+App::~App() = default;
+
+TITLE* App::Notice() const { return notice_; }
+
+bool App::Startup(const QString& appPath) {
+    if (!Begin(appPath))
+        return false;
+    WaitForNotice();
+    Finish();
+    return true;
+}
+
+bool App::Begin(const QString& appPath) {
+    // The main window is loaded first: its clock runs from here on.
+    main_ = std::make_unique<Zenolith>(c);
+
+    c.shell.AppPath = appPath;
+    CreateProgramFolders(c);
+    SetEphemerisPath(c);
+    if (!lock_.TryLock()) {
+        c.MsgBox(SecondCopyMessage(), Prompt::Critical, SecondCopyTitle());
+        main_.reset();
+        return false;
+    }
+    GlyphFonts& fonts = main_->Fonts();
+    fonts.Register(c.AppFile(QStringLiteral("\\quorvexa.ttf")));
+    fonts.Register(c.AppFile(QStringLiteral("\\quorvexd.ttf")));
+    missing_.clear();
+    if (!LoadOptions(c))
+        missing_ << QStringLiteral("OPTIONS.OPT");
+    if (!LoadDialPlanetList(c))
+        missing_ << QStringLiteral("OPTIONS_90.OPT");
+    SetCaptionPrefix(c);
+    c.shell.Crlf = QStringLiteral("\r\n");
+
+    c.shell.NoticeDismissed = 0;
+    notice_ = new TITLE(c, main_.get()); // owned by the main window
+    notice_->Form_Load();
+    missing_ << LoadWheelTables(c);
+    if (!missing_.isEmpty())
+        c.MsgBox(MissingFilesMessage(missing_), Prompt::Exclamation, QStringLiteral("Warning!"));
+    notice_->ShowContinue();
+    return true;
+}
+
+void App::WaitForNotice() {
+    while (c.shell.NoticeDismissed == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void App::Finish() {
+    Zenolith& w = *main_;
+    w.Hourglass(true);
+    c.text.DataFontName = QStringLiteral("COURIER NEW");
+    LoadSettings(c);
+    w.ApplyPlacement();
+    ReadRegionalFormats(c);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int widthPixels = screen ? screen->geometry().width() : 1024;
+    ResetRunCells(c);
+    SetScreenClass(c, double(PixelsToTwips(widthPixels)), kTwipsPerPixel);
+    SetStartFiles(c);
+    SizePointArrays(c);
+    BuildSharedTables(c);
+    w.TickStartupHouse();
+
+    w.show();
+    c.shell.SkipLockedReselect = 1;
+    w.inputD()->show();
+    w.inputD1()->show();
+    if (Names* names = w.namesWindow()) {
+        names->raise();
+        names->activateWindow();
+        names->setFocus();
+    }
+    if (c.chart.Option(42) != 0 && c.showTipWindow)
+        c.showTipWindow();
+    w.Hourglass(false);
+}
+
+} // namespace zen

@@ -1,0 +1,138 @@
+#pragma once
+// The main window "Zenolith": a strip one menu bar high whose caption is a
+// clock (CaptionPrefix, the date "dd mmm yyyy", five blanks and the time,
+// rewritten every second). It owns the program's other windows (the entry
+// windows, the names and cities lists, the data window), wires the context's
+// window hooks to them, and is the chart driver's ShellPort: the Houses
+// menu's check marks choose the house system, and the entry windows and the
+// chart menus are hidden and shown through it.
+//
+// File > Exit (F12) and closing the window are the shut-down: the glyph
+// fonts are removed, the settings file is written and the program ends.
+//
+// The menu bar is built in BuildMenuBar, left to right: File, Input, Houses,
+// Data, Wheels, Meanings, Keywords, Reports, Option Settings, Planetary
+// Option Settings, Header, Help. Each entry is a QMenu or a QAction whose
+// objectName is the entry's name (mnuFile, mnuHouseSystem, mnuData, ...).
+
+#include "chart/context.h"
+#include "platform/GlyphFonts.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace zen {
+
+class Geograph;
+class InputD;
+class InputD1;
+class Names;
+class OutputD1;
+
+class Zenolith : public QMainWindow, public ShellPort {
+    Q_OBJECT
+public:
+    // Builds the window hidden with its menus, starts the caption clock,
+    // creates the entry windows and the data window and sets the context's
+    // window hooks; registers itself as c.shellPort.
+    explicit Zenolith(Context& c);
+    ~Zenolith() override;
+
+    // ShellPort.
+    bool HouseItemChecked(const QString& item) override;
+    void HideEntryWindows() override;
+    void ShowEntryWindows() override;
+    void ShowChartMenus() override;
+    void Hourglass(bool on) override;
+
+    // The windows the main window owns.
+    InputD* inputD() const { return inputD_; }
+    InputD1* inputD1() const { return inputD1_; }
+    OutputD1* outputD1() const { return outputD1_; }
+    // The open names list and cities list, or null.
+    Names* namesWindow() const;
+    Geograph* citiesWindow() const;
+
+    // The names list: the open one shown, else a new one loaded and shown.
+    void ShowNamesWindow();
+    // The open names list closed and a new one loaded and shown.
+    void ReloadNamesWindow();
+    // The open cities list closed and a new one loaded and shown.
+    void ShowCitiesWindow();
+    // The main window to the front with the focus.
+    void ActivateMainWindow();
+
+    // The glyph fonts registered for this run; the shut-down removes them.
+    GlyphFonts& Fonts() { return fonts_; }
+
+    // Start-up: ticks the Houses item that option 27 names (no item is
+    // ticked before, so exactly one is after).
+    void TickStartupHouse();
+    // Places the window at ZenolithTop/Left and sizes it to ZenolithWidth/
+    // Height (twips); StorePlacement keeps its current place and size there.
+    void ApplyPlacement();
+    void StorePlacement();
+
+    // What ends the program once the shut-down has done its steps; by
+    // default the application's event loop ends. Tests replace it.
+    std::function<void()> endProgram;
+
+    QTimer* Timer1 = nullptr;
+
+public slots:
+    // The caption clock.
+    void Timer1_Timer();
+    // File > Exit: the shut-down.
+    void mnuFileExit_Click();
+    // The house-system commands.
+    void mnuHousePlacidus_Click();
+    void mnuHouseRegiomontanus_Click();
+    void mnuHouseKoch_Click();
+    void mnuHouseCampanus_Click();
+    void mnuHousePorphyry_Click();
+    void mnuHouseAlcabitus_Click();
+    void mnuHouseTopocentric_Click();
+    // Input: back to the entry windows.
+    void mnuInputData_Click();
+
+protected:
+    // Form_Unload: closing the window runs File > Exit.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenuBar();
+    void InstallWindowHooks();
+    QMenu* AddMenu(const char* name, const QString& caption);
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& key = QKeySequence());
+    // The menu bar entry (a menu or a command) of that objectName, or null.
+    QAction* MenuBarEntry(const QString& name) const;
+    QAction* HouseItem(const QString& name) const;
+    // A click on a house item: only that item ticked, then the new chart.
+    void HouseCommand(const char* item);
+    void ClearHouseChecks();
+    void ApplyHouseSystem();
+    // Closes the top-level window of that objectName when it is open.
+    static void UnloadWindow(const char* objectName);
+
+    Context& c;
+    GlyphFonts fonts_;
+    bool shuttingDown_ = false;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuHouseSystem = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QList<QAction*> houseItems_;
+    InputD* inputD_ = nullptr;
+    InputD1* inputD1_ = nullptr;
+    OutputD1* outputD1_ = nullptr;
+    QPointer<Names> names_;
+    QPointer<Geograph> cities_;
+};
+
+} // namespace zen

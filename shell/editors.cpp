@@ -1,0 +1,84 @@
+#include "shell/editors.h"
+
+#include "chart/context.h"
+#include "chart/options.h"
+#include "platform/files.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace zen {
+
+bool LoadEditorText(const QString& path, QString& text) {
+    text.clear();
+    QStringList lines;
+    if (!ReadTextLines(path, lines))
+        return false;
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    return true;
+}
+
+QStringList EditorTextLines(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    QString body = text;
+    if (body.endsWith(QLatin1String("\r\n")))
+        body.chop(2);
+    else if (body.endsWith(u'\n') || body.endsWith(u'\r'))
+        body.chop(1);
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return body.split(lineBreak);
+}
+
+bool SaveEditorText(const QString& path, const QString& text, QString* error) {
+    return WriteTextLines(path, EditorTextLines(text), error);
+}
+
+bool FileOpensForReading(const QString& path) {
+    QFile f(ResolvePath(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    f.close();
+    return true;
+}
+
+bool RestoreDefaultOptions(Context& c, QString* error) {
+    QFile source(c.AppFile(QStringLiteral("\\OPTIONS.MST")));
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = source.fileName() + QLatin1String(": ") + source.errorString();
+        return false;
+    }
+    const QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        if (error)
+            *error = source.fileName() + QLatin1String(": ") + source.errorString();
+        return false;
+    }
+    QSaveFile target(c.AppFile(QStringLiteral("\\OPTIONS.OPT")));
+    // The flush is checked before the commit, which does not report a last
+    // write cut short (a full disk).
+    if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size() ||
+        !target.flush() || !target.commit()) {
+        if (error)
+            *error = target.fileName() + QLatin1String(": ") + target.errorString();
+        target.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void ApplySavedOptions(Context& c) {
+    LoadOptions(c);
+    SetCaptionPrefix(c);
+}
+
+void SetCaptionPrefix(Context& c) {
+    c.shell.CaptionPrefix = QStringLiteral("Zenolith ") + QStringLiteral("(Tropical zodiac) - ");
+}
+
+} // namespace zen

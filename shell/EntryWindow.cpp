@@ -1,6 +1,8 @@
 #include "shell/EntryWindow.h"
 
+#include "chart/basic.h"
 #include "platform/Twips.h"
+#include "shell/atlas.h"
 #include "shell/entryfields.h"
 
 #include <QCheckBox>
@@ -18,14 +20,15 @@
 
 namespace zen {
 
-namespace {
-
-QFont DesignFont(bool bold) {
+QFont DesignFont(bool bold, bool italic) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
     f.setBold(bold);
+    f.setItalic(italic);
     return f;
 }
+
+namespace {
 
 // Keys that never reach a text box's character handling: focus moves, the
 // default button and editing keys that type no character.
@@ -197,6 +200,93 @@ void EntryWindow::FilterKeys(QLineEdit* box, const QString& extra) { filters_.in
 
 void EntryWindow::MoveOnArrows(QLineEdit* box, QLineEdit* down, QLineEdit* up) {
     arrows_.insert(box, {down, up});
+}
+
+void EntryWindow::AddBoxRows(std::span<const BoxRow> rows, QList<QLineEdit*>& boxes,
+                             QList<QLabel*>& labels) {
+    for (const BoxRow& r : rows) {
+        labels << AddLabel(QString::fromLatin1(r.label), QString::fromLatin1(r.caption), 120,
+                           r.top + r.labelDrop, r.labelWidth, 255);
+        boxes << AddBox(QString::fromLatin1(r.box), r.left, r.top, r.width, r.height);
+    }
+}
+
+void EntryWindow::FilterMomentKeys(const MomentControls& m) {
+    for (QLineEdit* box : {m.month, m.day, m.hour, m.longDeg, m.longMin, m.latDeg, m.latMin})
+        FilterKeys(box, kDigitsOnly);
+    FilterKeys(m.year, kDigitsMinus);
+    FilterKeys(m.minute, kDigitsPoint);
+    FilterKeys(m.zone, kDigitsMinusPoint);
+}
+
+void EntryWindow::SetMomentToNow(const MomentControls& m) {
+    const QDateTime now = c.now();
+    SelectOption(m.am);
+    if (IsAfternoon(now))
+        SelectOption(m.pm);
+    SetText(m.month, CStr(now.date().month()));
+    SetText(m.day, CStr(now.date().day()));
+    SetText(m.year, CStr(now.date().year()));
+    SetText(m.hour, CStr(now.time().hour()));
+    SetText(m.minute, CStr(now.time().minute()));
+    SetText(m.zone, CStrSingle(c.chart.Option(18)));
+    SetText(m.longDeg, CStrSingle(c.chart.Option(19)));
+    SetText(m.longMin, CStrSingle(c.chart.Option(20)));
+    SetText(m.latDeg, CStrSingle(c.chart.Option(22)));
+    SetText(m.latMin, CStrSingle(c.chart.Option(23)));
+    SelectOption(c.chart.Option(21) != 0 ? m.east : m.west);
+    SelectOption(c.chart.Option(24) != 0 ? m.south : m.north);
+}
+
+void EntryWindow::FoldHourBox(QLineEdit* box, QRadioButton* pm, const QString& emptyMessage) {
+    const HourFolding f = FoldHour(box->text());
+    switch (f.kind) {
+    case HourFolding::Empty:
+        c.MsgBox(emptyMessage, Prompt::Information, QStringLiteral("Warning!"));
+        break;
+    case HourFolding::NoNumber:
+        c.MsgBox(QStringLiteral("You are typing too fast. Please slow down."),
+                 Prompt::Information, QStringLiteral("Warning!"));
+        box->selectAll();
+        break;
+    case HourFolding::Rewrite:
+        if (f.pm)
+            SelectOption(pm);
+        SetText(box, f.text);
+        break;
+    case HourFolding::Keep:
+        break;
+    }
+}
+
+void EntryWindow::ResignZoneBox(QLineEdit* zone, bool east) {
+    if (auto text = ResignZone(zone->text(), east))
+        SetText(zone, *text);
+}
+
+void EntryWindow::FillFromAtlas(const MomentControls& m, double zone,
+                                const QString& longitudeText, const QString& latitudeText) {
+    SetText(m.zone, CStr(zone));
+    if (auto lon = SplitAtlasCoordinate(longitudeText, u'W', u'E')) {
+        SetText(m.longDeg, lon->degrees);
+        SetText(m.longMin, lon->minutes);
+        SelectOption(lon->first ? m.west : m.east);
+    }
+    if (auto lat = SplitAtlasCoordinate(latitudeText, u'N', u'S')) {
+        SetText(m.latDeg, lat->degrees);
+        SetText(m.latMin, lat->minutes);
+        SelectOption(lat->first ? m.north : m.south);
+    }
+}
+
+void EntryWindow::LookUpAtlasInto(const MomentControls& m) {
+    c.shell.AtlasStatus = 1;
+    LookUpPlaceInAtlas(c);
+    if (c.shell.AtlasAnswer != Prompt::Yes || c.shell.AtlasStatus != 1)
+        return;
+    // The zone is a single-precision value; its own shortest text is the one written.
+    FillFromAtlas(m, Val(CStrSingle(c.shell.AtlasTimeZone)), c.shell.AtlasLongitudeText,
+                  c.shell.AtlasLatitudeText);
 }
 
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {

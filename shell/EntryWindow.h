@@ -8,7 +8,9 @@
 #include "chart/context.h"
 
 #include <QHash>
+#include <QList>
 #include <QWidget>
+#include <span>
 #include <utility>
 
 class QCheckBox;
@@ -21,6 +23,37 @@ class QPushButton;
 class QRadioButton;
 
 namespace zen {
+
+// "MS Sans Serif" at 8.25 points, the designed font of the entry and list windows.
+QFont DesignFont(bool bold, bool italic = false);
+
+// The objectNames of the moment, place and e-mail controls of the natal window
+// and of the transit window's second-person fields, for the lists that fill
+// them by name.
+struct EntryNames {
+    QLatin1String month, day, year, hour, minute, am, pm, zone;
+    QLatin1String longDeg, longMin, east, west, latDeg, latMin, north, south, email;
+};
+inline constexpr EntryNames kNatalNames{
+    .month = QLatin1String("txtMonth"), .day = QLatin1String("txtDay"),
+    .year = QLatin1String("txtYear"), .hour = QLatin1String("txtBirthHour"),
+    .minute = QLatin1String("txtBirthMinute"), .am = QLatin1String("optAM"),
+    .pm = QLatin1String("optPM"), .zone = QLatin1String("txtTZ"),
+    .longDeg = QLatin1String("txtLongDeg"), .longMin = QLatin1String("txtLongMin"),
+    .east = QLatin1String("optEast"), .west = QLatin1String("optWest"),
+    .latDeg = QLatin1String("txtLatDeg"), .latMin = QLatin1String("txtLatMin"),
+    .north = QLatin1String("optNorth"), .south = QLatin1String("optSouth"),
+    .email = QLatin1String("txtEmail")};
+inline constexpr EntryNames kSecondPersonNames{
+    .month = QLatin1String("txtDiurnalMonth"), .day = QLatin1String("txtDiurnalDay"),
+    .year = QLatin1String("txtDiurnalYear"), .hour = QLatin1String("txtDiurnalHour"),
+    .minute = QLatin1String("txtDiurnalMinute"), .am = QLatin1String("optDiurnalAM"),
+    .pm = QLatin1String("optDiurnalPM"), .zone = QLatin1String("txtDiurnalTZ"),
+    .longDeg = QLatin1String("txtDiurnalLongDeg"), .longMin = QLatin1String("txtDiurnalLongMin"),
+    .east = QLatin1String("optDiurnalEast"), .west = QLatin1String("optDiurnalWest"),
+    .latDeg = QLatin1String("txtDiurnalLatDeg"), .latMin = QLatin1String("txtDiurnalLatMin"),
+    .north = QLatin1String("optDiurnalNorth"), .south = QLatin1String("optDiurnalSouth"),
+    .email = QLatin1String("txtDiurnalEmail")};
 
 class EntryWindow : public QWidget, public EntryPort {
     Q_OBJECT
@@ -82,6 +115,44 @@ protected:
     void FilterKeys(QLineEdit* box, const QString& extra);
     // Down and Up move the focus to these boxes (nullptr: the focus stays).
     void MoveOnArrows(QLineEdit* box, QLineEdit* down, QLineEdit* up);
+
+    // A text box with its label: the label stands at left 120, `labelDrop`
+    // lower than the box, 255 high.
+    struct BoxRow {
+        const char* box;
+        const char* label;
+        const char* caption;
+        int left, top, width, height, labelWidth, labelDrop;
+    };
+    // Each row's label, then its box; both appended in the rows' order.
+    void AddBoxRows(std::span<const BoxRow> rows, QList<QLineEdit*>& boxes,
+                    QList<QLabel*>& labels);
+
+    // The boxes and option buttons of one moment and place, as both windows
+    // have them under their own names.
+    struct MomentControls {
+        QLineEdit *month, *day, *year, *hour, *minute, *zone;
+        QLineEdit *longDeg, *longMin, *latDeg, *latMin;
+        QRadioButton *am, *pm, *east, *west, *north, *south;
+    };
+    // The key filters of the moment's boxes: digits only, with the minus sign
+    // for the year, the point for the minute, both for the zone.
+    void FilterMomentKeys(const MomentControls& m);
+    // The present moment (c.now) and the home place of options 18 to 24.
+    void SetMomentToNow(const MomentControls& m);
+    // The hour box's change handler: folds the 12-hour clock (selecting pm
+    // when the hour passes 12), asks for a value with emptyMessage when the
+    // box is empty, and selects a text that is no number for retyping.
+    void FoldHourBox(QLineEdit* box, QRadioButton* pm, const QString& emptyMessage);
+    // The East (east = true) or West click handler: re-signs the zone box.
+    void ResignZoneBox(QLineEdit* zone, bool east);
+    // An answer of the atlas into the moment's place: zone in hours (West
+    // positive), place texts such as 075W10 and 39N45. A text without its
+    // direction letters leaves that coordinate as it is.
+    void FillFromAtlas(const MomentControls& m, double zone, const QString& longitudeText,
+                       const QString& latitudeText);
+    // "ACS Atlas": asks the atlas; an accepted answer goes into the moment's place.
+    void LookUpAtlasInto(const MomentControls& m);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

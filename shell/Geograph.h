@@ -11,24 +11,15 @@
 // The window is unloaded when closed (it deletes itself); each new window
 // reads the current cities file again.
 
-#include "chart/context.h"
+#include "shell/ListWindow.h"
 #include "shell/cities.h"
-
-#include <QWidget>
-
-class QLabel;
-class QListWidget;
-class QPushButton;
 
 namespace zen {
 
-class Geograph : public QWidget {
+class Geograph : public ListWindow {
     Q_OBJECT
 public:
     explicit Geograph(Context& c, QWidget* parent = nullptr);
-
-    // Runs the window's load once; the first show does so too.
-    void Load();
 
     // Selects a row of the list from code, which counts as a click on it.
     void SelectCity(int row);
@@ -36,29 +27,23 @@ public:
     void ShowCitiesFileName();
     void LoadCitiesList();
     void CitiesOnFile_Click();
-    void cmdNewFileList_Click();
-    void cmdEditList_Click();
-    void Command1_Click();
+    void cmdNewFileList_Click() override;
+    void cmdEditList_Click() override;
+    void Command1_Click() override;
 
     // The places of the list's file, indexed alike in file order.
     QStringList CityKeys, CityLongitudes, CityLatitudes, CityZones;
 
 protected:
-    void Form_Load();
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Form_Load() override;
+    void ListClick() override { CitiesOnFile_Click(); }
 
 private:
     void FormatError();
 
-    Context& c;
-    QPushButton *Command1, *cmdNewFileList, *cmdEditList;
     QLabel* lblCitiesOnFile;
     QListWidget* CitiesOnFile;
     QStringList openLines_; // the open cities file
-    bool loaded_ = false;
-    bool forwardingKey_ = false;
 };
 
 } // namespace zen

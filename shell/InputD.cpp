@@ -1,12 +1,9 @@
 #include "shell/InputD.h"
 
-#include "chart/basic.h"
 #include "chart/databuffer.h"
 #include "chart/driver.h"
 #include "shell/SelectFIle.h"
 #include "shell/SunkenFrame.h"
-#include "shell/atlas.h"
-#include "shell/entryfields.h"
 #include "shell/recordsave.h"
 
 #include <QLabel>
@@ -16,19 +13,6 @@
 #include <QRadioButton>
 
 namespace zen {
-
-namespace {
-
-// A text box with its label: the label stands at left 120, `labelDrop` lower
-// than the box.
-struct BoxRow {
-    const char* box;
-    const char* label;
-    const char* caption;
-    int left, top, width, height, labelWidth, labelDrop;
-};
-
-} // namespace
 
 InputD::InputD(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     setObjectName(QStringLiteral("InputD"));
@@ -50,11 +34,7 @@ InputD::InputD(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     };
     QList<QLineEdit*> boxes;
     QList<QLabel*> labels;
-    for (const BoxRow& r : rows) {
-        labels << AddLabel(QString::fromLatin1(r.label), QString::fromLatin1(r.caption), 120,
-                           r.top + r.labelDrop, r.labelWidth, 255);
-        boxes << AddBox(QString::fromLatin1(r.box), r.left, r.top, r.width, r.height);
-    }
+    AddBoxRows(rows, boxes, labels);
     txtName = boxes[0], txtMonth = boxes[1], txtDay = boxes[2], txtYear = boxes[3];
     txtBirthHour = boxes[4], txtBirthMinute = boxes[5], txtTZ = boxes[6];
     txtLongDeg = boxes[7], txtLongMin = boxes[8], txtLatDeg = boxes[9], txtLatMin = boxes[10];
@@ -96,12 +76,12 @@ InputD::InputD(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     framedLabels_ = labels.mid(0, 11);
     framedLabels_ << Label1 << Label2 << labels[11];
 
-    for (QLineEdit* box : {txtMonth, txtDay, txtBirthHour, txtLongDeg, txtLongMin, txtLatDeg,
-                           txtLatMin})
-        FilterKeys(box, kDigitsOnly);
-    FilterKeys(txtYear, kDigitsMinus);
-    FilterKeys(txtBirthMinute, kDigitsPoint);
-    FilterKeys(txtTZ, kDigitsMinusPoint);
+    moment_ = {.month = txtMonth, .day = txtDay, .year = txtYear, .hour = txtBirthHour,
+               .minute = txtBirthMinute, .zone = txtTZ, .longDeg = txtLongDeg,
+               .longMin = txtLongMin, .latDeg = txtLatDeg, .latMin = txtLatMin, .am = optAM,
+               .pm = optPM, .east = optEast, .west = optWest, .north = optNorth,
+               .south = optSouth};
+    FilterMomentKeys(moment_);
 
     MoveOnArrows(txtBirthHour, txtBirthMinute, nullptr);
     MoveOnArrows(txtBirthMinute, txtTZ, txtBirthHour);
@@ -171,22 +151,7 @@ QPushButton* InputD::DefaultButton() { return cmdOK; }
 
 void InputD::FillPresentMoment() {
     SetText(txtName, QStringLiteral("Now"));
-    const QDateTime now = c.now();
-    SelectOption(optAM);
-    if (IsAfternoon(now))
-        SelectOption(optPM);
-    SetText(txtMonth, CStr(now.date().month()));
-    SetText(txtDay, CStr(now.date().day()));
-    SetText(txtYear, CStr(now.date().year()));
-    SetText(txtBirthHour, CStr(now.time().hour()));
-    SetText(txtBirthMinute, CStr(now.time().minute()));
-    SetText(txtTZ, CStrSingle(c.chart.Option(18)));
-    SetText(txtLongDeg, CStrSingle(c.chart.Option(19)));
-    SetText(txtLongMin, CStrSingle(c.chart.Option(20)));
-    SetText(txtLatDeg, CStrSingle(c.chart.Option(22)));
-    SetText(txtLatMin, CStrSingle(c.chart.Option(23)));
-    SelectOption(c.chart.Option(21) != 0 ? optEast : optWest);
-    SelectOption(c.chart.Option(24) != 0 ? optSouth : optNorth);
+    SetMomentToNow(moment_);
 }
 
 void InputD::cmdOK_Click() {
@@ -220,60 +185,18 @@ void InputD::Label1_Click() {
 }
 
 // "ACS Atlas": an accepted answer of the atlas into the natal zone and place.
-void InputD::Label2_Click() {
-    c.shell.AtlasStatus = 1;
-    LookUpPlaceInAtlas(c);
-    if (c.shell.AtlasAnswer != Prompt::Yes || c.shell.AtlasStatus != 1)
-        return;
-    // The zone is a single-precision value; its own shortest text is the one written.
-    AtlasFill(Val(CStrSingle(c.shell.AtlasTimeZone)), c.shell.AtlasLongitudeText,
-              c.shell.AtlasLatitudeText);
-}
+void InputD::Label2_Click() { LookUpAtlasInto(moment_); }
 
 void InputD::AtlasFill(double zone, const QString& longitudeText, const QString& latitudeText) {
-    SetText(txtTZ, CStr(zone));
-    if (auto lon = SplitAtlasCoordinate(longitudeText, u'W', u'E')) {
-        SetText(txtLongDeg, lon->degrees);
-        SetText(txtLongMin, lon->minutes);
-        SelectOption(lon->first ? optWest : optEast);
-    }
-    if (auto lat = SplitAtlasCoordinate(latitudeText, u'N', u'S')) {
-        SetText(txtLatDeg, lat->degrees);
-        SetText(txtLatMin, lat->minutes);
-        SelectOption(lat->first ? optNorth : optSouth);
-    }
+    FillFromAtlas(moment_, zone, longitudeText, latitudeText);
 }
 
-void InputD::optEast_Click() {
-    if (auto zone = ResignZone(txtTZ->text(), true))
-        SetText(txtTZ, *zone);
-}
+void InputD::optEast_Click() { ResignZoneBox(txtTZ, true); }
 
-void InputD::optWest_Click() {
-    if (auto zone = ResignZone(txtTZ->text(), false))
-        SetText(txtTZ, *zone);
-}
+void InputD::optWest_Click() { ResignZoneBox(txtTZ, false); }
 
 void InputD::txtBirthHour_Change() {
-    const HourFolding f = FoldHour(txtBirthHour->text());
-    switch (f.kind) {
-    case HourFolding::Empty:
-        c.MsgBox(QStringLiteral("Please fill in a value for birth hour."), Prompt::Information,
-                 QStringLiteral("Warning!"));
-        break;
-    case HourFolding::NoNumber:
-        c.MsgBox(QStringLiteral("You are typing too fast. Please slow down."),
-                 Prompt::Information, QStringLiteral("Warning!"));
-        txtBirthHour->selectAll();
-        break;
-    case HourFolding::Rewrite:
-        if (f.pm)
-            SelectOption(optPM);
-        SetText(txtBirthHour, f.text);
-        break;
-    case HourFolding::Keep:
-        break;
-    }
+    FoldHourBox(txtBirthHour, optPM, QStringLiteral("Please fill in a value for birth hour."));
 }
 
 } // namespace zen

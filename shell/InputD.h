@@ -49,6 +49,7 @@ private:
     QPushButton *cmdOK, *cmdSave, *cmdNow;
     QLabel *Label1, *Label2;
     QList<QLabel*> framedLabels_;
+    MomentControls moment_{};
 };
 
 } // namespace zen

@@ -1,10 +1,7 @@
 #include "shell/InputD1.h"
 
-#include "chart/basic.h"
 #include "shell/InputD.h"
 #include "shell/SunkenFrame.h"
-#include "shell/atlas.h"
-#include "shell/entryfields.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,13 +12,6 @@
 namespace zen {
 
 namespace {
-
-struct BoxRow {
-    const char* box;
-    const char* label;
-    const char* caption;
-    int left, top, width, height, labelWidth, labelDrop;
-};
 
 const QString kSecondPerson = QStringLiteral("2nd Person");
 
@@ -48,11 +38,7 @@ InputD1::InputD1(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     };
     QList<QLineEdit*> boxes;
     QList<QLabel*> labels;
-    for (const BoxRow& r : rows) {
-        labels << AddLabel(QString::fromLatin1(r.label), QString::fromLatin1(r.caption), 120,
-                           r.top + r.labelDrop, r.labelWidth, 255);
-        boxes << AddBox(QString::fromLatin1(r.box), r.left, r.top, r.width, r.height);
-    }
+    AddBoxRows(rows, boxes, labels);
     txtDiurnalMonth = boxes[0], txtDiurnalDay = boxes[1], txtDiurnalYear = boxes[2];
     txtDiurnalHour = boxes[3], txtDiurnalMinute = boxes[4], txtDiurnalTZ = boxes[5];
     txtDiurnalLongDeg = boxes[6], txtDiurnalLongMin = boxes[7], txtDiurnalLatDeg = boxes[8];
@@ -93,12 +79,13 @@ InputD1::InputD1(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     framedLabels_ = labels.mid(0, 10);
     framedLabels_ << Label1 << Label2 << labels[10];
 
-    for (QLineEdit* box : {txtDiurnalMonth, txtDiurnalDay, txtDiurnalHour, txtDiurnalLongDeg,
-                           txtDiurnalLongMin, txtDiurnalLatDeg, txtDiurnalLatMin})
-        FilterKeys(box, kDigitsOnly);
-    FilterKeys(txtDiurnalYear, kDigitsMinus);
-    FilterKeys(txtDiurnalMinute, kDigitsPoint);
-    FilterKeys(txtDiurnalTZ, kDigitsMinusPoint);
+    moment_ = {.month = txtDiurnalMonth, .day = txtDiurnalDay, .year = txtDiurnalYear,
+               .hour = txtDiurnalHour, .minute = txtDiurnalMinute, .zone = txtDiurnalTZ,
+               .longDeg = txtDiurnalLongDeg, .longMin = txtDiurnalLongMin,
+               .latDeg = txtDiurnalLatDeg, .latMin = txtDiurnalLatMin, .am = optDiurnalAM,
+               .pm = optDiurnalPM, .east = optDiurnalEast, .west = optDiurnalWest,
+               .north = optDiurnalNorth, .south = optDiurnalSouth};
+    FilterMomentKeys(moment_);
 
     QList<QWidget*> tabOrder;
     for (QLineEdit* box : boxes)
@@ -154,24 +141,7 @@ void InputD1::LabelClick(QLabel* label) {
         Label2_Click();
 }
 
-void InputD1::SetDiurnalToNow() {
-    const QDateTime now = c.now();
-    SelectOption(optDiurnalAM);
-    if (IsAfternoon(now))
-        SelectOption(optDiurnalPM);
-    SetText(txtDiurnalMonth, CStr(now.date().month()));
-    SetText(txtDiurnalDay, CStr(now.date().day()));
-    SetText(txtDiurnalYear, CStr(now.date().year()));
-    SetText(txtDiurnalHour, CStr(now.time().hour()));
-    SetText(txtDiurnalMinute, CStr(now.time().minute()));
-    SetText(txtDiurnalTZ, CStrSingle(c.chart.Option(18)));
-    SetText(txtDiurnalLongDeg, CStrSingle(c.chart.Option(19)));
-    SetText(txtDiurnalLongMin, CStrSingle(c.chart.Option(20)));
-    SetText(txtDiurnalLatDeg, CStrSingle(c.chart.Option(22)));
-    SetText(txtDiurnalLatMin, CStrSingle(c.chart.Option(23)));
-    SelectOption(c.chart.Option(21) != 0 ? optDiurnalEast : optDiurnalWest);
-    SelectOption(c.chart.Option(24) != 0 ? optDiurnalSouth : optDiurnalNorth);
-}
+void InputD1::SetDiurnalToNow() { SetMomentToNow(moment_); }
 
 void InputD1::CopyNatalToDiurnal() {
     EntryPort* natal = c.natalEntry;
@@ -200,25 +170,17 @@ void InputD1::CopyNatalToDiurnal() {
 
 void InputD1::AtlasFill(double zone, const QString& longitudeText,
                         const QString& latitudeText) {
-    SetText(txtDiurnalTZ, CStr(zone));
-    if (auto lon = SplitAtlasCoordinate(longitudeText, u'W', u'E')) {
-        SetText(txtDiurnalLongDeg, lon->degrees);
-        SetText(txtDiurnalLongMin, lon->minutes);
-        SelectOption(lon->first ? optDiurnalWest : optDiurnalEast);
-    }
-    if (auto lat = SplitAtlasCoordinate(latitudeText, u'N', u'S')) {
-        SetText(txtDiurnalLatDeg, lat->degrees);
-        SetText(txtDiurnalLatMin, lat->minutes);
-        SelectOption(lat->first ? optDiurnalNorth : optDiurnalSouth);
-    }
+    FillFromAtlas(moment_, zone, longitudeText, latitudeText);
 }
 
-void InputD1::chkNatOrNow_Click() {
+void InputD1::FollowNatal() {
     if (chkNatOrNow->isChecked())
         CopyNatalToDiurnal();
     else
         SetDiurnalToNow();
 }
+
+void InputD1::chkNatOrNow_Click() { FollowNatal(); }
 
 void InputD1::chk2ndPerson_Click() {
     const bool ticked = chk2ndPerson->isChecked();
@@ -252,46 +214,15 @@ void InputD1::Label1_Click() {
 }
 
 // "ACS Atlas": an accepted answer of the atlas into the transit zone and place.
-void InputD1::Label2_Click() {
-    c.shell.AtlasStatus = 1;
-    LookUpPlaceInAtlas(c);
-    if (c.shell.AtlasAnswer != Prompt::Yes || c.shell.AtlasStatus != 1)
-        return;
-    // The zone is a single-precision value; its own shortest text is the one written.
-    AtlasFill(Val(CStrSingle(c.shell.AtlasTimeZone)), c.shell.AtlasLongitudeText,
-              c.shell.AtlasLatitudeText);
-}
+void InputD1::Label2_Click() { LookUpAtlasInto(moment_); }
 
-void InputD1::optDiurnalEast_Click() {
-    if (auto zone = ResignZone(txtDiurnalTZ->text(), true))
-        SetText(txtDiurnalTZ, *zone);
-}
+void InputD1::optDiurnalEast_Click() { ResignZoneBox(txtDiurnalTZ, true); }
 
-void InputD1::optDiurnalWest_Click() {
-    if (auto zone = ResignZone(txtDiurnalTZ->text(), false))
-        SetText(txtDiurnalTZ, *zone);
-}
+void InputD1::optDiurnalWest_Click() { ResignZoneBox(txtDiurnalTZ, false); }
 
 void InputD1::txtDiurnalHour_Change() {
-    const HourFolding f = FoldHour(txtDiurnalHour->text());
-    switch (f.kind) {
-    case HourFolding::Empty:
-        c.MsgBox(QStringLiteral("Please fill in a value for diurnal hour."), Prompt::Information,
-                 QStringLiteral("Warning!"));
-        break;
-    case HourFolding::NoNumber:
-        c.MsgBox(QStringLiteral("You are typing too fast. Please slow down."),
-                 Prompt::Information, QStringLiteral("Warning!"));
-        txtDiurnalHour->selectAll();
-        break;
-    case HourFolding::Rewrite:
-        if (f.pm)
-            SelectOption(optDiurnalPM);
-        SetText(txtDiurnalHour, f.text);
-        break;
-    case HourFolding::Keep:
-        break;
-    }
+    FoldHourBox(txtDiurnalHour, optDiurnalPM,
+                QStringLiteral("Please fill in a value for diurnal hour."));
 }
 
 } // namespace zen

@@ -25,6 +25,9 @@ public:
     void CopyNatalToDiurnal();
     // The accepted answer of the atlas into the transit zone and place.
     void AtlasFill(double zone, const QString& longitudeText, const QString& latitudeText);
+    // After the natal fields changed: with "Use natal data" ticked the natal
+    // time and place are copied in, else the present moment is filled in.
+    void FollowNatal();
 
     void chkNatOrNow_Click();
     void chk2ndPerson_Click();
@@ -50,6 +53,7 @@ private:
     QCheckBox *chkNatOrNow, *chk2ndPerson;
     QLabel *Label1, *Label2;
     QList<QLabel*> framedLabels_;
+    MomentControls moment_{};
 };
 
 } // namespace zen

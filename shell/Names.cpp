@@ -13,8 +13,7 @@
 #include "textout/datasave.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,66 +23,27 @@ namespace zen {
 
 namespace {
 
-QFont SansFont(bool bold, bool italic = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
 const QString kErrorTitle = QStringLiteral("Error!");
 
 } // namespace
 
 Names::Names(Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      c(ctx) {
-    setObjectName(QStringLiteral("Names"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Names"));
-    setGeometry(TwipsRect(3645, 345, 2385, 6795));
-    setFixedSize(Twips(2385), Twips(6795));
-
-    auto button = [this](const char* name, const char* caption, int top, int height) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(TwipsRect(120, top, 2175, height));
-        b->setFont(SansFont(true));
-        return b;
-    };
-    Command1 = button("Command1", "Click here for cities", 120, 375);
-
-    lblNamesOnFile = new QLabel(this);
-    lblNamesOnFile->setObjectName(QStringLiteral("lblNamesOnFile"));
-    lblNamesOnFile->setGeometry(TwipsRect(120, 600, 2175, 375));
-    lblNamesOnFile->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblNamesOnFile->setFont(SansFont(true));
+    : ListWindow(ctx, parent, QStringLiteral("Names"), QStringLiteral("Names"), 3645,
+                 QStringLiteral("Click here for cities"), QStringLiteral("lblNamesOnFile"),
+                 QStringLiteral("NamesOnFile")),
+      lblNamesOnFile(fileLabel), NamesOnFile(list) {
     QPalette pal = lblNamesOnFile->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
     lblNamesOnFile->setPalette(pal);
 
-    NamesOnFile = new QListWidget(this);
-    NamesOnFile->setObjectName(QStringLiteral("NamesOnFile"));
-    NamesOnFile->setGeometry(TwipsRect(120, 980, 2175, 4545));
-    NamesOnFile->setFont(SansFont(false));
-    NamesOnFile->setSelectionMode(QAbstractItemView::SingleSelection);
     NamesOnFile->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    NamesOnFile->installEventFilter(this);
     NamesOnFile->viewport()->installEventFilter(this);
-
-    cmdNewFileList = button("cmdNewFileList", "Change List", 5700, 275);
-    cmdEditList = button("cmdEditList", "Edit this List", 6060, 275);
 
     Check1 = new QCheckBox(QStringLiteral("Lock list"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(TwipsRect(600, 6465, 1215, 255));
-    Check1->setFont(SansFont(true, true));
+    Check1->setFont(DesignFont(true, true));
 
-    setTabOrder(Command1, NamesOnFile);
-    setTabOrder(NamesOnFile, cmdNewFileList);
-    setTabOrder(cmdNewFileList, cmdEditList);
     setTabOrder(cmdEditList, Check1);
 
     connect(NamesOnFile, &QListWidget::itemClicked, this, [this] {
@@ -100,54 +60,12 @@ Names::Names(Context& ctx, QWidget* parent)
         NamesOnFile_DblClick();
     });
     connect(Check1, &QCheckBox::clicked, this, &Names::Check1_Click);
-    connect(cmdNewFileList, &QPushButton::clicked, this, &Names::cmdNewFileList_Click);
-    connect(cmdEditList, &QPushButton::clicked, this, &Names::cmdEditList_Click);
-    connect(Command1, &QPushButton::clicked, this, &Names::Command1_Click);
-}
-
-void Names::Load() {
-    if (loaded_)
-        return;
-    loaded_ = true;
-    Form_Load();
-}
-
-void Names::showEvent(QShowEvent* event) {
-    Load();
-    QWidget::showEvent(event);
 }
 
 bool Names::eventFilter(QObject* watched, QEvent* event) {
     if (watched == NamesOnFile->viewport() && event->type() == QEvent::MouseButtonPress)
         swallowClick_ = false;
-    if (watched == NamesOnFile && event->type() == QEvent::KeyPress && !forwardingKey_) {
-        // A row chosen with the keyboard counts as a click on it.
-        const int before = NamesOnFile->currentRow();
-        forwardingKey_ = true;
-        QCoreApplication::sendEvent(NamesOnFile, event);
-        forwardingKey_ = false;
-        if (NamesOnFile->currentRow() != before && NamesOnFile->currentRow() >= 0)
-            NamesOnFile_Click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void Names::keyPressEvent(QKeyEvent* event) {
-    // Enter presses the focused button, else the default button "Change List".
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
-            focused->click();
-        else
-            cmdNewFileList->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool Names::OpenNamesFile(const QString& path, QStringList& lines) {
-    lines.clear();
-    return !path.isEmpty() && ReadTextLines(ResolvePath(path), lines);
+    return ListWindow::eventFilter(watched, event);
 }
 
 void Names::Form_Load() {
@@ -155,9 +73,9 @@ void Names::Form_Load() {
     const QString path = c.shell.NamesFilePath.isEmpty() ? fallback : c.shell.NamesFilePath;
     // An unreadable current file gives way to NAMES.FIL of the program folder;
     // when that cannot be read either, the list stays empty.
-    if (!OpenNamesFile(path, openLines_)) {
+    if (!OpenListFile(path, openLines_)) {
         c.shell.NamesFilePath.clear();
-        OpenNamesFile(fallback, openLines_);
+        OpenListFile(fallback, openLines_);
     }
     c.shell.LockCheckGuard = 1;
     SetLockBox(c.shell.NamesListLocked != 0);
@@ -203,12 +121,7 @@ void Names::LoadNamesList() {
     NamesOnFile->update();
 }
 
-void Names::SelectName(int row) {
-    if (row < 0 || row >= NamesOnFile->count())
-        return;
-    NamesOnFile->setCurrentRow(row);
-    NamesOnFile_Click();
-}
+void Names::SelectName(int row) { SelectRow(row); }
 
 void Names::SetLockBox(bool ticked) {
     if (Check1->isChecked() == ticked)
@@ -245,10 +158,7 @@ void Names::NamesOnFile_Click() {
 // The entry boxes in the order the change rules rely on: the East/West choice
 // (which re-signs the zone box) before the zone, so the zone box ends with
 // the record's zone.
-bool Names::FillEntry(EntryWindow& w, ChartRecord& record, const char* const names[]) {
-    // names: month, day, year, hour, minute, AM, PM, long deg, West, East,
-    // zone, long min, lat deg, North, South, lat min, e-mail.
-    auto n = [names](int i) { return QString::fromLatin1(names[i]); };
+bool Names::FillEntry(EntryWindow& w, ChartRecord& record, const EntryNames& n) {
     const int order = c.chart.RegionalDateOrder;
     if (order == 2)
         record.date = YearFirstDate(record.date);
@@ -258,20 +168,20 @@ bool Names::FillEntry(EntryWindow& w, ChartRecord& record, const char* const nam
         return false;
     }
     const RecordFill f = RecordFillOf(record);
-    w.SetText(n(0), CStr(date.month));
-    w.SetText(n(1), CStr(date.day));
-    w.SetText(n(2), CStr(date.year));
-    w.SetText(n(3), f.hour);
-    w.SetText(n(4), f.minute);
-    w.SelectOption(f.am ? n(5) : n(6));
-    w.SetText(n(7), f.longDeg);
-    w.SelectOption(f.west ? n(8) : n(9));
-    w.SetText(n(10), f.zone);
-    w.SetText(n(11), f.longMin);
-    w.SetText(n(12), f.latDeg);
-    w.SelectOption(f.north ? n(13) : n(14));
-    w.SetText(n(15), f.latMin);
-    w.SetText(n(16), record.email);
+    w.SetText(n.month, CStr(date.month));
+    w.SetText(n.day, CStr(date.day));
+    w.SetText(n.year, CStr(date.year));
+    w.SetText(n.hour, f.hour);
+    w.SetText(n.minute, f.minute);
+    w.SelectOption(f.am ? n.am : n.pm);
+    w.SetText(n.longDeg, f.longDeg);
+    w.SelectOption(f.west ? n.west : n.east);
+    w.SetText(n.zone, f.zone);
+    w.SetText(n.longMin, f.longMin);
+    w.SetText(n.latDeg, f.latDeg);
+    w.SelectOption(f.north ? n.north : n.south);
+    w.SetText(n.latMin, f.latMin);
+    w.SetText(n.email, record.email);
     return true;
 }
 
@@ -279,33 +189,19 @@ void Names::FillNatal(ChartRecord& record) {
     auto* natal = dynamic_cast<EntryWindow*>(c.natalEntry);
     if (!natal)
         return;
-    static const char* const names[] = {
-        "txtMonth", "txtDay",  "txtYear",    "txtBirthHour", "txtBirthMinute", "optAM",
-        "optPM",    "txtLongDeg", "optWest", "optEast",      "txtTZ",          "txtLongMin",
-        "txtLatDeg", "optNorth", "optSouth", "txtLatMin",    "txtEmail"};
     natal->SetText(QStringLiteral("txtName"), record.name);
-    if (!FillEntry(*natal, record, names))
+    if (!FillEntry(*natal, record, kNatalNames))
         return;
-    if (auto* transit = dynamic_cast<InputD1*>(c.diurnalEntry)) {
-        if (transit->Value(QStringLiteral("chkNatOrNow")))
-            transit->CopyNatalToDiurnal();
-        else
-            transit->SetDiurnalToNow();
-    }
+    if (auto* transit = dynamic_cast<InputD1*>(c.diurnalEntry))
+        transit->FollowNatal();
 }
 
 void Names::FillSecondPerson(ChartRecord& record) {
     auto* transit = dynamic_cast<EntryWindow*>(c.diurnalEntry);
     if (!transit)
         return;
-    static const char* const names[] = {
-        "txtDiurnalMonth",   "txtDiurnalDay",    "txtDiurnalYear",    "txtDiurnalHour",
-        "txtDiurnalMinute",  "optDiurnalAM",     "optDiurnalPM",      "txtDiurnalLongDeg",
-        "optDiurnalWest",    "optDiurnalEast",   "txtDiurnalTZ",      "txtDiurnalLongMin",
-        "txtDiurnalLatDeg",  "optDiurnalNorth",  "optDiurnalSouth",   "txtDiurnalLatMin",
-        "txtDiurnalEmail"};
     transit->SetCaption(QStringLiteral("chk2ndPerson"), record.name);
-    FillEntry(*transit, record, names);
+    FillEntry(*transit, record, kSecondPersonNames);
 }
 
 void Names::NamesOnFile_DblClick() {
@@ -340,7 +236,7 @@ void Names::cmdNewFileList_Click() {
     if (chosen.isEmpty())
         return;
     QStringList lines;
-    if (!OpenNamesFile(chosen, lines)) {
+    if (!OpenListFile(chosen, lines)) {
         // The list is not touched: the previous file and list stay.
         c.MsgBox(QStringLiteral("The names file ") + chosen +
                      QStringLiteral(" cannot be read. The list stays as it was."),

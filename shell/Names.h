@@ -9,27 +9,20 @@
 // The window is unloaded when closed (it deletes itself); each new window
 // reads the current names file again.
 
-#include "chart/context.h"
+#include "shell/ListWindow.h"
 #include "shell/namesfile.h"
 
-#include <QWidget>
-
 class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
 
 namespace zen {
 
 class EntryWindow;
+struct EntryNames;
 
-class Names : public QWidget {
+class Names : public ListWindow {
     Q_OBJECT
 public:
     explicit Names(Context& c, QWidget* parent = nullptr);
-
-    // Runs the window's load once; the first show does so too.
-    void Load();
 
     // Selects a row of the list from code, which counts as a click on it.
     void SelectName(int row);
@@ -41,38 +34,31 @@ public:
     void NamesOnFile_Click();
     void NamesOnFile_DblClick();
     void Check1_Click();
-    void cmdNewFileList_Click();
-    void cmdEditList_Click();
-    void Command1_Click();
+    void cmdNewFileList_Click() override;
+    void cmdEditList_Click() override;
+    void Command1_Click() override;
 
     // The records of the list's file, in file order.
     QList<ChartRecord> NameRecords;
 
 protected:
-    void Form_Load();
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void Form_Load() override;
+    void ListClick() override { NamesOnFile_Click(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Opens `path` for reading into `lines`; false when it cannot be.
-    static bool OpenNamesFile(const QString& path, QStringList& lines);
-    // The record into one entry window's boxes, from the date on; false (after
-    // the format-error message) when the date cannot be read.
-    bool FillEntry(EntryWindow& w, ChartRecord& record, const char* const names[]);
+    // The record into one entry window's boxes named `names`, from the date
+    // on; false (after the format-error message) when the date cannot be read.
+    bool FillEntry(EntryWindow& w, ChartRecord& record, const EntryNames& names);
     void FillNatal(ChartRecord& record);
     void FillSecondPerson(ChartRecord& record);
     void FormatError();
 
-    Context& c;
-    QPushButton *Command1, *cmdNewFileList, *cmdEditList;
     QLabel* lblNamesOnFile;
     QListWidget* NamesOnFile;
     QCheckBox* Check1;
     QStringList openLines_; // the open names file
-    bool loaded_ = false;
     bool swallowClick_ = false;
-    bool forwardingKey_ = false;
 };
 
 // "&Make new .FIL file" of the main window's File menu: a Save dialog

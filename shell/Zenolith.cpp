@@ -1,17 +1,23 @@
 #include "shell/Zenolith.h"
 
+#include "chart/basic.h"
 #include "chart/databuffer.h"
 #include "chart/driver.h"
 #include "platform/Twips.h"
+#include "shell/About.h"
 #include "shell/Geograph.h"
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
 #include "shell/LongLat.h"
 #include "shell/NameEdit.h"
 #include "shell/Names.h"
+#include "shell/Options.h"
+#include "shell/P_Name.h"
 #include "shell/SelectFIle.h"
 #include "shell/TimeZone.h"
+#include "shell/entryfields.h"
 #include "shell/helpviewer.h"
+#include "shell/menucommands.h"
 #include "shell/recordsave.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -67,33 +73,150 @@ Zenolith::~Zenolith() {
 void Zenolith::BuildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
+    using Z = Zenolith;
 
     mnuFile = AddMenu("mnuFile", QStringLiteral("&File"));
-    mnuFileExit = AddItem(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), Qt::Key_F12);
-    connect(mnuFileExit, &QAction::triggered, this, &Zenolith::mnuFileExit_Click);
+    AddCommand(mnuFile, "mnuFileNewFil", QStringLiteral("&Make new .FIL file"), {},
+               &Z::mnuFileNewFil_Click);
+    mnuFileExit = AddCommand(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), Qt::Key_F12,
+                             &Z::mnuFileExit_Click);
+
+    mnuInputData = AddBarCommand("mnuInputData", QStringLiteral("&Input"), &Z::mnuInputData_Click);
 
     mnuHouseSystem = AddMenu("mnuHouseSystem", QStringLiteral("Hou&ses"));
     const struct {
         const char* name;
         const char* caption;
-        void (Zenolith::*handler)();
+        Handler handler;
     } houses[] = {
-        {"mnuHousePlacidus", "&Placidus", &Zenolith::mnuHousePlacidus_Click},
-        {"mnuHouseRegiomontanus", "&Regiomontanus", &Zenolith::mnuHouseRegiomontanus_Click},
-        {"mnuHouseKoch", "&Koch", &Zenolith::mnuHouseKoch_Click},
-        {"mnuHouseCampanus", "&Campanus", &Zenolith::mnuHouseCampanus_Click},
-        {"mnuHousePorphyry", "P&orphyry", &Zenolith::mnuHousePorphyry_Click},
-        {"mnuHouseAlcabitus", "Alca&bitus", &Zenolith::mnuHouseAlcabitus_Click},
-        {"mnuHouseTopocentric", "&Topocentric", &Zenolith::mnuHouseTopocentric_Click},
+        {"mnuHousePlacidus", "&Placidus", &Z::mnuHousePlacidus_Click},
+        {"mnuHouseRegiomontanus", "&Regiomontanus", &Z::mnuHouseRegiomontanus_Click},
+        {"mnuHouseKoch", "&Koch", &Z::mnuHouseKoch_Click},
+        {"mnuHouseCampanus", "&Campanus", &Z::mnuHouseCampanus_Click},
+        {"mnuHousePorphyry", "P&orphyry", &Z::mnuHousePorphyry_Click},
+        {"mnuHouseAlcabitus", "Alca&bitus", &Z::mnuHouseAlcabitus_Click},
+        {"mnuHouseTopocentric", "&Topocentric", &Z::mnuHouseTopocentric_Click},
     };
     int k = 0;
     for (const auto& h : houses) {
-        QAction* item = AddItem(mnuHouseSystem, h.name, QString::fromLatin1(h.caption),
-                                QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_F1 + k++)));
+        QAction* item = AddCommand(mnuHouseSystem, h.name, QString::fromLatin1(h.caption),
+                                   QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_F1 + k++)), h.handler);
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, h.handler);
         houseItems_ << item;
     }
+
+    // The captions of the entries that follow "2nd Person" are set when the
+    // menu opens (RefreshMenuCaptions); these are the design captions.
+    mnuData = AddMenu("mnuData", QStringLiteral("&Data"));
+    AddCommand(mnuData, "mnuDataNatalData", QStringLiteral("&Natal Data"), Qt::Key_F2,
+               &Z::mnuDataNatalData_Click);
+    AddCommand(mnuData, "mnuDataNatalAspects", QStringLiteral("Natal &Aspects"), Qt::Key_F3,
+               &Z::mnuDataNatalAspects_Click);
+    AddCommand(mnuData, "mnuDataCosmicState", QStringLiteral("Cosmic State"), Qt::Key_F4,
+               &Z::mnuDataCosmicState_Click);
+    AddSeparator(mnuData, "mnuSplit62");
+    AddCommand(mnuData, "mnuDataTransitData", QStringLiteral("T&ransit Data"), Qt::Key_F5,
+               &Z::mnuDataTransitData_Click);
+    AddCommand(mnuData, "mnuDataTransitsAspectstoNatal", QStringLiteral("Transit A&spects to Natal"),
+               Qt::Key_F6, &Z::mnuDataTransitsAspectstoNatal_Click);
+    AddCommand(mnuData, "mnuDataTransitAspectsToTransits",
+               QStringLiteral("Transit Aspects to &Transits"), Qt::Key_F7,
+               &Z::mnuDataTransitAspectsToTransits_Click);
+    AddCommand(mnuData, "mnuDataTransitInterps", QStringLiteral("Transit &Interpretations"),
+               QKeySequence(Qt::CTRL | Qt::Key_F5), &Z::mnuDataTransitInterps_Click);
+    connect(mnuData, &QMenu::aboutToShow, this, &Z::RefreshMenuCaptions);
+
+    mnuWheels = AddMenu("mnuWheels", QStringLiteral("&Wheels"));
+    AddCommand(mnuWheels, "mnuWheelsSingleNatal", QStringLiteral("&Natal"), Qt::Key_F9,
+               &Z::mnuWheelsSingleNatal_Click);
+    AddCommand(mnuWheels, "mnuWheelsSingleTransits", QStringLiteral("&Transits"), Qt::Key_F8,
+               &Z::mnuWheelsSingleTransits_Click);
+    AddCommand(mnuWheels, "mnuWheelsDualNatTran", QStringLiteral("Transits &vs Natal"),
+               Qt::Key_F11, &Z::mnuWheelsDualNatTran_Click);
+    AddCommand(mnuWheels, "mnuWheelsKirrovan", QStringLiteral("Kirrovan"),
+               QKeySequence(Qt::CTRL | Qt::Key_A), &Z::mnuWheelsKirrovan_Click);
+    AddSeparator(mnuWheels, "mnuSplit714");
+    AddCommand(mnuWheels, "mnuWheels_90_natal", QStringLiteral("90d wheel - natal"),
+               QKeySequence(Qt::CTRL | Qt::Key_F7), &Z::mnuWheels_90_natal_Click);
+    AddCommand(mnuWheels, "mnuWheels_90_natal_transit", QStringLiteral("90d wheel - natal vs transit"),
+               QKeySequence(Qt::CTRL | Qt::Key_F8), &Z::mnuWheels_90_natal_transit_Click);
+    connect(mnuWheels, &QMenu::aboutToShow, this, &Z::RefreshMenuCaptions);
+
+    QMenu* meanings = AddMenu("mnuDataMeanings", QStringLiteral("&Meanings"));
+    AddCommand(meanings, "mnuDataMeaningsNatal", QStringLiteral("&Natal"),
+               QKeySequence(Qt::CTRL | Qt::Key_F6), &Z::mnuDataMeaningsNatal_Click);
+
+    QMenu* keywords = AddMenu("mnuKeywords", QStringLiteral("&Keywords"));
+    AddCommand(keywords, "mnuKeywordsGeneral", QStringLiteral("&General"),
+               QKeySequence(Qt::CTRL | Qt::Key_F1), &Z::mnuKeywordsGeneral_Click);
+    AddCommand(keywords, "mnuKeywordsSystem", QStringLiteral("&Keyword System"),
+               QKeySequence(Qt::CTRL | Qt::Key_F2), &Z::mnuKeywordsSystem_Click);
+
+    mnuReport = AddMenu("mnuReport", QStringLiteral("&Reports"));
+    AddCommand(mnuReport, "mnuReportNatal", QStringLiteral("&Natal Report"),
+               QKeySequence(Qt::CTRL | Qt::Key_F3), &Z::mnuReportNatal_Click);
+    AddCommand(mnuReport, "mnuReportTransit", QStringLiteral("&Transit Report"),
+               QKeySequence(Qt::CTRL | Qt::Key_F4), &Z::mnuReportTransit_Click);
+
+    AddBarCommand("mnuOptionOptionSettings", QStringLiteral("&Option Settings"),
+                  &Z::mnuOptionOptionSettings_Click);
+    AddBarCommand("mnuOptionPlanetaryOptionSettings", QStringLiteral("Planetary Option Settings"),
+                  &Z::mnuOptionPlanetaryOptionSettings_Click);
+    AddBarCommand("mnuHeader", QStringLiteral("H&eader"), &Z::mnuHeader_Click);
+
+    QMenu* help = AddMenu("mnuHelp", QStringLiteral("&Help"));
+    AddCommand(help, "mnuHelpTipoftheDay", QStringLiteral("Tip of the Day"),
+               QKeySequence(Qt::CTRL | Qt::Key_T), &Z::mnuHelpTipoftheDay_Click);
+    QMenu* window = AddSubMenu(help, "mnuHelpZenolith", QStringLiteral("&Zenolith Window"));
+    AddCommand(window, "mnuMainMenuHelp", QStringLiteral("&Zenolith Main Menu"), Qt::Key_F1,
+               &Z::mnuMainMenuHelp_Click);
+    AddCommand(window, "mnuDataNatalTransitsHelp", QStringLiteral("DATA - &Transits/2nd Person"),
+               {}, &Z::mnuDataNatalTransitsHelp_Click);
+    const struct {
+        const char* name;
+        const char* caption;
+        Handler handler;
+    } windowHelp[] = {
+        {"mnuHelpInputD", "Natal &Input Data Window", &Z::mnuHelpInputD_Click},
+        {"mnuHelpInputD1", "&Diurnal Input Data Window", &Z::mnuHelpInputD1_Click},
+        {"mnuHelpNames", "&Names Window", &Z::mnuHelpNames_Click},
+        {"mnuHelpCities", "Cities &Window", &Z::mnuHelpCities_Click},
+        {"mnuHelpOptions", "&Options Window", &Z::mnuHelpOptions_Click},
+        {"mnuHelpOutputD1", "Da&ta Window", &Z::mnuHelpOutputD1_Click},
+        {"mnuHelpWheels", "&Chartwheels Window", &Z::mnuHelpWheels_Click},
+        {"mnuHelpNameedit", "&Edit A Name File Window", &Z::mnuHelpNameedit_Click},
+        {"mnuHelpLongLat", "Edit A Cit&y File Window", &Z::mnuHelpLongLat_Click},
+        {"mnuHelpSelect", "&Select A File Window", &Z::mnuHelpSelect_Click},
+        {"mnuHelpPrntfile", "&File To Print  Window", &Z::mnuHelpPrntfile_Click},
+    };
+    AddCommand(help, "mnuPhilosophyHelp", QStringLiteral("&Philosophy"), {},
+               &Z::mnuPhilosophyHelp_Click);
+    AddSeparator(help, "mnuSplit0");
+    for (const auto& h : windowHelp)
+        AddCommand(help, h.name, QString::fromLatin1(h.caption), {}, h.handler);
+    AddSeparator(help, "mnuSplit1");
+    QMenu* hints = AddSubMenu(help, "mnuHelpHints", QStringLiteral("&Hints"));
+    AddCommand(hints, "mnuHintsHow", QStringLiteral("&How Do I...?"),
+               QKeySequence(Qt::CTRL | Qt::Key_H), &Z::mnuHintsHow_Click);
+    AddCommand(hints, "mnuHintsReadingList", QStringLiteral("&Reading List"),
+               QKeySequence(Qt::CTRL | Qt::Key_R), &Z::mnuHintsReadingList_Click);
+    AddCommand(hints, "mnuHintsTips", QStringLiteral("&Tips"), {}, &Z::mnuHintsTips_Click);
+    AddCommand(help, "mnuShortcutKeys", QStringLiteral("Shortcut &Keys"), {},
+               &Z::mnuShortcutKeys_Click);
+    AddCommand(help, "mnuHelpLicense", QStringLiteral("&License Agreement"), {},
+               &Z::mnuHelpLicense_Click);
+    AddSeparator(help, "mnuSplit2");
+    AddCommand(help, "mnuHelpTransitInterpretations", QStringLiteral("Transit Interpretations"),
+               {}, &Z::mnuHelpTransitInterpretations_Click);
+    AddCommand(help, "mnuHelpRevisions", QStringLiteral("Re&vision History"), {},
+               &Z::mnuHelpRevisions_Click);
+    AddCommand(help, "mnuHelpAbout", QStringLiteral("Abo&ut"), {}, &Z::mnuHelpAbout_Click);
+
+    // Hidden until the first successful computation; Qt matches no shortcut
+    // of an item in a hidden menu.
+    for (QAction* entry : {mnuInputData, mnuData->menuAction(), mnuWheels->menuAction(),
+                           mnuReport->menuAction()})
+        entry->setVisible(false);
 }
 
 QMenu* Zenolith::AddMenu(const char* name, const QString& caption) {
@@ -103,6 +226,13 @@ QMenu* Zenolith::AddMenu(const char* name, const QString& caption) {
     return menu;
 }
 
+QMenu* Zenolith::AddSubMenu(QMenu* menu, const char* name, const QString& caption) {
+    QMenu* sub = menu->addMenu(caption);
+    sub->setObjectName(QString::fromLatin1(name));
+    sub->menuAction()->setObjectName(QString::fromLatin1(name));
+    return sub;
+}
+
 QAction* Zenolith::AddItem(QMenu* menu, const char* name, const QString& caption,
                            const QKeySequence& key) {
     QAction* item = menu->addAction(caption);
@@ -110,6 +240,40 @@ QAction* Zenolith::AddItem(QMenu* menu, const char* name, const QString& caption
     if (!key.isEmpty())
         item->setShortcut(key);
     return item;
+}
+
+QAction* Zenolith::AddCommand(QMenu* menu, const char* name, const QString& caption,
+                              const QKeySequence& key, Handler handler) {
+    QAction* item = AddItem(menu, name, caption, key);
+    connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+QAction* Zenolith::AddBarCommand(const char* name, const QString& caption, Handler handler) {
+    QAction* item = menuBar()->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+void Zenolith::AddSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+void Zenolith::RefreshMenuCaptions() {
+    const MenuCaptions& m = c.shell.Menus;
+    const std::pair<const char*, const QString*> entries[] = {
+        {"mnuDataTransitData", &m.mnuDataTransitData},
+        {"mnuDataTransitsAspectstoNatal", &m.mnuDataTransitsAspectstoNatal},
+        {"mnuDataTransitAspectsToTransits", &m.mnuDataTransitAspectsToTransits},
+        {"mnuWheelsSingleTransits", &m.mnuWheelsSingleTransits},
+        {"mnuWheelsDualNatTran", &m.mnuWheelsDualNatTran},
+    };
+    for (const auto& [name, caption] : entries)
+        for (QMenu* menu : {mnuData, mnuWheels})
+            for (QAction* item : menu->actions())
+                if (item->objectName() == QLatin1String(name))
+                    item->setText(*caption);
 }
 
 void Zenolith::InstallWindowHooks() {
@@ -308,9 +472,100 @@ void Zenolith::mnuHouseAlcabitus_Click() { HouseCommand("mnuHouseAlcabitus"); }
 void Zenolith::mnuHouseTopocentric_Click() { HouseCommand("mnuHouseTopocentric"); }
 
 void Zenolith::mnuInputData_Click() {
-    // HOOK: the Input command (back to the entry windows) is built with the
-    // main menu's commands; until then a house change computes from the
-    // entry windows as they stand.
+    ResetInputCells(c);
+    // The dial, report, keyword, tip, cities and time-zone windows and the
+    // editors stay as they are.
+    for (const char* name : {"Wheels", "Kirrovan", "CWAspect", "MEANINGS"})
+        UnloadWindow(name);
+    outputD1_->Unload();
+    inputD_->show();
+    inputD1_->show();
+    ReloadNamesWindow();
+    if (inputD_->Text(QStringLiteral("txtName")) == QLatin1String("Now"))
+        RefillNatalMoment();
 }
+
+void Zenolith::RefillNatalMoment() {
+    const QDateTime now = c.now();
+    inputD_->SelectOption(QStringLiteral("optAM"));
+    if (IsAfternoon(now))
+        inputD_->SelectOption(QStringLiteral("optPM"));
+    inputD_->SetText(QStringLiteral("txtMonth"), CStr(now.date().month()));
+    inputD_->SetText(QStringLiteral("txtDay"), CStr(now.date().day()));
+    inputD_->SetText(QStringLiteral("txtYear"), CStr(now.date().year()));
+    // The box's own change handler folds the hour onto the 12-hour clock.
+    inputD_->SetText(QStringLiteral("txtBirthHour"), CStr(now.time().hour()));
+    inputD_->SetText(QStringLiteral("txtBirthMinute"), CStr(now.time().minute()));
+}
+
+void Zenolith::mnuFileNewFil_Click() { MakeNewNamesFile(c, this); }
+
+void Zenolith::mnuDataNatalData_Click() { ListNatalDataPage(c); }
+void Zenolith::mnuDataNatalAspects_Click() { ListNatalAspectsPage(c); }
+void Zenolith::mnuDataCosmicState_Click() { ListCosmicStatePage(c); }
+void Zenolith::mnuDataTransitData_Click() { ListTransitDataPage(c); }
+void Zenolith::mnuDataTransitsAspectstoNatal_Click() { ListTransitAspectsToNatalPage(c); }
+void Zenolith::mnuDataTransitAspectsToTransits_Click() { ListTransitAspectsToTransitsPage(c); }
+void Zenolith::mnuDataTransitInterps_Click() { ListTransitInterpretationsPage(c); }
+
+// The wheel window, the two-person diagram and the dial are not part of the
+// program yet: their commands do nothing until those windows exist.
+void Zenolith::mnuWheelsSingleNatal_Click() {}
+void Zenolith::mnuWheelsSingleTransits_Click() {}
+void Zenolith::mnuWheelsDualNatTran_Click() {}
+void Zenolith::mnuWheelsKirrovan_Click() {}
+void Zenolith::mnuWheels_90_natal_Click() {}
+void Zenolith::mnuWheels_90_natal_transit_Click() {}
+
+// Likewise the meanings and keyword windows and the interpretation reports.
+void Zenolith::mnuDataMeaningsNatal_Click() {}
+void Zenolith::mnuKeywordsGeneral_Click() {}
+void Zenolith::mnuKeywordsSystem_Click() {}
+void Zenolith::mnuReportNatal_Click() {}
+void Zenolith::mnuReportTransit_Click() {}
+
+void Zenolith::mnuOptionOptionSettings_Click() { ShowOptions(c, this); }
+
+void Zenolith::mnuOptionPlanetaryOptionSettings_Click() {
+    if (!DialPlanetListOpens(c))
+        return;
+    // The dial's planet-list editor is not part of the program yet; once it
+    // is, it is shown here, modeless.
+}
+
+void Zenolith::mnuHeader_Click() { ShowP_Name(c, this); }
+
+void Zenolith::mnuHelpTipoftheDay_Click() {
+    if (c.showTipWindow)
+        c.showTipWindow();
+}
+
+void Zenolith::mnuMainMenuHelp_Click() { ShowHelpText(c, QStringLiteral("\\Zenolith.HLP")); }
+void Zenolith::mnuDataNatalTransitsHelp_Click() {
+    ShowHelpText(c, QStringLiteral("\\TRANSITS.HLP"));
+}
+void Zenolith::mnuPhilosophyHelp_Click() { ShowHelpText(c, QStringLiteral("\\PHILO.HLP")); }
+void Zenolith::mnuHelpInputD_Click() { ShowHelpText(c, QStringLiteral("\\INPUTD.HLP")); }
+void Zenolith::mnuHelpInputD1_Click() { ShowHelpText(c, QStringLiteral("\\INPUTD1.HLP")); }
+void Zenolith::mnuHelpNames_Click() { ShowHelpText(c, QStringLiteral("\\NAMES.HLP")); }
+void Zenolith::mnuHelpCities_Click() { ShowHelpText(c, QStringLiteral("\\GEOGRAPH.HLP")); }
+void Zenolith::mnuHelpOptions_Click() { ShowHelpText(c, QStringLiteral("\\OPTIONS.HLP")); }
+void Zenolith::mnuHelpOutputD1_Click() { ShowHelpText(c, QStringLiteral("\\OUTPUTD1.HLP")); }
+void Zenolith::mnuHelpWheels_Click() { ShowHelpText(c, QStringLiteral("\\WHEELS.HLP")); }
+void Zenolith::mnuHelpNameedit_Click() { ShowHelpText(c, QStringLiteral("\\NAMEEDIT.HLP")); }
+void Zenolith::mnuHelpLongLat_Click() { ShowHelpText(c, QStringLiteral("\\LONGLAT.HLP")); }
+void Zenolith::mnuHelpSelect_Click() { ShowHelpText(c, QStringLiteral("\\SELECT.HLP")); }
+void Zenolith::mnuHelpPrntfile_Click() { ShowHelpText(c, QStringLiteral("\\PRNTFILE.HLP")); }
+void Zenolith::mnuHintsHow_Click() { ShowHelpText(c, QStringLiteral("\\HOW_DO_I.HLP")); }
+void Zenolith::mnuHintsReadingList_Click() { ShowHelpText(c, QStringLiteral("\\READING.HLP")); }
+void Zenolith::mnuHintsTips_Click() { ShowHelpText(c, QStringLiteral("\\TIPS.HLP")); }
+void Zenolith::mnuShortcutKeys_Click() { ShowHelpText(c, QStringLiteral("\\SHORTCUT.HLP")); }
+void Zenolith::mnuHelpLicense_Click() { ShowHelpText(c, QStringLiteral("\\LICENSE.HLP")); }
+void Zenolith::mnuHelpTransitInterpretations_Click() {
+    ShowHelpText(c, QStringLiteral("\\TRANSIT.INX"));
+}
+void Zenolith::mnuHelpRevisions_Click() { ShowHelpText(c, QStringLiteral("\\REVISION.HLP")); }
+
+void Zenolith::mnuHelpAbout_Click() { ShowAbout(this); }
 
 } // namespace zen

@@ -14,6 +14,10 @@
 // Data, Wheels, Meanings, Keywords, Reports, Option Settings, Planetary
 // Option Settings, Header, Help. Each entry is a QMenu or a QAction whose
 // objectName is the entry's name (mnuFile, mnuHouseSystem, mnuData, ...).
+// Input, Data, Wheels and Reports are hidden until the first successful
+// computation shows them (ShowChartMenus); the items of a hidden menu can't
+// be chosen, by mouse or shortcut. Each command is a handler named after its
+// entry; the listings and other steps without widgets are in menucommands.h.
 
 #include "chart/context.h"
 #include "platform/GlyphFonts.h"
@@ -99,6 +103,60 @@ public slots:
     void mnuHouseTopocentric_Click();
     // Input: back to the entry windows.
     void mnuInputData_Click();
+    // File.
+    void mnuFileNewFil_Click();
+    // Data: the listings.
+    void mnuDataNatalData_Click();
+    void mnuDataNatalAspects_Click();
+    void mnuDataCosmicState_Click();
+    void mnuDataTransitData_Click();
+    void mnuDataTransitsAspectstoNatal_Click();
+    void mnuDataTransitAspectsToTransits_Click();
+    void mnuDataTransitInterps_Click();
+    // Wheels: wheels, two-person diagram, dial. Their windows are not part
+    // of the program yet; until then these commands, like those of the
+    // Meanings, Keywords and Reports menus, do nothing.
+    void mnuWheelsSingleNatal_Click();
+    void mnuWheelsSingleTransits_Click();
+    void mnuWheelsDualNatTran_Click();
+    void mnuWheelsKirrovan_Click();
+    void mnuWheels_90_natal_Click();
+    void mnuWheels_90_natal_transit_Click();
+    // Meanings, Keywords, Reports.
+    void mnuDataMeaningsNatal_Click();
+    void mnuKeywordsGeneral_Click();
+    void mnuKeywordsSystem_Click();
+    void mnuReportNatal_Click();
+    void mnuReportTransit_Click();
+    // The editors on the menu bar.
+    void mnuOptionOptionSettings_Click();
+    void mnuOptionPlanetaryOptionSettings_Click();
+    void mnuHeader_Click();
+    // Help: the tip of the day (Context::showTipWindow), the help texts
+    // (ShowHelpFile with each entry's HelpFileName) and About.
+    void mnuHelpTipoftheDay_Click();
+    void mnuMainMenuHelp_Click();
+    void mnuDataNatalTransitsHelp_Click();
+    void mnuPhilosophyHelp_Click();
+    void mnuHelpInputD_Click();
+    void mnuHelpInputD1_Click();
+    void mnuHelpNames_Click();
+    void mnuHelpCities_Click();
+    void mnuHelpOptions_Click();
+    void mnuHelpOutputD1_Click();
+    void mnuHelpWheels_Click();
+    void mnuHelpNameedit_Click();
+    void mnuHelpLongLat_Click();
+    void mnuHelpSelect_Click();
+    void mnuHelpPrntfile_Click();
+    void mnuHintsHow_Click();
+    void mnuHintsReadingList_Click();
+    void mnuHintsTips_Click();
+    void mnuShortcutKeys_Click();
+    void mnuHelpLicense_Click();
+    void mnuHelpTransitInterpretations_Click();
+    void mnuHelpRevisions_Click();
+    void mnuHelpAbout_Click();
 
 protected:
     // Form_Unload: closing the window runs File > Exit.
@@ -106,11 +164,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Handler = void (Zenolith::*)();
+
     void BuildMenuBar();
     void InstallWindowHooks();
     QMenu* AddMenu(const char* name, const QString& caption);
+    // A sub-menu of `menu`.
+    QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption);
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& key = QKeySequence());
+    // An item that runs `handler`.
+    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& key, Handler handler);
+    // A command that stands on the menu bar itself.
+    QAction* AddBarCommand(const char* name, const QString& caption, Handler handler);
+    void AddSeparator(QMenu* menu, const char* name);
+    // The five Data and Wheels entries that follow the "2nd Person" box take
+    // their captions from MenuCaptions; run whenever one of the two menus opens.
+    void RefreshMenuCaptions();
+    // Step 8 of the Input command: the present moment into the natal date and
+    // time boxes, as the natal window's own present-moment fill writes them.
+    void RefillNatalMoment();
     // The menu bar entry (a menu or a command) of that objectName, or null.
     QAction* MenuBarEntry(const QString& name) const;
     QAction* HouseItem(const QString& name) const;
@@ -126,6 +200,10 @@ private:
     bool shuttingDown_ = false;
     QMenu* mnuFile = nullptr;
     QMenu* mnuHouseSystem = nullptr;
+    QMenu* mnuData = nullptr;
+    QMenu* mnuWheels = nullptr;
+    QMenu* mnuReport = nullptr;
+    QAction* mnuInputData = nullptr;
     QAction* mnuFileExit = nullptr;
     QList<QAction*> houseItems_;
     InputD* inputD_ = nullptr;

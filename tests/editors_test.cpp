@@ -1,36 +1,14 @@
 #include "shell/editors.h"
 
 #include "chart/context.h"
+#include "file_size_limit.h"
 #include "fixture.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace zen;
+using zen::test::FileSizeLimit;
 using zen::test::TempApp;
-
-namespace {
-
-// While it lives, files of this process cannot grow past `bytes` (as on a full
-// disk); writes beyond fail instead of raising SIGXFSZ.
-struct FileSizeLimit {
-    rlimit old{};
-    void (*oldHandler)(int);
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-};
-
-} // namespace
 
 TEST(Editors, LoadRuleEndsEveryLineWithCrLf) {
     struct Case {

@@ -4,6 +4,7 @@
 #include "shell/OrbsEdit.h"
 #include "shell/P_Name.h"
 
+#include "file_size_limit.h"
 #include "fixture.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
@@ -16,33 +17,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace zen;
+using zen::test::FileSizeLimit;
 using zen::test::TempApp;
 
 namespace {
-
-// While it lives, files of this process cannot grow past `bytes` (as on a full
-// disk); writes beyond fail instead of raising SIGXFSZ.
-struct FileSizeLimit {
-    rlimit old{};
-    void (*oldHandler)(int);
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-};
 
 // One member of the editor family: the file it edits (in the program folder)
 // and how the program opens it.

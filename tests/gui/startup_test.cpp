@@ -29,6 +29,9 @@
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
+#include <QListWidget>
+#include <QTextEdit>
+#include "textout/OutputD1.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -515,4 +518,61 @@ TEST_F(StartupRun, HouseCommandTicksItsItemAndComputesWithIt) {
     EXPECT_FALSE(Main()->inputD1()->isVisible());
     EXPECT_TRUE(Main()->namesWindow() == nullptr || !Main()->namesWindow()->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// ---- The program as a user meets it ----
+
+TEST_F(StartupRun, DoubleClickedNameIsComputedAndTheSettingsComeBackNextStart) {
+    QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", app.path("ephems"));
+    for (const char* f : {"NAT2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB"})
+        QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, app.path(f));
+    StartAll();
+    Names* names = Main()->namesWindow();
+    ASSERT_NE(names, nullptr);
+    auto* list = names->findChild<QListWidget*>("NamesOnFile");
+    ASSERT_NE(list, nullptr);
+    const auto found = list->findItems("John F. Kennedy", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found[0]);
+    names->NamesOnFile_DblClick();
+    ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
+    // 29 May 1917 3.00 P.M. zone 5 = 20:00 UT, 71.07 West 42.20 North:
+    // swetest -edir/usr/share/libswe/ephe -b29.5.1917 -ut20:00 -p0 -fPlsd -head
+    //   Sun 67.8435419 0.9586994 21.6273672   (-fPZ: 7 ge 50'36.7507)
+    EXPECT_NEAR(c.chart.NatalLon[kSun], 67.8435419, 1e-6);
+    auto* rich = Main()->outputD1()->findChild<QTextEdit*>("RichText1");
+    ASSERT_NE(rich, nullptr);
+    EXPECT_TRUE(Main()->outputD1()->isVisible());
+    const QString shown = rich->toPlainText();
+    EXPECT_TRUE(shown.contains("John F. Kennedy")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("07 GEM 50m 36s   SUN")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("NATAL PLANET ASPECTS TO NATAL PLANETS"));
+    EXPECT_FALSE(Main()->inputD()->isVisible());
+
+    // Changed settings survive the exit and the next start.
+    c.text.DataFontSize = 11.5;
+    c.shell.AtlasDir = "/opt/atlas/";
+    c.wheel.ChartStyle = 1;
+    Main()->close();
+    ASSERT_EQ(ends, 1);
+    const QStringList written = IniLines();
+    program.reset();
+
+    Context next;
+    next.shell.AppPath = app.dir.path();
+    test::RecordingPrompt prompt;
+    next.prompt = &prompt;
+    QTemporaryDir runtime2;
+    App again(next, runtime2.path());
+    ASSERT_TRUE(again.Begin(app.dir.path()));
+    again.MainWindow()->endProgram = [] {};
+    again.Notice()->cmdOK->click();
+    again.WaitForNotice();
+    again.Finish();
+    EXPECT_DOUBLE_EQ(next.text.DataFontSize, 11.5);
+    EXPECT_EQ(next.shell.AtlasDir, "/opt/atlas/");
+    EXPECT_EQ(next.wheel.ChartStyle, 1);
+    EXPECT_EQ(next.shell.NamesFilePath, app.path("NAMES.FIL"));
+    again.MainWindow()->close();
+    EXPECT_EQ(QString::fromLatin1(app.read("Zenolith.INI")).split("\r\n"), written);
 }

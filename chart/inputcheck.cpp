@@ -51,7 +51,10 @@ void RangeGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Conte
         report(c);
     if (Num(w, f.lonDeg) > 180 || Num(w, f.lonMin) > 59)
         report(c);
-    if (Num(w, f.latMin) > 59)
+    // A latitude beyond the pole cannot be a place on Earth; the library would
+    // give meaningless cusps for it without an error.
+    if (Num(w, f.latMin) > 59 || Num(w, f.latDeg) > 90 ||
+        (Num(w, f.latDeg) == 90 && Num(w, f.latMin) > 0))
         report(c);
 }
 

@@ -19,7 +19,8 @@ void AddLine(Context& c, const QString& text) {
     AddDataLine(c);
 }
 
-bool BlackMoon(const Context& c) { return c.chart.Option(15) == 1; }
+// Point 13 is the Black Moon for any option 15 but 0, as the computation takes it.
+bool BlackMoon(const Context& c) { return c.chart.Option(15) != 0; }
 
 QString GridHeading(const Context& c) {
     QString heading = QStringLiteral(

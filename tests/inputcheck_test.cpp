@@ -96,6 +96,23 @@ TEST_F(Checks, TableOfBadFields) {
     }
 }
 
+TEST_F(Checks, LatitudeBeyondThePoleIsRefused) {
+    struct Case { const char* deg; const char* min; int messages; } cases[] = {
+        {"90", "00", 0}, {"90", "01", 1}, {"91", "00", 1}, {"89", "59", 0},
+    };
+    for (const auto& k : cases) {
+        for (int window = 0; window < 2; ++window) {
+            SetUp();
+            t.c.chart.HouseSystemLetter = "R"; // no latitude limit of its own
+            FakeEntry& w = window == 0 ? natal : diurnal;
+            w.texts[window == 0 ? "txtLatDeg" : "txtDiurnalLatDeg"] = k.deg;
+            w.texts[window == 0 ? "txtLatMin" : "txtDiurnalLatMin"] = k.min;
+            const QString msg = window == 0 ? kNatalMsg : kDiurnalMsg;
+            EXPECT_EQ(run().count(msg), k.messages) << k.deg << " " << k.min;
+        }
+    }
+}
+
 TEST_F(Checks, ZoneBelowMinusTwoPassesWithEast) {
     natal.texts["txtTZ"] = "-5";
     natal.chosen = {"optAM", "optEast"};

@@ -37,12 +37,14 @@ QString RowLabel(const Context& c, int t, bool blackMoon) {
 
 void ListNatalAspects(Context& c) {
     ChartState& ch = c.chart;
-    if (!LoadNatalOrbs(c))
-        return;
-    const int n = std::min(ch.PointCount, kPointCount);
+    // Cleared before the orbs are read, so a listing stopped by a missing
+    // orb file leaves no aspects of an earlier chart for the natal report.
     for (auto& plane : ch.AspectFlags)
         for (auto& row : plane)
             row.fill(0);
+    if (!LoadNatalOrbs(c))
+        return;
+    const int n = std::min(ch.PointCount, kPointCount);
     // Point 13 is the Black Moon for every option value but 0, as computed.
     const bool blackMoon = ch.Option(15) != 0;
 

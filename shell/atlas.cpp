@@ -61,7 +61,6 @@ void RunAndWait(Context& c, const QString& program, QString* error) {
     QProcess process;
     process.setProgram(program);
     process.setArguments({});
-    process.setWorkingDirectory(QFileInfo(program).absolutePath());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start();

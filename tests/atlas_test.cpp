@@ -207,3 +207,18 @@ TEST_F(AtlasTest, EmptyFolderSearchesTheProgramPathAndReadsTheCurrentFolder) {
     EXPECT_EQ(c.shell.AtlasDir, "");
     EXPECT_EQ(c.shell.AtlasLongitudeText, "087W39");
 }
+
+TEST_F(AtlasTest, ProgramRunsInTheCallersCurrentFolder) {
+    QTemporaryDir current;
+    WriteProgram("pwd > '" + data.path() + "/where.txt'");
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(current.path());
+    RunAndWait(c, atlas.path() + "/ATLAS.EXE");
+    QDir::setCurrent(oldCurrent);
+
+    EXPECT_EQ(c.shell.ChildStarted, 1);
+    QFile where(data.path() + "/where.txt");
+    ASSERT_TRUE(where.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(where.readAll().trimmed())).canonicalPath(),
+              QDir(current.path()).canonicalPath());
+}

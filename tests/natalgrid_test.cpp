@@ -124,8 +124,10 @@ TEST(NatalGrid, DetailLines) {
 
 TEST(NatalGrid, MissingOrbFileStops) {
     AspectApp a;
+    a.c.chart.AspectFlags[4][2][1] = 1; // an earlier chart's aspect
     ListNatalAspects(a.c);
     EXPECT_EQ(a.c.chart.PageLineCount, 0);
+    EXPECT_EQ(FlagCount(a.c), 0);
     ASSERT_EQ(a.prompt.shown.size(), 1u);
     EXPECT_TRUE(a.prompt.shown[0].text.contains("NATAL.ORB"));
     EXPECT_EQ(a.prompt.shown[0].title, "Warning!");

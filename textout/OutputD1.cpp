@@ -3,11 +3,11 @@
 #include "chart/databuffer.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
+#include "platform/files.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
@@ -159,6 +159,7 @@ void OutputD1::Form_Load() {
 
 void OutputD1::ApplyTextFont() {
     if (!FontAvailable(c.text.DataFontName)) {
+        // Speaks of this system's fonts: there is no Windows control panel here.
         c.MsgBox(QStringLiteral("You must have the ") + c.text.DataFontName +
                      QStringLiteral(" font installed on this system. Please add this font "
                                     "to the system's fonts."),
@@ -249,12 +250,13 @@ void OutputD1::ShowMoreMenu() {
 
 void OutputD1::LoadPageFile(const QString& path) {
     EnsureLoaded();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Read as the page was written: a page with characters beyond Latin-1 is UTF-8.
+    QStringList lines;
+    if (!ReadTextLines(path, lines))
         return;
-    QString text = QString::fromLatin1(f.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
+    QString text = lines.join(u'\n');
+    if (!lines.isEmpty())
+        text += u'\n';
     RichText1->setPlainText(text);
 }
 

@@ -109,6 +109,14 @@ TEST_F(OutputD1, ShowsAPageWrittenThroughTheBuffer) {
     EXPECT_EQ(w->RichText1->toPlainText(), "next\n\n\n");
 }
 
+TEST_F(OutputD1, ShowsAPageWithCharactersBeyondLatin1) {
+    const QString name = QString::fromUtf8("\u0141ukasz \u00c5str\u00f6m");
+    ShowPage({name});
+    EXPECT_EQ(w->RichText1->toPlainText(), name + "\n\n\n");
+    ShowPage({QString::fromUtf8("J\u00f6rg")});
+    EXPECT_EQ(w->RichText1->toPlainText(), QString::fromUtf8("J\u00f6rg\n\n\n"));
+}
+
 TEST_F(OutputD1, LoadAppliesPlacementAndFont) {
     app.c.text.DataWindowLeft = 150;
     app.c.text.DataWindowTop = 675;

@@ -127,4 +127,23 @@ struct Context {
     int MsgBox(const QString& text, int style, const QString& title) const;
 };
 
+// The hourglass pointer through the main window for the life of the object,
+// restored on every path out.
+class HourglassGuard {
+public:
+    explicit HourglassGuard(Context& c) : port_(c.shellPort) {
+        if (port_)
+            port_->Hourglass(true);
+    }
+    ~HourglassGuard() {
+        if (port_)
+            port_->Hourglass(false);
+    }
+    HourglassGuard(const HourglassGuard&) = delete;
+    HourglassGuard& operator=(const HourglassGuard&) = delete;
+
+private:
+    ShellPort* port_;
+};
+
 } // namespace zen

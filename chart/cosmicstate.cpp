@@ -329,17 +329,6 @@ void ListLine(Context& c, const QString& heading, bool (*in)(int, double), doubl
     AddStateLine(c);
 }
 
-struct Hourglass {
-    Context& c;
-    explicit Hourglass(Context& ctx) : c(ctx) {
-        if (c.shellPort)
-            c.shellPort->Hourglass(true);
-    }
-    ~Hourglass() {
-        if (c.shellPort)
-            c.shellPort->Hourglass(false);
-    }
-};
 
 } // namespace
 
@@ -368,7 +357,7 @@ void AddDignitySaturn(Context& c) { AddDignity(c, kSaturn); }
 
 void BuildCosmicState(Context& c) {
     ChartState& s = c.chart;
-    Hourglass hourglass(c);
+    HourglassGuard hourglass(c);
 
     s.DignityScore.fill(0);
     s.DignityFlag.fill(0);

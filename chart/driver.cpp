@@ -60,17 +60,6 @@ bool RunEphemeris(Context& c, const ChartState& before) {
     return false;
 }
 
-struct Hourglass {
-    Context& c;
-    explicit Hourglass(Context& ctx) : c(ctx) {
-        if (c.shellPort)
-            c.shellPort->Hourglass(true);
-    }
-    ~Hourglass() {
-        if (c.shellPort)
-            c.shellPort->Hourglass(false);
-    }
-};
 
 } // namespace
 
@@ -134,7 +123,7 @@ void CalculateCharts(Context& c) {
     }
 
     const ChartState before = s;
-    Hourglass hourglass(c);
+    HourglassGuard hourglass(c);
     if (c.shellPort)
         c.shellPort->HideEntryWindows();
     w.ChartHeader1 = QStringList(QList<QString>(8));
@@ -236,6 +225,15 @@ void CalculateCharts(Context& c) {
         ListNatalAspects(c);
     }
     ShowDataPage(c);
+}
+
+void CalculateNewRequest(Context& c) {
+    if (c.unloadTimeZoneWindow)
+        c.unloadTimeZoneWindow();
+    if (c.unloadTipWindow)
+        c.unloadTipWindow();
+    ClearDataBuffer(c);
+    CalculateCharts(c);
 }
 
 } // namespace zen

@@ -8,4 +8,9 @@ struct Context;
 
 void CalculateCharts(Context& c);
 
+// A fresh request from the natal window's OK or a house-system change: closes
+// the time-zone list and the tip of the day, empties the data line buffer and
+// computes.
+void CalculateNewRequest(Context& c);
+
 } // namespace zen

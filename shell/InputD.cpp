@@ -154,14 +154,7 @@ void InputD::FillPresentMoment() {
     SetMomentToNow(moment_);
 }
 
-void InputD::cmdOK_Click() {
-    if (c.unloadTimeZoneWindow)
-        c.unloadTimeZoneWindow();
-    if (c.unloadTipWindow)
-        c.unloadTipWindow();
-    ClearDataBuffer(c);
-    CalculateCharts(c);
-}
+void InputD::cmdOK_Click() { CalculateNewRequest(c); }
 
 void InputD::cmdSave_Click() {
     if (c.saveChartRecord) {

@@ -455,12 +455,7 @@ void Zenolith::HouseCommand(const char* item) {
 
 void Zenolith::ApplyHouseSystem() {
     mnuInputData_Click();
-    if (c.unloadTimeZoneWindow)
-        c.unloadTimeZoneWindow();
-    if (c.unloadTipWindow)
-        c.unloadTipWindow();
-    ClearDataBuffer(c);
-    CalculateCharts(c);
+    CalculateNewRequest(c);
 }
 
 void Zenolith::mnuHousePlacidus_Click() { HouseCommand("mnuHousePlacidus"); }

@@ -93,14 +93,11 @@ void ListTransitAspectsToTransitsPage(Context& c) {
 }
 
 void ListTransitInterpretationsPage(Context& c) {
-    if (c.shellPort)
-        c.shellPort->Hourglass(true);
+    HourglassGuard hourglass(c);
     NewDataPage(c);
     if (c.listTransitInterpsDay)
         c.listTransitInterpsDay(c);
     ShowDataPage(c);
-    if (c.shellPort)
-        c.shellPort->Hourglass(false);
 }
 
 void ResetInputCells(Context& c) {

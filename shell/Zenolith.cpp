@@ -21,6 +21,7 @@
 #include "shell/recordsave.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "textout/FrmTip.h"
 #include "textout/OutputD1.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ Zenolith::~Zenolith() {
     c.showTimeZoneWindow = nullptr;
     c.unloadTimeZoneWindow = nullptr;
     c.unloadTipWindow = nullptr;
+    c.showTipWindow = nullptr;
 }
 
 void Zenolith::BuildMenuBar() {
@@ -288,6 +290,7 @@ void Zenolith::InstallWindowHooks() {
     };
     InstallTimeZoneWindow(c, this);
     c.unloadTipWindow = [] { UnloadWindow("frmTip"); };
+    c.showTipWindow = [this] { ShowTipWindow(c, this); };
 }
 
 void Zenolith::UnloadWindow(const char* objectName) {

@@ -4,6 +4,8 @@
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/files.h"
+#include "textout/PrntFile.h"
+#include "textout/printfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +50,14 @@ bool FontAvailable(const QString& family) {
             if (have.compare(want, Qt::CaseInsensitive) == 0)
                 return true;
     return false;
+}
+
+// Loads the print file into the print preview (created on first use) and shows it.
+void ShowPrintPreview(QWidget* owner, Context& c) {
+    auto* preview = owner->findChild<PrntFile*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!preview)
+        preview = new PrntFile(c, owner);
+    preview->ShowPreview();
 }
 
 } // namespace
@@ -405,9 +415,17 @@ void OutputD1::mnuClearBuffer_Click() {
              QStringLiteral("Information!"));
 }
 
-// The print preview and the daily transit interpretations give these their work.
-void OutputD1::mnuPrint_Click() {}
-void OutputD1::mnuPrintData_Click() {}
+// Print page and Print data show the print file in the print preview, a
+// window of its own kept beside this one.
+void OutputD1::mnuPrint_Click() {
+    PrintPage(c, [this] { ShowPrintPreview(this, c); });
+}
+
+void OutputD1::mnuPrintData_Click() {
+    PrintData(c, [this] { ShowPrintPreview(this, c); });
+}
+
+// The daily transit interpretations give these their work.
 void OutputD1::mnuMoreZForward_Click() {}
 void OutputD1::mnuMoreBackward_Click() {}
 void OutputD1::mnuMoreNewDate_Click() {}

@@ -3,6 +3,8 @@
 // kept from one run to the next through the settings file.
 
 #include <QString>
+#include <QStringList>
+#include <array>
 
 namespace zen {
 
@@ -18,6 +20,21 @@ struct TextState {
     int DataWindowLeft = 0;
     int DataWindowHeight = 8250;
     int DataWindowWidth = 9600;
+
+    // The report store: pages 0..24 of 100 lines; line n lives in page
+    // min(n div 100, 24) at index n - 100 * page, so page 24 takes every line
+    // from 2400 on. Each page keeps one empty spare entry after its last line.
+    std::array<QStringList, 25> ReportPages{QStringList{QString(), QString()}};
+    long ReportLineCount = 0;
+    QString ReportLineFetched; // the line GetReportLine returned last
+    // The report viewer: lines a screen (23 once it has loaded), first line shown.
+    int ReportLinesPerScreen = 0;
+    int ReportTopLine = 0;
+    // The title line of the report title page, already centred by its caller.
+    QString ReportTitle;
+    // The lines of PERSONAL.NAM (PersonalLines[0] is line 1).
+    QStringList PersonalLines;
+    int PersonalLineCount = 0;
 };
 
 } // namespace zen

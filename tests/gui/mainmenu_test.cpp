@@ -462,7 +462,7 @@ TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
          {"mnuWheelsSingleNatal", "mnuWheelsSingleTransits", "mnuWheelsDualNatTran",
           "mnuWheelsKirrovan", "mnuWheels_90_natal", "mnuWheels_90_natal_transit",
           "mnuDataMeaningsNatal", "mnuKeywordsGeneral", "mnuKeywordsSystem", "mnuReportNatal",
-          "mnuReportTransit", "mnuOptionPlanetaryOptionSettings", "mnuHelpTipoftheDay"}) {
+          "mnuReportTransit", "mnuOptionPlanetaryOptionSettings"}) {
         run(item);
         EXPECT_EQ(app.read("reports/LASTPAGE.TXT"), pageBefore) << item;
         EXPECT_EQ(c.chart.DataLineCount, lines) << item;

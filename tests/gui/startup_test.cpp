@@ -344,8 +344,8 @@ TEST_F(StartupRun, TipOfTheDayOnlyWhenOption42IsNotZero) {
     for (float option : {0.0f, 1.0f}) {
         program = std::make_unique<App>(c, runtime.path());
         int tips = 0;
-        c.showTipWindow = [&] { ++tips; };
         ASSERT_TRUE(Begin());
+        c.showTipWindow = [&] { ++tips; }; // in place of the main window's hook
         c.chart.OptionValues[42] = option;
         program->Notice()->cmdOK->click();
         program->Finish();

@@ -10,6 +10,8 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                QStringList{QStringLiteral("Liberation Sans"),
                                            QStringLiteral("DejaVu Sans")});
+    // DejaVu Sans: a wide sans face of proportions close to Verdana's.
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
 } // namespace zen

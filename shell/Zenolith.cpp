@@ -22,6 +22,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "textout/FrmTip.h"
+#include "textout/Keywords.h"
 #include "textout/OutputD1.h"
 
 #include <QApplication>
@@ -515,12 +516,17 @@ void Zenolith::mnuWheelsKirrovan_Click() {}
 void Zenolith::mnuWheels_90_natal_Click() {}
 void Zenolith::mnuWheels_90_natal_transit_Click() {}
 
-// Likewise the meanings and keyword windows and the interpretation reports.
+// Likewise the meanings and keyword-system windows and the interpretation reports.
 void Zenolith::mnuDataMeaningsNatal_Click() {}
-void Zenolith::mnuKeywordsGeneral_Click() {}
 void Zenolith::mnuKeywordsSystem_Click() {}
 void Zenolith::mnuReportNatal_Click() {}
 void Zenolith::mnuReportTransit_Click() {}
+
+// A fresh keyword grid each time: any open one is unloaded first.
+void Zenolith::mnuKeywordsGeneral_Click() {
+    UnloadWindow("Keywords");
+    ShowKeywords(c, this);
+}
 
 void Zenolith::mnuOptionOptionSettings_Click() { ShowOptions(c, this); }
 

@@ -115,7 +115,7 @@ public slots:
     void mnuDataTransitInterps_Click();
     // Wheels: wheels, two-person diagram, dial. Their windows are not part
     // of the program yet; until then these commands, like those of the
-    // Meanings, Keywords and Reports menus, do nothing.
+    // Meanings and Reports menus and Keywords > Keyword System, do nothing.
     void mnuWheelsSingleNatal_Click();
     void mnuWheelsSingleTransits_Click();
     void mnuWheelsDualNatTran_Click();

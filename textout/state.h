@@ -35,6 +35,9 @@ struct TextState {
     // The lines of PERSONAL.NAM (PersonalLines[0] is line 1).
     QStringList PersonalLines;
     int PersonalLineCount = 0;
+    // The keyword grid's text for the next message box; each matched click
+    // replaces it.
+    QString KeywordText;
 };
 
 } // namespace zen

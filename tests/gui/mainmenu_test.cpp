@@ -461,7 +461,7 @@ TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
     for (const char* item :
          {"mnuWheelsSingleNatal", "mnuWheelsSingleTransits", "mnuWheelsDualNatTran",
           "mnuWheelsKirrovan", "mnuWheels_90_natal", "mnuWheels_90_natal_transit",
-          "mnuDataMeaningsNatal", "mnuKeywordsGeneral", "mnuKeywordsSystem", "mnuReportNatal",
+          "mnuDataMeaningsNatal", "mnuKeywordsSystem", "mnuReportNatal",
           "mnuReportTransit", "mnuOptionPlanetaryOptionSettings"}) {
         run(item);
         EXPECT_EQ(app.read("reports/LASTPAGE.TXT"), pageBefore) << item;

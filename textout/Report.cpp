@@ -74,12 +74,12 @@ Report::Report(Context& ctx, QWidget* owner)
     const int left = Twips(kMargin);
     txtContent->setGeometry(left, left, boxWidth, boxHeight);
 
-    struct Spec {
+    struct ButtonDef {
         QPushButton** button;
         const char* name;
         const char* caption;
         void (Report::*slot)();
-    } const specs[kButtons] = {
+    } const buttons[kButtons] = {
         {&btnPrint, "btnPrint", "&Print", &Report::btnPrint_Click},
         {&cmdSave, "cmdSave", "&Save", &Report::cmdSave_Click},
         {&cmdSaveAs, "cmdSaveAs", "Save &As", &Report::cmdSaveAs_Click},
@@ -91,12 +91,12 @@ Report::Report(Context& ctx, QWidget* owner)
     };
     const int rowTop = left + boxHeight + Twips(kMargin);
     for (int i = 0; i < kButtons; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(specs[i].caption), this);
-        b->setObjectName(QString::fromLatin1(specs[i].name));
+        auto* b = new QPushButton(QString::fromLatin1(buttons[i].caption), this);
+        b->setObjectName(QString::fromLatin1(buttons[i].name));
         b->setGeometry(left + Twips(i * (kButtonWidth + kButtonGap)), rowTop, Twips(kButtonWidth),
                        Twips(kButtonHeight));
-        connect(b, &QPushButton::clicked, this, specs[i].slot);
-        *specs[i].button = b;
+        connect(b, &QPushButton::clicked, this, buttons[i].slot);
+        *buttons[i].button = b;
     }
     cmdPageUP->installEventFilter(this);
     cmdPageDOWN->installEventFilter(this);

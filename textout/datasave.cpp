@@ -45,10 +45,38 @@ namespace {
 
 const QString kNoData = QStringLiteral("No data to write to file.");
 
-// Writes the buffer and tells the user, naming the file, when that fails.
-void WriteOrWarn(Context& c, const QString& path) {
+SaveSource DataSource(Context& c) {
+    SaveSource source;
+    source.lineCount = c.chart.DataLineCount;
+    source.setup.defaultExt = QStringLiteral("doc");
+    source.setup.initialDir = c.shell.AppPath;
+    source.setup.fileName = DefaultSaveName(c.chart.ChartName) + QStringLiteral(".DOC");
+    source.setup.filter = QStringLiteral("Data Files (*.DOC) | *.DOC");
+    source.setup.filterIndex = 1;
+    source.setup.flags = 2050;
+    source.write = [&c](const QString& path, QString* error) {
+        return WriteSavedDataFile(c, path, error);
+    };
+    return source;
+}
+
+} // namespace
+
+void SaveFromWindow(Context& c, const SaveSource& source, const SaveDialogFn& dialog,
+                    bool askName) {
+    if (source.lineCount == 0) {
+        c.MsgBox(kNoData, Prompt::Exclamation, QStringLiteral("Information"));
+        return;
+    }
+    QString path = c.shell.SaveFileName;
+    if (askName || path.isEmpty()) {
+        path = dialog ? dialog(source.setup) : QString();
+        if (path.isEmpty())
+            return; // cancelled: SaveFileName keeps its value
+        c.shell.SaveFileName = path;
+    }
     QString error;
-    if (WriteSavedDataFile(c, path, &error))
+    if (source.write(path, &error))
         return;
     QString text = QStringLiteral("The file ") + path + QStringLiteral(" could not be written.");
     if (!error.isEmpty())
@@ -56,37 +84,12 @@ void WriteOrWarn(Context& c, const QString& path) {
     c.MsgBox(text, Prompt::Exclamation, QStringLiteral("Warning!"));
 }
 
-} // namespace
-
 void SaveDataFile(Context& c, const SaveDialogFn& dialog) {
-    if (c.chart.DataLineCount == 0) {
-        c.MsgBox(kNoData, Prompt::Exclamation, QStringLiteral("Information"));
-        return;
-    }
-    if (!c.shell.SaveFileName.isEmpty()) {
-        WriteOrWarn(c, c.shell.SaveFileName);
-        return;
-    }
-    SaveDataFileAs(c, dialog);
+    SaveFromWindow(c, DataSource(c), dialog, false);
 }
 
 void SaveDataFileAs(Context& c, const SaveDialogFn& dialog) {
-    if (c.chart.DataLineCount == 0) {
-        c.MsgBox(kNoData, Prompt::Exclamation, QStringLiteral("Information"));
-        return;
-    }
-    SaveDialogSetup setup;
-    setup.defaultExt = QStringLiteral("doc");
-    setup.initialDir = c.shell.AppPath;
-    setup.fileName = DefaultSaveName(c.chart.ChartName) + QStringLiteral(".DOC");
-    setup.filter = QStringLiteral("Data Files (*.DOC) | *.DOC");
-    setup.filterIndex = 1;
-    setup.flags = 2050;
-    const QString chosen = dialog ? dialog(setup) : QString();
-    if (chosen.isEmpty())
-        return; // cancelled: SaveFileName keeps its value
-    c.shell.SaveFileName = chosen;
-    WriteOrWarn(c, chosen);
+    SaveFromWindow(c, DataSource(c), dialog, true);
 }
 
 } // namespace zen

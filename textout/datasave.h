@@ -41,6 +41,19 @@ struct SaveDialogSetup {
 // Runs a modal Save dialog; returns the chosen path, or "" when cancelled.
 using SaveDialogFn = std::function<QString(const SaveDialogSetup&)>;
 
+// What the data and the report window save: how many lines they hold (0:
+// nothing to save), how the dialog proposes a file, and the writer.
+struct SaveSource {
+    long lineCount = 0;
+    SaveDialogSetup setup;
+    std::function<bool(const QString& path, QString* error)> write;
+};
+// The Save road both windows share: an empty source gives "No data to write
+// to file."; Save writes to SaveFileName unless it is empty or `askName`;
+// otherwise the dialog asks, SaveFileName takes the answer (a cancel leaves
+// it) and the file is written. A file that cannot be written is told, naming it.
+void SaveFromWindow(Context& c, const SaveSource& source, const SaveDialogFn& dialog, bool askName);
+
 // The data window's Save: writes to SaveFileName, or runs Save As when it is
 // empty. An empty buffer gives "No data to write to file.".
 void SaveDataFile(Context& c, const SaveDialogFn& dialog);

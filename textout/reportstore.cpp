@@ -23,8 +23,6 @@ QString Footer(long page) {
     return Space(37) + QStringLiteral("Page ") + CStr(double(page));
 }
 
-const QString kNoData = QStringLiteral("No data to write to file.");
-
 } // namespace
 
 void ClearReport(Context& c) {
@@ -162,48 +160,29 @@ bool WriteSavedReportFile(Context& c, const QString& path, QString* error) {
 
 namespace {
 
-// Writes the report and tells the user, naming the file, when that fails.
-void WriteOrWarn(Context& c, const QString& path) {
-    QString error;
-    if (WriteSavedReportFile(c, path, &error))
-        return;
-    QString text = QStringLiteral("The file ") + path + QStringLiteral(" could not be written.");
-    if (!error.isEmpty())
-        text += u' ' + error;
-    c.MsgBox(text, Prompt::Exclamation, QStringLiteral("Warning!"));
+SaveSource ReportSource(Context& c) {
+    SaveSource source;
+    source.lineCount = c.text.ReportLineCount;
+    source.setup.defaultExt = QStringLiteral("txt");
+    source.setup.initialDir = c.AppFile(QStringLiteral("\\N_REPORT"));
+    source.setup.fileName = DefaultSaveName(c.chart.ChartName) + QStringLiteral(".TXT");
+    source.setup.filter = QStringLiteral("Data Files (*.TXT) | *.TXT");
+    source.setup.filterIndex = 1;
+    source.setup.flags = 2050;
+    source.write = [&c](const QString& path, QString* error) {
+        return WriteSavedReportFile(c, path, error);
+    };
+    return source;
 }
 
 } // namespace
 
 void SaveReportFile(Context& c, const SaveDialogFn& dialog) {
-    if (c.text.ReportLineCount == 0) {
-        c.MsgBox(kNoData, Prompt::Exclamation, QStringLiteral("Information"));
-        return;
-    }
-    if (!c.shell.SaveFileName.isEmpty()) {
-        WriteOrWarn(c, c.shell.SaveFileName);
-        return;
-    }
-    SaveReportFileAs(c, dialog);
+    SaveFromWindow(c, ReportSource(c), dialog, false);
 }
 
 void SaveReportFileAs(Context& c, const SaveDialogFn& dialog) {
-    if (c.text.ReportLineCount == 0) {
-        c.MsgBox(kNoData, Prompt::Exclamation, QStringLiteral("Information"));
-        return;
-    }
-    SaveDialogSetup setup;
-    setup.defaultExt = QStringLiteral("txt");
-    setup.initialDir = c.AppFile(QStringLiteral("\\N_REPORT"));
-    setup.fileName = DefaultSaveName(c.chart.ChartName) + QStringLiteral(".TXT");
-    setup.filter = QStringLiteral("Data Files (*.TXT) | *.TXT");
-    setup.filterIndex = 1;
-    setup.flags = 2050;
-    const QString chosen = dialog ? dialog(setup) : QString();
-    if (chosen.isEmpty())
-        return; // cancelled: SaveFileName keeps its value
-    c.shell.SaveFileName = chosen;
-    WriteOrWarn(c, chosen);
+    SaveFromWindow(c, ReportSource(c), dialog, true);
 }
 
 } // namespace zen

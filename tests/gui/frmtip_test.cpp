@@ -6,6 +6,7 @@
 
 #include "chart/options.h"
 #include "fixture.h"
+#include "gui/program_folder.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "shell/Zenolith.h"
@@ -26,6 +27,7 @@
 
 using namespace zen;
 using zen::test::TempApp;
+using zen::test::PrepareProgramFolder;
 
 namespace {
 
@@ -211,15 +213,10 @@ TEST_F(FrmTipTest, ShippedTipsOpenOnTheFirstOfNineteen) {
 
 // The main window's Help > "Tip of the Day" and its unload hook.
 TEST(FrmTipMain, HelpCommandShowsOneWindowAndUnloadClosesIt) {
-    InstallFontSubstitutions();
     TempApp app;
-    for (const QFileInfo& f : QDir(QStringLiteral(ZEN_APP_DIR)).entryInfoList(QDir::Files))
-        if (!f.isExecutable())
-            QFile::copy(f.filePath(), app.path(f.fileName()));
-    ASSERT_TRUE(LoadOptions(app.c));
-    SetCaptionPrefix(app.c);
-    BuildSharedTables(app.c);
-    SetStartFiles(app.c);
+    PrepareProgramFolder(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     auto openTips = [] {
         QList<frmTip*> open;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -6,6 +6,7 @@
 
 #include "chart/options.h"
 #include "fixture.h"
+#include "gui/program_folder.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "shell/Zenolith.h"
@@ -30,6 +31,7 @@
 
 using namespace zen;
 using zen::test::TempApp;
+using zen::test::PrepareProgramFolder;
 
 namespace {
 
@@ -203,15 +205,10 @@ TEST_F(KeywordsWindow, PaintFramesTheGridAndTheNote) {
 
 // Keywords > "&General": unloads the open grid and loads a fresh one.
 TEST(KeywordsWindowMain, GeneralCommandOpensAFreshWindowEachTime) {
-    InstallFontSubstitutions();
     TempApp app;
-    for (const QFileInfo& f : QDir(QStringLiteral(ZEN_APP_DIR)).entryInfoList(QDir::Files))
-        if (!f.isExecutable())
-            QFile::copy(f.filePath(), app.path(f.fileName()));
-    ASSERT_TRUE(LoadOptions(app.c));
-    SetCaptionPrefix(app.c);
-    BuildSharedTables(app.c);
-    SetStartFiles(app.c);
+    PrepareProgramFolder(app);
+    if (::testing::Test::HasFatalFailure())
+        return;
     auto openGrids = [] {
         QList<Keywords*> open;
         for (QWidget* x : QApplication::topLevelWidgets())

@@ -1,0 +1,31 @@
+#pragma once
+// A temporary program folder made ready the way the start-up makes it: the
+// build's data files copied in, options, caption prefix, shared tables and
+// the start files set.
+
+#include "chart/options.h"
+#include "fixture.h"
+#include "platform/GuiSetup.h"
+#include "shell/editors.h"
+#include "shell/sharedtables.h"
+#include "shell/startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace zen::test {
+
+inline void PrepareProgramFolder(TempApp& app) {
+    InstallFontSubstitutions();
+    for (const QFileInfo& f : QDir(QStringLiteral(ZEN_APP_DIR)).entryInfoList(QDir::Files))
+        if (!f.isExecutable())
+            QFile::copy(f.filePath(), app.path(f.fileName()));
+    ASSERT_TRUE(LoadOptions(app.c));
+    SetCaptionPrefix(app.c);
+    BuildSharedTables(app.c);
+    SetStartFiles(app.c);
+}
+
+} // namespace zen::test

@@ -1,0 +1,248 @@
+#!/usr/bin/python3
+"""Checks the natal aspect texts (Sun.TXT .. Pluto.TXT, N_Node.TXT, S_Node.TXT,
+P_of_F.TXT, Asc.TXT) against every key the program can compose for them.
+
+Keys come from two places:
+- the natal report's aspect section, for option 145 at 0 and not 0 and for
+  options 140 and 141 each at 0 and not 0: first point i, second point e, the
+  word of aspect code 2..6, the file named after the first point;
+- the meanings window: the captions of its planet options, the word of the
+  chosen kind and the caption of the second planet, after its refusals.
+
+Each key is looked up the way the program does it: the first line that, with
+its leading blanks removed, begins with the key (letter case ignored) is the
+heading, and the entry runs to a line that is exactly "*" or "[]".  The
+report's reader also gives up after ten empty lines in a row; the meanings
+window's reader does not.  Both are simulated.
+
+The check proves that every key finds the entry written for it (its heading
+is the key, with "Ascendant" for a second point "Asc"), that the entry is not
+empty and is closed by an end line, that no two bodies are the same, and that
+every file is ASCII with CR LF line ends and never has ten empty lines in a
+row.  Prints a summary and exits with status 1 on any failure.
+
+The point names are read from the program's own table in
+shell/sharedtables.cpp, so a renamed point shows up here.
+"""
+
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..")
+APP = os.path.join(ROOT, "app")
+
+
+def traditional_point_names():
+    """TraditionalPointNames 1..16 from the program's shared tables."""
+    src = open(os.path.join(ROOT, "shell", "sharedtables.cpp"),
+               encoding="utf-8").read()
+    m = re.search(r"const char\* trad\[\] = \{(.*?)\};", src, re.S)
+    names = re.findall(r'"([^"]*)"', m.group(1))
+    assert len(names) == 17 and names[0] == "", names
+    return names  # index 0 unused
+
+
+TRAD = traditional_point_names()
+
+# The aspect words of the report, per code, for the option that selects them
+# at 0 and not 0 (code 2 has no option).
+REPORT_WORDS = {
+    2: ("blending with", "blending with"),
+    3: ("harmonizing with", "sextile"),      # option 140
+    4: ("discordant to", "square"),          # option 141
+    5: ("harmonizing with", "trine"),        # option 140
+    6: ("discordant to", "opposite"),        # option 141
+}
+OPTION_OF_CODE = {2: None, 3: 140, 4: 141, 5: 140, 6: 141}
+
+
+def report_keys():
+    """(key, file) for every lookup the natal report can make.
+
+    The loops run the second point e from the first point i, but the natal
+    aspect grid flags a pair only for a later point (its flags are cleared
+    first and set for u > t alone), so e == i is never looked up."""
+    keys = set()
+    for opt145 in (0, 1):
+        if opt145 == 0:
+            firsts = range(1, 11)
+            seconds = lambda i: [e for e in range(i, 15) if e not in (11, 12, 13)]
+        else:
+            firsts = range(1, 15)
+            seconds = lambda i: list(range(i, 16))
+        for opt140 in (0, 1):
+            for opt141 in (0, 1):
+                opts = {140: opt140, 141: opt141}
+                for i in firsts:
+                    for e in seconds(i):
+                        if e == i:
+                            continue  # never flagged, see above
+                        for code in range(2, 7):
+                            opt = OPTION_OF_CODE[code]
+                            word = REPORT_WORDS[code][0 if opt is None or
+                                                      opts[opt] == 0 else 1]
+                            key = TRAD[i] + " " + word + " " + TRAD[e]
+                            keys.add((key, TRAD[i] + ".TXT", "report"))
+    return keys
+
+
+MEANING_CAPTIONS = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter",
+                    "Saturn", "Uranus", "Neptune", "Pluto", "Ascendant"]
+MEANING_WORDS = ["blending with", "harmonizing with", "discordant to"]
+
+
+def meanings_keys():
+    """(key, file) for every lookup the meanings window's Aspects command
+    makes, after its refusals in their order."""
+    keys = set()
+    for p in range(11):
+        for q in range(11):
+            for k in range(3):
+                if q < p:
+                    continue
+                if MEANING_CAPTIONS[p] == MEANING_CAPTIONS[q]:
+                    continue
+                if p == 0 and q == 2 and k > 0:
+                    continue
+                if p == 0 and q == 3 and k == 2:
+                    continue
+                if p == 2 and q == 3 and k == 2:
+                    continue
+                key = (MEANING_CAPTIONS[p] + " " + MEANING_WORDS[k] + " " +
+                       MEANING_CAPTIONS[q])
+                keys.add((key, MEANING_CAPTIONS[p] + ".TXT", "meanings"))
+    return keys
+
+
+def own_heading(key):
+    """The heading written for a key: the key, with a second point "Asc"
+    spelled out as "Ascendant"."""
+    if key.endswith(" Asc"):
+        return key + "endant"
+    return key
+
+
+def lookup(lines, key, ten_empty_rule):
+    """Index of the heading line the key finds, or None."""
+    k = key.lower()
+    empty = 0
+    for n, line in enumerate(lines):
+        if line == "":
+            empty += 1
+            if ten_empty_rule and empty >= 10:
+                return None
+            continue
+        empty = 0
+        if line.lstrip(" ").lower().startswith(k):
+            return n
+    return None
+
+
+def entry_body(lines, n):
+    """Body lines after heading n, and whether an end line closed them."""
+    body = []
+    for line in lines[n + 1:]:
+        if line.lstrip(" ") in ("*", "[]"):
+            return body, True
+        body.append(line)
+    return body, False
+
+
+def main():
+    failures = []
+    files = {}
+    names = sorted({f for _, f, _ in report_keys() | meanings_keys()})
+    for name in names:
+        path = os.path.join(APP, name)
+        if not os.path.exists(path):
+            failures.append(name + ": missing")
+            continue
+        raw = open(path, "rb").read()
+        try:
+            text = raw.decode("ascii")
+        except UnicodeDecodeError:
+            failures.append(name + ": not ASCII")
+            text = raw.decode("latin-1")
+        if not text.endswith("\r\n"):
+            failures.append(name + ": does not end with CR LF")
+        if text.replace("\r\n", "").count("\r") or text.replace("\r\n", "").count("\n"):
+            failures.append(name + ": a line end other than CR LF")
+        lines = text.split("\r\n")[:-1]
+        run = 0
+        for line in lines:
+            run = run + 1 if line == "" else 0
+            if run >= 10:
+                failures.append(name + ": ten empty lines in a row")
+                break
+        files[name] = lines
+
+    keys = sorted(report_keys() | meanings_keys())
+    found = {}
+    for key, name, source in keys:
+        if name not in files:
+            continue
+        lines = files[name]
+        n = lookup(lines, key, ten_empty_rule=(source == "report"))
+        if n is None:
+            failures.append("%s: %s key %r finds nothing" % (name, source, key))
+            continue
+        if lines[n] != own_heading(key):
+            failures.append("%s: %s key %r finds %r" % (name, source, key, lines[n]))
+            continue
+        body, closed = entry_body(lines, n)
+        if not closed:
+            failures.append("%s: entry %r has no end line" % (name, lines[n]))
+        if not "".join(body).strip():
+            failures.append("%s: entry %r is empty" % (name, lines[n]))
+        found[(name, n)] = " ".join(body)
+
+    # Every entry of the files is reached by some key, and all bodies differ.
+    headings = 0
+    bodies = {}
+    for name, lines in files.items():
+        # A heading is the first non-empty line of the file or after an end
+        # line.
+        after_end = True
+        for n, line in enumerate(lines):
+            if line.lstrip(" ") in ("*", "[]"):
+                after_end = True
+                continue
+            if line == "" or not after_end:
+                continue
+            after_end = False
+            headings += 1
+            if (name, n) not in found:
+                failures.append("%s: entry %r is found by no key" % (name, line))
+            body = " ".join(entry_body(lines, n)[0])
+            if body in bodies:
+                failures.append("%s: entry %r has the same body as %r" %
+                                (name, line, bodies[body]))
+            bodies[body] = line
+            words = body.split()
+            heading_words = line.lower().split()
+            if len(words) < 25:
+                failures.append("%s: entry %r is too short" % (name, line))
+            sentences = len(re.findall(r"[.!?](\s|$)", body))
+            if not 2 <= sentences <= 5:
+                failures.append("%s: entry %r has %d sentences" %
+                                (name, line, sentences))
+            if set(w.lower().strip(".,;:") for w in words) <= set(heading_words):
+                failures.append("%s: entry %r only repeats its heading" % (name, line))
+
+    print("files: %d, keys checked: %d (report %d, meanings %d), entries: %d"
+          % (len(files), len(keys),
+             sum(1 for k in keys if k[2] == "report"),
+             sum(1 for k in keys if k[2] == "meanings"), headings))
+    for f in failures:
+        print("FAIL " + f)
+    if failures:
+        print("%d failure(s)" % len(failures))
+        return 1
+    print("all keys resolve to their own entries")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,938 @@
+#!/usr/bin/python3
+"""Writes the natal aspect texts of the program folder: Sun.TXT .. Pluto.TXT,
+N_Node.TXT, S_Node.TXT, P_of_F.TXT and Asc.TXT.
+
+Each file holds the entries of the aspects its point makes to every later
+point: "Sun blending with Moon", "Sun sextile Moon" and so on, with the seven
+aspect words of the natal report.  An entry whose second point is the
+Ascendant is headed with the full word "Ascendant", so the same heading serves
+the report's key ("... Asc") and the meanings window's key ("... Ascendant").
+
+The texts are built from the tables below: per point its principle, sphere,
+drive, gift and shadow; per pair its theme and, for the classic pairs, lines
+written for the pair; per aspect word its own sentences.  Combinations that
+the sky cannot produce (the Sun and Mercury never more than 28 degrees apart,
+the nodes always opposite) have entries written for them by hand.
+
+Run with /usr/bin/python3 from anywhere; the files are written to ../app.
+tools/check_aspect_texts.py proves that every key the program can compose
+finds its own entry.
+"""
+
+import os
+import textwrap
+
+APP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app")
+
+# Traditional point names in traditional order (1..15).  Chiron never takes
+# part in the aspect section.
+ORDER = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
+         "Uranus", "Neptune", "Pluto", "N_Node", "S_Node", "P_of_F", "Asc",
+         "M_Heaven"]
+
+# The point files written here: every first point of the report.
+FILES = ORDER[:14]
+
+# Aspect words: the word, its family, and a short tag used in variant choice.
+WORDS = ["blending with", "harmonizing with", "discordant to",
+         "sextile", "trine", "square", "opposite"]
+
+# The name a heading gives the second point.
+HEADING_NAME = {p: p for p in ORDER}
+HEADING_NAME["Asc"] = "Ascendant"
+
+# ---------------------------------------------------------------------------
+# Points.
+#   name:   as used in a sentence
+#   prin:   three phrasings of its principle (noun phrases)
+#   sphere: where it shows in life
+#   wants:  what it strives for, as "to ..."
+#   gift:   its good expression
+#   shadow: its difficult expression
+P = {
+    "Sun": dict(
+        name="the Sun",
+        prin=["the conscious will", "your sense of identity and purpose",
+              "the will to be yourself"],
+        sphere="self-expression, vitality and the pursuit of recognition",
+        wants="to be recognised for who you are",
+        gift="warmth and confidence",
+        shadow="pride and a hunger for applause"),
+    "Moon": dict(
+        name="the Moon",
+        prin=["your feelings and instincts", "the need for safety and belonging",
+              "your emotional habits"],
+        sphere="home, family, moods and daily routine",
+        wants="to feel safe and cared for",
+        gift="sensitivity and a caring instinct",
+        shadow="moodiness and a clinging to the familiar"),
+    "Mercury": dict(
+        name="Mercury",
+        prin=["the thinking mind", "perception and speech",
+              "the urge to learn and to communicate"],
+        sphere="thought, conversation, study and short journeys",
+        wants="to understand and to be understood",
+        gift="a quick, curious mind",
+        shadow="nervous restlessness and scattered thinking"),
+    "Venus": dict(
+        name="Venus",
+        prin=["love and attraction", "your sense of value and beauty",
+              "the wish for harmony"],
+        sphere="love, friendship, art, money and pleasure",
+        wants="to love, to be loved and to enjoy",
+        gift="charm and a fine sense of taste",
+        shadow="self-indulgence and a wish to please at any price"),
+    "Mars": dict(
+        name="Mars",
+        prin=["drive and desire", "courage and the will to act",
+              "your capacity for assertion"],
+        sphere="action, competition, sexuality and physical energy",
+        wants="to act and to win",
+        gift="courage and initiative",
+        shadow="impatience and quick anger"),
+    "Jupiter": dict(
+        name="Jupiter",
+        prin=["faith and the urge to grow", "optimism and generosity",
+              "the search for meaning"],
+        sphere="education, travel, belief, law and good fortune",
+        wants="to grow, to explore and to find meaning",
+        gift="optimism and a broad outlook",
+        shadow="excess and overconfidence"),
+    "Saturn": dict(
+        name="Saturn",
+        prin=["discipline and structure", "responsibility and the sense of limits",
+              "patience and the lessons of time"],
+        sphere="work, duty, authority and long-term ambition",
+        wants="to build something that lasts",
+        gift="patience and reliability",
+        shadow="fear, rigidity and self-doubt"),
+    "Uranus": dict(
+        name="Uranus",
+        prin=["the urge for freedom", "originality and sudden insight",
+              "the drive to break with convention"],
+        sphere="sudden change, invention, technology and group causes",
+        wants="to be free and to do things differently",
+        gift="originality and independent insight",
+        shadow="restlessness and rebellion for its own sake"),
+    "Neptune": dict(
+        name="Neptune",
+        prin=["imagination and compassion", "the longing for the ideal",
+              "sensitivity to the unseen"],
+        sphere="dreams, art, music, spirituality and service to others",
+        wants="to merge with something greater than yourself",
+        gift="imagination and empathy",
+        shadow="confusion and the wish to escape"),
+    "Pluto": dict(
+        name="Pluto",
+        prin=["the power to transform", "intensity and regeneration",
+              "the urge to reach the root of things"],
+        sphere="crisis and renewal, shared resources and hidden matters",
+        wants="to transform and to get to the bottom of things",
+        gift="depth and resilience",
+        shadow="compulsion and the need for control"),
+    "N_Node": dict(
+        name="the North Node",
+        prin=["the path of growth", "the direction of your development",
+              "what this life asks you to learn"],
+        sphere="new experiences and the people who help you grow",
+        wants="to grow into what is still unfamiliar",
+        gift="a sense of purpose that draws you forward",
+        shadow="unease at leaving familiar ground"),
+    "S_Node": dict(
+        name="the South Node",
+        prin=["your inborn habits and skills", "what comes easily from the past",
+              "the familiar ground you fall back on"],
+        sphere="old habits, inherited talents and what you do without thinking",
+        wants="to rest in what is already known",
+        gift="skills you seem to have been born with",
+        shadow="repetition and the pull of the easy way"),
+    "P_of_F": dict(
+        name="the Part of Fortune",
+        prin=["your natural good fortune", "the point of ease and well-being",
+              "the place where things fall into place for you"],
+        sphere="well-being, worldly success and the things that bring you joy",
+        wants="to find ease, prosperity and contentment",
+        gift="a knack for being in the right place at the right time",
+        shadow="complacency and waiting for luck instead of using it"),
+    "Asc": dict(
+        name="the Ascendant",
+        prin=["the personality you show", "your manner and outlook",
+              "the way you meet the world"],
+        sphere="first impressions, appearance and the way you start things",
+        wants="to make your own mark on every new situation",
+        gift="a vivid and recognisable presence",
+        shadow="self-consciousness and a mask worn too tightly"),
+    "M_Heaven": dict(
+        name="the Midheaven",
+        prin=["your public standing and aims", "vocation and reputation",
+              "the goal you steer your life toward"],
+        sphere="career, reputation and your place in the world",
+        wants="to achieve a standing in the world",
+        gift="a clear sense of vocation",
+        shadow="a life measured only by status"),
+}
+
+# ---------------------------------------------------------------------------
+# Pair themes: what the two points bring together, as a plural noun phrase.
+THEME = {
+    ("Sun", "Moon"): "will and feeling",
+    ("Sun", "Mercury"): "identity and intellect",
+    ("Sun", "Venus"): "self-expression and affection",
+    ("Sun", "Mars"): "will and drive",
+    ("Sun", "Jupiter"): "purpose and faith",
+    ("Sun", "Saturn"): "self-confidence and responsibility",
+    ("Sun", "Uranus"): "identity and the need for freedom",
+    ("Sun", "Neptune"): "purpose and imagination",
+    ("Sun", "Pluto"): "the will and the urge for power",
+    ("Sun", "N_Node"): "your sense of self and your direction in life",
+    ("Sun", "S_Node"): "your sense of self and your inherited habits",
+    ("Sun", "P_of_F"): "vitality and good fortune",
+    ("Sun", "Asc"): "your inner identity and your outward manner",
+    ("Sun", "M_Heaven"): "identity and public aims",
+    ("Moon", "Mercury"): "feeling and thought",
+    ("Moon", "Venus"): "emotional needs and affection",
+    ("Moon", "Mars"): "feeling and desire",
+    ("Moon", "Jupiter"): "feeling and generosity",
+    ("Moon", "Saturn"): "emotional needs and self-control",
+    ("Moon", "Uranus"): "the need for security and the need for freedom",
+    ("Moon", "Neptune"): "feeling and imagination",
+    ("Moon", "Pluto"): "the need for closeness and the urge to transform",
+    ("Moon", "N_Node"): "emotional habits and the call to grow",
+    ("Moon", "S_Node"): "emotional habits and old, inherited patterns",
+    ("Moon", "P_of_F"): "emotional well-being and good fortune",
+    ("Moon", "Asc"): "your feelings and the face you show",
+    ("Moon", "M_Heaven"): "private needs and public life",
+    ("Mercury", "Venus"): "thought and taste",
+    ("Mercury", "Mars"): "thought and action",
+    ("Mercury", "Jupiter"): "detail and the broad view",
+    ("Mercury", "Saturn"): "thought and discipline",
+    ("Mercury", "Uranus"): "reason and intuition",
+    ("Mercury", "Neptune"): "logic and imagination",
+    ("Mercury", "Pluto"): "the mind and the urge to probe",
+    ("Mercury", "N_Node"): "your way of thinking and the lessons ahead",
+    ("Mercury", "S_Node"): "your way of thinking and old mental habits",
+    ("Mercury", "P_of_F"): "intelligence and good fortune",
+    ("Mercury", "Asc"): "your mind and your manner",
+    ("Mercury", "M_Heaven"): "intellect and vocation",
+    ("Venus", "Mars"): "love and desire",
+    ("Venus", "Jupiter"): "pleasure and abundance",
+    ("Venus", "Saturn"): "love and commitment",
+    ("Venus", "Uranus"): "affection and independence",
+    ("Venus", "Neptune"): "love and the ideal",
+    ("Venus", "Pluto"): "love and passion",
+    ("Venus", "N_Node"): "love and the way forward",
+    ("Venus", "S_Node"): "love and familiar patterns of affection",
+    ("Venus", "P_of_F"): "pleasure and prosperity",
+    ("Venus", "Asc"): "charm and personal presence",
+    ("Venus", "M_Heaven"): "grace and public standing",
+    ("Mars", "Jupiter"): "energy and enthusiasm",
+    ("Mars", "Saturn"): "drive and restraint",
+    ("Mars", "Uranus"): "energy and the urge for freedom",
+    ("Mars", "Neptune"): "action and ideals",
+    ("Mars", "Pluto"): "drive and power",
+    ("Mars", "N_Node"): "energy and the road of growth",
+    ("Mars", "S_Node"): "energy and old habits of action",
+    ("Mars", "P_of_F"): "effort and good fortune",
+    ("Mars", "Asc"): "drive and the way you come across",
+    ("Mars", "M_Heaven"): "ambition and career",
+    ("Jupiter", "Saturn"): "expansion and consolidation",
+    ("Jupiter", "Uranus"): "faith and innovation",
+    ("Jupiter", "Neptune"): "belief and vision",
+    ("Jupiter", "Pluto"): "growth and power",
+    ("Jupiter", "N_Node"): "faith and your future direction",
+    ("Jupiter", "S_Node"): "faith and inherited beliefs",
+    ("Jupiter", "P_of_F"): "abundance and good fortune",
+    ("Jupiter", "Asc"): "optimism and personal manner",
+    ("Jupiter", "M_Heaven"): "opportunity and career",
+    ("Saturn", "Uranus"): "tradition and change",
+    ("Saturn", "Neptune"): "reality and dreams",
+    ("Saturn", "Pluto"): "endurance and transformation",
+    ("Saturn", "N_Node"): "duty and the task of growing",
+    ("Saturn", "S_Node"): "duty and old burdens",
+    ("Saturn", "P_of_F"): "effort and reward",
+    ("Saturn", "Asc"): "reserve and the way you present yourself",
+    ("Saturn", "M_Heaven"): "ambition and responsibility",
+    ("Uranus", "Neptune"): "awakening and vision",
+    ("Uranus", "Pluto"): "upheaval and renewal",
+    ("Uranus", "N_Node"): "independence and the way ahead",
+    ("Uranus", "S_Node"): "independence and old attachments",
+    ("Uranus", "P_of_F"): "the unexpected and good fortune",
+    ("Uranus", "Asc"): "originality and personal style",
+    ("Uranus", "M_Heaven"): "independence and career",
+    ("Neptune", "Pluto"): "the ideal and the power of renewal",
+    ("Neptune", "N_Node"): "ideals and your future direction",
+    ("Neptune", "S_Node"): "ideals and old longings",
+    ("Neptune", "P_of_F"): "inspiration and good fortune",
+    ("Neptune", "Asc"): "sensitivity and outward manner",
+    ("Neptune", "M_Heaven"): "ideals and vocation",
+    ("Pluto", "N_Node"): "transformation and the direction of growth",
+    ("Pluto", "S_Node"): "transformation and what must be left behind",
+    ("Pluto", "P_of_F"): "power and good fortune",
+    ("Pluto", "Asc"): "intensity and personal presence",
+    ("Pluto", "M_Heaven"): "power and public standing",
+    ("N_Node", "S_Node"): "future and past",
+    ("N_Node", "P_of_F"): "the path of growth and good fortune",
+    ("N_Node", "Asc"): "your direction in life and the way you meet the world",
+    ("N_Node", "M_Heaven"): "your life's direction and your vocation",
+    ("S_Node", "P_of_F"): "inherited gifts and good fortune",
+    ("S_Node", "Asc"): "old habits and the way you meet the world",
+    ("S_Node", "M_Heaven"): "old habits and public aims",
+    ("P_of_F", "Asc"): "good fortune and personal presence",
+    ("P_of_F", "M_Heaven"): "good fortune and career",
+    ("Asc", "M_Heaven"): "personality and vocation",
+}
+
+# ---------------------------------------------------------------------------
+# Lines written for particular pairs, one per family: the conjunction
+# ("blend"), the sextile and trine ("flow"), the square and opposition
+# ("tension").  They take the place of the general line about gifts and
+# shadows.
+PAIR_LINES = {
+    ("Sun", "Moon"): dict(
+        blend="Born near a New Moon, you know what you want and what you need "
+              "as one thing, which gives single-mindedness but can make it hard "
+              "to see yourself from outside.",
+        flow="What you aim for and what you need rarely quarrel, so you tend to "
+             "be at ease with yourself and easy to live with.",
+        tension="What you consciously want and what you emotionally need "
+                "tug against each other, and the pull is often felt between "
+                "work and home, or between the example of each parent."),
+    ("Sun", "Mercury"): dict(
+        blend="Your thoughts are closely identified with who you are, so you "
+              "speak from conviction; the risk is taking a difference of "
+              "opinion as a personal slight."),
+    ("Sun", "Venus"): dict(
+        blend="Affection and charm are part of your very nature, and you are "
+              "drawn to beauty, art and pleasant company."),
+    ("Sun", "Mars"): dict(
+        blend="Your will comes with plenty of fuel: you are energetic, "
+              "competitive and quick to take the lead.",
+        flow="Energy is there when you need it, and you act on your decisions "
+             "with confidence and good timing.",
+        tension="Energy runs high but can turn into impatience or a readiness "
+                "to fight; sport, hard work or a worthy cause gives it a proper "
+                "outlet."),
+    ("Sun", "Jupiter"): dict(
+        blend="You think big and expect the best, and that generosity of "
+              "spirit attracts luck and supporters.",
+        flow="Confidence and good will come naturally, and others tend to "
+             "offer you opportunities and trust.",
+        tension="Enthusiasm outruns judgement at times: you may promise more "
+                "than you can give, or overextend your time, money or "
+                "strength."),
+    ("Sun", "Saturn"): dict(
+        blend="You carry responsibility early and take yourself seriously; "
+              "confidence grows slowly but becomes very solid with the years.",
+        flow="Ambition and patience work together, giving the steady "
+             "discipline that builds a career step by step.",
+        tension="Self-doubt, a demanding father or early duties may have "
+                "taught you to hold back, and recognition tends to come late, "
+                "though it is the more deserved for it."),
+    ("Sun", "Uranus"): dict(
+        blend="You insist on being yourself, whatever others expect, and your "
+              "path is marked by sudden turns and original ideas.",
+        flow="Your individuality is an asset: you adapt quickly to change and "
+             "often see new solutions before others do.",
+        tension="A strong need for independence clashes with commitments, "
+                "and sudden breaks or changes of course can interrupt your "
+                "plans."),
+    ("Sun", "Neptune"): dict(
+        blend="Your identity is porous and imaginative, open to art, music "
+              "and spiritual longing, and you may need time to know where you "
+              "end and others begin.",
+        flow="Imagination and compassion flow into what you do, favouring "
+             "creative or caring work.",
+        tension="Your aims can blur into daydreams, or you may idealise "
+                "others and be disappointed; clear goals and honest "
+                "self-assessment keep the vision workable."),
+    ("Sun", "Pluto"): dict(
+        blend="You are intense and determined, and life tends to bring you "
+              "turning points that strip away what is not essential.",
+        flow="Willpower and insight into people give you quiet strength and "
+             "a talent for recovering from setbacks.",
+        tension="Power struggles with authority figures, or within yourself, "
+                "are likely until you learn to use your considerable strength "
+                "without needing to control."),
+    ("Moon", "Mercury"): dict(
+        blend="You think with your feelings and remember through them, which "
+              "makes you a lively talker who reads moods well.",
+        tension="Head and heart disagree, so you may rationalise feelings or "
+                "let moods cloud your reasoning."),
+    ("Moon", "Venus"): dict(
+        blend="Warmth, tenderness and a love of comfort are close to the "
+              "surface, and you create a pleasant home around you.",
+        flow="You give and receive affection easily, and others feel at home "
+             "in your company.",
+        tension="The need for comfort and the wish to be liked can pull "
+                "apart, and you may spend or indulge to soothe your feelings."),
+    ("Moon", "Mars"): dict(
+        blend="Feelings flare up quickly and are expressed at once; you "
+              "protect what you care about with spirit.",
+        flow="You act readily on your feelings, with courage and an honest, "
+             "direct warmth.",
+        tension="Irritability and quick emotional reactions can cause friction "
+                "at home; naming what you feel before you act spares you "
+                "much of it."),
+    ("Moon", "Jupiter"): dict(
+        blend="Generous feelings and an optimistic mood make you hospitable "
+              "and protective.",
+        flow="Emotional resilience and a kindly outlook tend to attract help "
+             "when you need it.",
+        tension="Emotional excess, overeating or overgiving are the pitfalls; "
+                "your generosity needs some sense of proportion."),
+    ("Moon", "Saturn"): dict(
+        blend="You feel things deeply but show them sparingly, and may have "
+              "learned early to be self-reliant.",
+        flow="Your feelings are steady and dependable, and you handle "
+             "responsibility for others with quiet care.",
+        tension="Loneliness, coolness or a sense of duty in place of warmth "
+                "may mark early family life; with time you can give yourself "
+                "the care you missed."),
+    ("Moon", "Uranus"): dict(
+        blend="Your moods change suddenly and you need plenty of emotional "
+              "space, even within close ties.",
+        tension="Restlessness upsets your security: you long for closeness "
+                "and for freedom at once, and may break off ties abruptly."),
+    ("Moon", "Neptune"): dict(
+        blend="You are highly receptive, almost psychic, and absorb the moods "
+              "around you; protecting your sensitivity is essential.",
+        flow="Compassion and imagination come naturally, and you respond to "
+             "music, poetry and those in need.",
+        tension="Boundaries blur: you may take on others' moods, drift into "
+                "escape, or be let down by people you idealised."),
+    ("Moon", "Pluto"): dict(
+        blend="Feelings run deep and intense, and emotional bonds are for "
+              "you all or nothing.",
+        flow="You have the emotional courage to face hard truths and can "
+             "help others through crises.",
+        tension="Emotional power struggles, jealousy or a fear of losing "
+                "those you love may need to be faced and transformed."),
+    ("Mercury", "Saturn"): dict(
+        blend="Your mind is serious, methodical and thorough, with a talent "
+              "for concentration.",
+        flow="Clear, practical thinking and good organisation make you a "
+             "reliable planner.",
+        tension="Worry, a fear of saying the wrong thing or a rigid way of "
+                "thinking can hold you back; patience with yourself turns it "
+                "into depth."),
+    ("Mercury", "Uranus"): dict(
+        blend="Ideas strike like lightning and your thinking is original, "
+              "fast and unconventional.",
+        flow="Quick intuition and inventiveness help you learn new methods "
+             "and technologies with ease.",
+        tension="Nervous tension and a contrary streak can make you argue for "
+                "the sake of it or jump from one idea to the next."),
+    ("Mercury", "Neptune"): dict(
+        blend="Your mind thinks in images and intuitions, a gift for poetry "
+              "and music that is less at home with facts and figures.",
+        tension="Vagueness, forgetfulness or misunderstandings are the risk; "
+                "check facts and put agreements in writing."),
+    ("Venus", "Mars"): dict(
+        blend="Love and desire are fused, giving a warm, passionate and "
+              "magnetic nature and a strong creative drive.",
+        flow="You balance giving and taking in love with ease, and your "
+             "passion is warm rather than demanding.",
+        tension="Attraction and desire are strongly felt but hard to "
+                "reconcile, and relationships can swing between affection "
+                "and conflict."),
+    ("Venus", "Jupiter"): dict(
+        blend="Generosity and a love of good things bring popularity and, "
+              "often, material ease.",
+        flow="Social grace and good will open doors, and you enjoy life's "
+             "pleasures with a light touch.",
+        tension="Extravagance and indulgence are the pitfalls, in love as "
+                "with money."),
+    ("Venus", "Saturn"): dict(
+        blend="You take love seriously and prefer lasting commitment to "
+              "passing affairs.",
+        flow="Loyalty and constancy mark your affections, and you value "
+             "what is built to last.",
+        tension="Shyness, fear of rejection or a sense of being unloved can "
+                "delay happiness in love, but what you build in the end is "
+                "solid."),
+    ("Venus", "Uranus"): dict(
+        blend="You are drawn to the unusual in love and art and need "
+              "freedom within any relationship.",
+        tension="Sudden attractions and sudden endings are likely until you "
+                "find ties that leave both partners free."),
+    ("Venus", "Neptune"): dict(
+        blend="Love is romantic and idealistic, and artistic or musical "
+              "talent is often marked.",
+        flow="Refined taste and a gentle, compassionate way of loving give "
+             "you a gift for the arts.",
+        tension="You may fall for an image rather than the person, and "
+                "disappointment teaches you to love with open eyes."),
+    ("Venus", "Pluto"): dict(
+        blend="Love is intense and transforming, with a magnetic pull that "
+              "others feel.",
+        flow="Your relationships deepen with time and you are capable of "
+             "loyal, passionate love.",
+        tension="Jealousy, possessiveness or power games in love ask to be "
+                "faced honestly."),
+    ("Mars", "Jupiter"): dict(
+        blend="Enthusiasm and energy combine into bold enterprise and a "
+              "liking for adventure and sport.",
+        tension="Overconfidence and rash action are the pitfalls, so think "
+                "before you leap."),
+    ("Mars", "Saturn"): dict(
+        blend="Energy is controlled and directed, giving endurance for hard, "
+              "long tasks.",
+        flow="Disciplined effort and good timing let you carry large "
+             "projects through to the end.",
+        tension="Frustration builds when action meets obstacles; learn to "
+                "pace your strength rather than force or suppress it."),
+    ("Mars", "Uranus"): dict(
+        blend="You act suddenly and boldly, with a taste for risk and a "
+              "strong streak of independence.",
+        tension="Impulsiveness and accidents through haste are the risk; "
+                "channel the electric energy with care."),
+    ("Mars", "Pluto"): dict(
+        blend="Immense drive and stamina: you do nothing by halves.",
+        flow="Determination and courage in a crisis make you effective under "
+             "pressure.",
+        tension="Ruthlessness or confrontations with powerful people are the "
+                "danger; the energy is best given to a task worthy of it."),
+    ("Jupiter", "Saturn"): dict(
+        blend="Belief and realism work as one, giving a talent for building "
+              "structures that grow.",
+        tension="You swing between optimism and caution, and timing "
+                "decisions is the lesson."),
+    ("Saturn", "Uranus"): dict(
+        tension="The old and the new contend within you, and change comes "
+                "through crises that break outworn forms."),
+    ("Saturn", "Neptune"): dict(
+        tension="Dreams meet hard facts, and you learn to give form to ideals "
+                "without losing them."),
+    ("Uranus", "Neptune"): dict(
+        blend="This is a generational aspect, shared by everyone born over "
+              "several years; it becomes personal when it touches your own "
+              "planets or angles."),
+    ("Uranus", "Pluto"): dict(
+        blend="This conjunction marks a whole generation born in the middle "
+              "1960s, with its urge to overturn and renew; it speaks for you "
+              "personally where it touches your own planets or angles."),
+    ("Neptune", "Pluto"): dict(
+        flow="Shared by a whole generation, this contact works in the "
+             "background, and speaks personally only when it touches your own "
+             "planets or angles."),
+    ("N_Node", "Asc"): dict(
+        blend="Growth comes through developing your own personality and "
+              "initiative, and a partner-centred life is the familiar "
+              "ground you are asked to move beyond."),
+    ("Sun", "Asc"): dict(
+        blend="You are seen as you are: your presence is strong and your "
+              "character shows plainly in your bearing."),
+    ("Moon", "Asc"): dict(
+        blend="Your feelings show on your face, and others sense your moods "
+              "at once."),
+    ("Saturn", "M_Heaven"): dict(
+        blend="Career matters a great deal, and standing is won slowly "
+              "through hard work and responsibility."),
+    ("Asc", "M_Heaven"): dict(
+        blend="So close a meeting of the two angles is rare and belongs to "
+              "births far from the equator; your personality and your "
+              "public role are hard to separate.",
+        tension="Personal style and public role seem to ask different things "
+                "of you, and you learn to let each have its time."),
+}
+
+# ---------------------------------------------------------------------------
+# Entries written in full: combinations the sky cannot give, or gives only
+# with orbs set far wider than usual, and the nodal axis.
+SPECIAL = {
+    ("Sun", "harmonizing with", "Mercury"):
+        "Seen from the Earth, Mercury never moves more than about 28 degrees "
+        "from the Sun, so it can make neither a sextile nor a trine to it. "
+        "If this line appears, the orbs have been set far wider than a natal "
+        "chart needs. What the pair always describes is a mind that serves "
+        "the sense of self, close at hand rather than at a distance.",
+    ("Sun", "discordant to", "Mercury"):
+        "Mercury stays within about 28 degrees of the Sun, so a square or an "
+        "opposition between them cannot form. Should the report show one, "
+        "check the aspect orbs: they have been widened beyond any natal use. "
+        "Read the pair instead through its conjunction or through Mercury's "
+        "sign and house.",
+    ("Sun", "sextile", "Mercury"):
+        "A sextile needs 60 degrees, and Mercury never strays more than about "
+        "28 degrees from the Sun, so this aspect cannot occur in a natal "
+        "chart. Its appearance means the sextile orb has been set too wide. "
+        "The bond between your thinking and your identity is read through "
+        "their conjunction, or through how far Mercury runs ahead of the Sun "
+        "or behind it.",
+    ("Sun", "trine", "Mercury"):
+        "No chart can show Mercury 120 degrees from the Sun: the planet never "
+        "gets more than about 28 degrees away. A trine listed here comes only "
+        "from an orb far too wide and should not be interpreted. Your "
+        "thinking style is better judged by Mercury's sign and by whether it "
+        "rises before or after the Sun.",
+    ("Sun", "square", "Mercury"):
+        "Mercury can never reach 90 degrees from the Sun, since its greatest "
+        "distance is about 28 degrees. A square between them is therefore "
+        "impossible, and one that is listed points to a square orb set beyond "
+        "reason. Look to the other aspects of Mercury for the tensions of "
+        "your mind.",
+    ("Sun", "opposite", "Mercury"):
+        "Mercury, the planet nearest the Sun, always travels close beside it "
+        "and can never stand opposite. An opposition listed here can only "
+        "come from an orb set impossibly wide. The Sun and Mercury are "
+        "companions in every chart, and their meeting is read through the "
+        "conjunction.",
+    ("Sun", "harmonizing with", "Venus"):
+        "Venus never moves more than about 47 degrees from the Sun, so the "
+        "only harmonious aspect they can make is a wide sextile, and only "
+        "when the orb is generous. When it does appear, warmth and charm "
+        "come easily into your self-expression, and you find pleasure in "
+        "creative and social life without having to seek it.",
+    ("Sun", "sextile", "Venus"):
+        "Because Venus stays within about 47 degrees of the Sun, this sextile "
+        "is always wide and appears only with a generous orb. Where it is "
+        "counted, it offers openings for affection, art and friendship that "
+        "reward a little effort, and it softens the will with good taste and "
+        "tact.",
+    ("Sun", "trine", "Venus"):
+        "Venus can never be 120 degrees from the Sun, since its greatest "
+        "distance is about 47 degrees, so this trine cannot occur. An entry "
+        "listed here comes from an orb set far too wide. The ease between "
+        "your self-expression and your affections is read through their "
+        "conjunction or through Venus's sign.",
+    ("Sun", "discordant to", "Venus"):
+        "Venus never gets more than about 47 degrees from the Sun, so no "
+        "square or opposition can join them. If the report shows one, the "
+        "orbs have been widened beyond natal use. Any friction between your "
+        "will and your affections is better sought in the other aspects of "
+        "Venus.",
+    ("Sun", "square", "Venus"):
+        "A square needs 90 degrees, and Venus never strays more than about 47 "
+        "degrees from the Sun, so this aspect is impossible. A listed square "
+        "means the orb is set far too wide. Let Venus's sign, house and "
+        "other aspects speak for the tensions of love and value.",
+    ("Sun", "opposite", "Venus"):
+        "Venus accompanies the Sun closely through the year and can never "
+        "stand opposite it. This line can only come from an orb set beyond "
+        "reason and should be set aside. The relation of your will to your "
+        "affections is shown by their conjunction or by Venus's placement.",
+    ("Mercury", "trine", "Venus"):
+        "Mercury and Venus both stay close to the Sun and are never more than "
+        "about 76 degrees apart, so a trine between them cannot form. A trine "
+        "shown here comes from an orb set much too wide. Their harmony, where "
+        "it exists, is shown by the sextile or the conjunction.",
+    ("Mercury", "opposite", "Venus"):
+        "Since both planets keep close to the Sun, Mercury and Venus can "
+        "never stand opposite each other; they are at most about 76 degrees "
+        "apart. This line points to an opposition orb set far beyond natal "
+        "use, and it is best left uninterpreted.",
+    ("Mercury", "discordant to", "Venus"):
+        "Mercury and Venus are never more than about 76 degrees apart, so an "
+        "opposition is impossible and a square appears only with a very wide "
+        "orb. Where such a square is counted, what you think and what you "
+        "like may not agree, and tact can give way to sharp words; a little "
+        "reflection before you speak restores the balance.",
+    ("Mercury", "square", "Venus"):
+        "Mercury and Venus never get more than about 76 degrees apart, so "
+        "this square is always wide and only appears with a generous orb. If "
+        "it is counted, the head may judge what the heart enjoys, and "
+        "friendly words can come out more critical than intended.",
+    ("N_Node", "blending with", "S_Node"):
+        "The two nodes always lie exactly opposite each other, so they can "
+        "never meet in a conjunction; this line comes only from an error in "
+        "the chart data or the orbs. The nodal axis itself is read through "
+        "its opposition.",
+    ("N_Node", "harmonizing with", "S_Node"):
+        "The nodes of the Moon are the two ends of a single axis and are "
+        "always 180 degrees apart, so neither a sextile nor a trine can link "
+        "them. If this appears, the orbs or the chart data need checking.",
+    ("N_Node", "sextile", "S_Node"):
+        "The North and South Nodes are fixed opposite each other, so a "
+        "sextile between them is impossible. A sextile listed here means "
+        "something is wrong with the orbs, not that the axis has a new "
+        "meaning.",
+    ("N_Node", "trine", "S_Node"):
+        "A trine would need the nodes 120 degrees apart, but they are always "
+        "exactly opposite. This entry can only follow from an orb set "
+        "absurdly wide, and the axis should be read through its opposition "
+        "instead.",
+    ("N_Node", "square", "S_Node"):
+        "The two nodes are always exactly opposite, never square. A square "
+        "shown here comes from the orbs, not from the sky; the meaning of the "
+        "nodes lies in the pull between their two ends.",
+    ("N_Node", "discordant to", "S_Node"):
+        "The nodes always stand exactly opposite, so this contact is in every "
+        "chart: the South Node shows the skills and habits you bring with "
+        "you, the North Node the unfamiliar direction that makes you grow. "
+        "Falling back on the past is easy, but fulfilment comes from moving "
+        "toward the North Node while using what the South Node gives.",
+    ("N_Node", "opposite", "S_Node"):
+        "Every chart has this opposition, because the nodes are the two ends "
+        "of one axis. The South Node is your comfort zone, full of ready "
+        "talents; the North Node is the harder road that brings growth and a "
+        "sense of purpose. Balance comes when old skills are put to work for "
+        "new aims.",
+}
+
+# ---------------------------------------------------------------------------
+# Sentences per aspect word.  Fields: {A} {B} names, {Ac} {Bc} the same
+# capitalised, {t} the pair theme, {pA} {pB} principles, {gA} {gB} gifts,
+# {sA} {sB} shadows, {zA} {zB} spheres, {wA} {wB} drives.
+
+OPEN = {
+    "blending with": [
+        "{Ac} and {B} stand together, so {t} are fused into one force.",
+        "With {A} joined to {B}, {t} act as one and are hard to tell apart.",
+        "In this conjunction {A} merges with {B}, and {t} become a single, "
+        "concentrated theme of your chart.",
+    ],
+    "harmonizing with": [
+        "{Ac} harmonizes with {B}, so {t} support each other rather than "
+        "compete.",
+        "Between {A} and {B} there is an easy flow, and {t} cooperate "
+        "without strain.",
+        "{Ac} and {B} are on good terms in your chart, making allies of {t}.",
+    ],
+    "discordant to": [
+        "{Ac} is discordant to {B}, and {t} pull in different directions.",
+        "There is tension between {A} and {B}, and {t} do not easily agree.",
+        "{Ac} and {B} meet in a hard aspect, setting {t} at odds.",
+    ],
+    "sextile": [
+        "The sextile of {A} to {B} opens a door between {t}, but you have "
+        "to walk through it yourself.",
+        "A sextile from {A} to {B} promises cooperation between {t} "
+        "that pays off once you take the first step.",
+        "This sextile links {t} through chances rather than certainties.",
+    ],
+    "trine": [
+        "The trine of {A} to {B} is an inborn talent: {t} flow together as "
+        "if by nature.",
+        "When {A} stands in trine to {B}, {t} agree without effort.",
+        "With this trine, {t} are in natural accord from the start.",
+    ],
+    "square": [
+        "The square of {A} to {B} sets {t} at cross purposes.",
+        "A square between {A} and {B} puts {t} under a friction that will "
+        "not leave you alone.",
+        "With this square, {t} rub against each other and demand attention.",
+    ],
+    "opposite": [
+        "{Ac} stands opposite {B}, stretching {t} between the two ends of a "
+        "see-saw.",
+        "The opposition of {A} and {B} places {t} face to face.",
+        "With {A} opposite {B}, {t} form a polarity that you must hold in "
+        "balance.",
+    ],
+}
+
+MIDDLE = {
+    "blending with": [
+        "Whatever stirs {pA} also stirs {pB}, and each makes the other "
+        "stronger.",
+        "Contact with {pB} heightens {pA}, for good and for ill.",
+        "The urge {wA} and the urge {wB} become one and the same desire.",
+    ],
+    "harmonizing with": [
+        "Whether the contact is a sextile, an opening that rewards effort, "
+        "or a trine, a talent you were born with, you can draw readily on "
+        "{pB} in support of {pA}.",
+        "As a sextile it offers chances you must take up; as a trine it "
+        "works by itself, like a gift; either way {pA} and {pB} reinforce "
+        "each other.",
+        "The link may be a sextile or a trine: both let {pA} find support in "
+        "{pB}, the first through opportunities you seize, the second through "
+        "a natural knack.",
+    ],
+    "discordant to": [
+        "If the contact is a square, the conflict is felt inside as a "
+        "friction that forces you to act; if it is an opposition, it is met "
+        "through other people and asks for balance.",
+        "Whether it comes as a square, with its crises and turning points, "
+        "or as an opposition, with its swings between extremes, {pA} and "
+        "{pB} must learn to make room for each other.",
+        "A square makes the clash an inner pressure to change, an opposition "
+        "shows it mirrored in your relationships; either way you feel {pA} "
+        "straining against {pB}.",
+    ],
+    "sextile": [
+        "{pAc} can draw on {pB} whenever you make a conscious effort, and "
+        "the results improve with practice.",
+        "Nothing here is forced on you: the link between {pA} and {pB} stays "
+        "quiet until you put it to work.",
+        "Openings come through {zB}, and each one you take adds to what "
+        "{pA} can achieve.",
+    ],
+    "trine": [
+        "{pAc} and {pB} support each other without any need for effort, as "
+        "if they had always worked together.",
+        "What {A} seeks, {B} supplies, so the urge {wA} meets little "
+        "resistance.",
+        "{pAc} can count on {pB} as a willing partner, and the cooperation "
+        "looks effortless to you and to others.",
+    ],
+    "square": [
+        "{pAc} and {pB} collide, and the crises that follow force decisions "
+        "an easier aspect would put off.",
+        "Whenever you act on {pA}, you run up against {pB}, and the clash "
+        "asks for a practical answer rather than a retreat.",
+        "The urge {wA} and the urge {wB} cannot both be satisfied at once, "
+        "and the pressure builds until you act.",
+    ],
+    "opposite": [
+        "Often one end is lived and the other is met in other people, so "
+        "partners and rivals show you what {pB} means to you.",
+        "You may swing between {pA} and {pB} before learning that each "
+        "needs the other.",
+        "Awareness is the gift of this aspect: through others you come to "
+        "see both {pA} and {pB} more clearly.",
+    ],
+}
+
+# The general line, used when the pair has no line of its own.
+GENERAL = {
+    "blend": [
+        "At its best it gives {gA}, joined to {gB}; at its worst it shows as "
+        "{sA}, fed by {sB}.",
+        "Well used, it brings {gA} together with {gB}; misused, it turns into "
+        "{sA}.",
+        "The gifts are {gA} and {gB}, concentrated; the danger is {sB} "
+        "colouring everything {A} does.",
+    ],
+    "flow": [
+        "This gives {gA} and {gB} an easy outlet, especially in {zB}.",
+        "It shows as {gB} placed at the service of {pA}, most clearly in "
+        "{zA}.",
+        "In {zB} above all, it brings {gA} without a struggle.",
+    ],
+    "tension": [
+        "Unresolved, it shows as {sA} or as {sB}; faced squarely, it turns "
+        "into {gA} backed by {gB}.",
+        "The strain is felt most in {zB}, where {sB} can get the upper hand "
+        "until you take charge of it.",
+        "Left to itself it breeds {sA}, but with effort it gives {gB} and a "
+        "hard-won strength.",
+    ],
+}
+
+CLOSE = {
+    "blending with": [
+        "Its effects are most visible in {zB}.",
+        "You will meet this theme again and again in {zA}.",
+        "Learn to tell the two apart, and you can use this concentration of "
+        "energy deliberately.",
+    ],
+    "harmonizing with": [
+        "Because it causes little friction, make a point of using what it "
+        "offers.",
+        "It is a resource to lean on when other parts of the chart are under "
+        "strain.",
+        "Others often notice this ease in you before you do.",
+    ],
+    "discordant to": [
+        "The effort it costs is exactly what makes it a source of strength.",
+        "Neither side can be silenced for long, so the answer lies in giving "
+        "each its due.",
+        "Over the years this tension becomes one of the driving forces of "
+        "your life.",
+    ],
+    "sextile": [
+        "Skills learned through this aspect become lasting assets.",
+        "Friends, colleagues and short-term projects are often the way the "
+        "chance arrives.",
+        "Left unused, it simply lies idle; used, it grows with every attempt.",
+    ],
+    "trine": [
+        "Because it comes so easily, the gift may be taken for granted; it "
+        "grows when you give it a real task.",
+        "Its only weakness is complacency, since ease can make you settle "
+        "for less than the talent allows.",
+        "Others may recognise this talent in you long before you do.",
+    ],
+    "square": [
+        "Worked with, this becomes one of the most productive contacts in "
+        "the chart.",
+        "Avoiding the issue only postpones it, while meeting it builds real "
+        "strength.",
+        "The turning points it brings are uncomfortable, but each one leaves "
+        "you more capable.",
+    ],
+    "opposite": [
+        "The task is balance, not victory: when both ends are honoured, you "
+        "gain {gA} and {gB} at once.",
+        "Relationships are the mirror of this aspect, and compromise is its "
+        "key.",
+        "What you first meet in others, you later recognise and claim as "
+        "your own.",
+    ],
+}
+
+FAMILY = {"blending with": "blend", "harmonizing with": "flow",
+          "sextile": "flow", "trine": "flow", "discordant to": "tension",
+          "square": "tension", "opposite": "tension"}
+
+
+def cap(s):
+    return s[:1].upper() + s[1:]
+
+
+def pairs():
+    """Every (first, second) pair of the aspect section, first point earlier
+    in traditional order: the report for any option value and the meanings
+    window form no others."""
+    for i, a in enumerate(FILES):
+        for b in ORDER[i + 1:]:
+            yield a, b
+
+
+def body(a, b, word):
+    special = SPECIAL.get((a, b, word))
+    if special:
+        return special
+    pa, pb = P[a], P[b]
+    i, j = ORDER.index(a), ORDER.index(b)
+    w = WORDS.index(word)
+    # Variants are picked so that neighbouring entries of a file, and the
+    # entries of one pair, do not share the same pattern of sentences.
+    v_open = (i + j + w) % 3
+    v_mid = (j + 2 * w + 1) % 3
+    v_gen = (i + 2 * j + w) % 3
+    v_close = (2 * i + j + 2 * w) % 3
+    f = dict(A=pa["name"], B=pb["name"], Ac=cap(pa["name"]),
+             Bc=cap(pb["name"]), t=THEME[(a, b)],
+             pA=pa["prin"][(j + w) % 3], pB=pb["prin"][(i + w + 1) % 3],
+             gA=pa["gift"], gB=pb["gift"], sA=pa["shadow"], sB=pb["shadow"],
+             zA=pa["sphere"], zB=pb["sphere"], wA=pa["wants"],
+             wB=pb["wants"])
+    f["pAc"] = cap(f["pA"])
+    fam = FAMILY[word]
+    sentences = [OPEN[word][v_open], MIDDLE[word][v_mid]]
+    own = PAIR_LINES.get((a, b), {}).get(fam)
+    sentences.append(own if own else GENERAL[fam][v_gen])
+    sentences.append(CLOSE[word][v_close])
+    return " ".join(s.format(**f) for s in sentences)
+
+
+def heading(a, word, b):
+    return a + " " + word + " " + HEADING_NAME[b]
+
+
+def file_text(a):
+    lines = []
+    for first, b in pairs():
+        if first != a:
+            continue
+        for word in WORDS:
+            lines.append(heading(a, word, b))
+            lines.extend(textwrap.wrap(body(a, b, word), 72))
+            lines.append("*")
+            lines.append("")
+    return "\r\n".join(lines) + "\r\n"
+
+
+def main():
+    for a in FILES:
+        text = file_text(a)
+        text.encode("ascii")
+        with open(os.path.join(APP, a + ".TXT"), "w", encoding="ascii",
+                  newline="") as out:
+            out.write(text)
+
+
+if __name__ == "__main__":
+    main()

@@ -4,6 +4,8 @@ JOBS ?= $(shell nproc)
 PACKAGES = build-essential cmake pkg-config qt6-base-dev libgl-dev libswe-dev \
            swe-basic-data swe-standard-data swetest libgtest-dev libgmock-dev \
            fonts-liberation
+# Extra CMake settings, e.g. CMAKE_FLAGS=-DZEN_WERROR=ON to fail on warnings.
+CMAKE_FLAGS ?=
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test clean
@@ -18,7 +20,7 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) -DZEN_WERROR=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build

@@ -112,18 +112,18 @@ TEST(Regional, ReadDateText) {
         {"07/14/ 999", 0, true, 999, 7, 14}, // the calendar's text of a year below 1000
         {"5/12/59", 0, true, 59, 5, 12},     // the year as written
         {"12-05-1959", 1, true, 1959, 5, 12},
-        {"2/29/1900", 0, false},              // not a leap year
-        {"2/31/2001", 0, false},
-        {"13/5/2001", 0, false},              // month 13 in month/day/year order
-        {"1960/3/5", 0, false},
-        {"0/5/1960", 0, false},
-        {"5/0/1960", 0, false},
-        {"5/12/0", 0, false},
-        {"5/12/10000", 0, false},
-        {"5/12", 0, false},
-        {"5/12/1959/1", 0, false},
-        {"", 0, false},
-        {"5/12/19x9", 0, false},
+        {"2/29/1900", 0, false, 0, 0, 0}, // not a leap year
+        {"2/31/2001", 0, false, 0, 0, 0},
+        {"13/5/2001", 0, false, 0, 0, 0}, // month 13 in month/day/year order
+        {"1960/3/5", 0, false, 0, 0, 0},
+        {"0/5/1960", 0, false, 0, 0, 0},
+        {"5/0/1960", 0, false, 0, 0, 0},
+        {"5/12/0", 0, false, 0, 0, 0},
+        {"5/12/10000", 0, false, 0, 0, 0},
+        {"5/12", 0, false, 0, 0, 0},
+        {"5/12/1959/1", 0, false, 0, 0, 0},
+        {"", 0, false, 0, 0, 0},
+        {"5/12/19x9", 0, false, 0, 0, 0},
         // Month names, day first or year first, in any order setting.
         {"12 May 1959", 0, true, 1959, 5, 12},
         {"12 May 1959", 2, true, 1959, 5, 12},
@@ -131,9 +131,9 @@ TEST(Regional, ReadDateText) {
         {"1959 May 02", 0, true, 1959, 5, 2},
         {"2 may 1959", 1, true, 1959, 5, 2},
         {"12 SEPTEMBER 1959", 0, true, 1959, 9, 12},
-        {"12 Mai 1959", 0, false},
-        {"31 Apr 1959", 0, false},
-        {"May 12 1959", 0, false},
+        {"12 Mai 1959", 0, false, 0, 0, 0},
+        {"31 Apr 1959", 0, false, 0, 0, 0},
+        {"May 12 1959", 0, false, 0, 0, 0},
     };
     for (const auto& k : cases) {
         DateParts date{1, 2, 3};

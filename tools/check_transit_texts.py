@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""Checks the daily transit interpretation files in app/.
+
+Every key the daily listing can compose is looked up the way the program
+looks it up, and must find a non-empty entry:
+
+  * the transit files: for each transiting point 1..12 (its file), each
+    aspect code the listing reports (2, 3, 4, 5, 6, 8, 9, 10, 11) and each
+    natal point 1..15, with point 13 named by either value of option 15:
+    "<point name, trailing blanks removed> <aspect word, trailing blanks
+    removed> <natal point name as it stands>";
+  * RETRO.TXT: "<point name, trailing blanks removed> Retrograde" for every
+    point whose computed speed can be negative (Mercury to Pluto).
+
+The names come from the program's own tables in shell/sharedtables.cpp.
+
+Lookup rule: read the file's lines from the top; in the transit files ten
+empty lines in a row end the search; a line that, without its leading
+blanks, equals the key (letter case ignored, trailing blanks kept) is the
+heading; the body runs to the first empty line or the end of the file.
+
+Further checks: CR LF line ends only, plain ASCII, no two bodies equal
+anywhere, no body line that ends in a blank, no heading found twice in a
+file, no entry the listing can never look up, and no body that merely
+repeats its heading.
+
+Exit status 0 when all holds; otherwise every fault is printed.
+"""
+
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, ".."))
+APP = os.path.join(ROOT, "app")
+TABLES = os.path.join(ROOT, "shell", "sharedtables.cpp")
+
+TRANSIT_FILES = {1: "SUN_TR.TXT", 2: "MER_TR.TXT", 3: "VEN_TR.TXT", 4: "MAR_TR.TXT",
+                 5: "JUP_TR.TXT", 6: "SAT_TR.TXT", 7: "URA_TR.TXT", 8: "NEP_TR.TXT",
+                 9: "PLU_TR.TXT", 10: "MOO_TR.TXT", 11: "NN_TR.TXT", 12: "SN_TR.TXT"}
+REPORTED_ASPECTS = [2, 3, 4, 5, 6, 8, 9, 10, 11]
+RETROGRADE_POINTS = range(2, 10)   # Mercury .. Pluto
+NATAL_POINTS = range(1, 16)
+
+
+def read_tables():
+    """PointNames 1..16 for each option-15 choice, AspectNames by code."""
+    src = open(TABLES, encoding="latin-1").read()
+    m = re.search(r"const char\*\s*names\[\]\s*=\s*\{(.*?)\};", src, re.S)
+    if not m:
+        sys.exit("no point-name table found in %s" % TABLES)
+    names = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))
+    m13 = re.search(r'PointNames\[13\]\s*=\s*blackMoon\s*\?\s*"([^"]*)"\s*:\s*"([^"]*)"', src)
+    if len(names) != 17 or not m13:
+        sys.exit("point-name table of %s not in the expected form" % TABLES)
+    variants = []
+    for p13 in (m13.group(2), m13.group(1)):   # option 15 = 0, then otherwise
+        v = list(names)
+        v[13] = p13
+        variants.append(v)
+    m = re.search(r"AspectNames\s*=\s*Fields\(\{(.*?)\},\s*(\d+)\)", src, re.S)
+    if not m:
+        sys.exit("no aspect-name table found in %s" % TABLES)
+    width = int(m.group(2))
+    aspects = [w.ljust(width) for w in re.findall(r'"([^"]*)"', m.group(1))]
+    aspects = [None] + aspects   # code k is entry k - 1 of the list, so index by code
+    return variants, aspects
+
+
+def read_lines(path, faults):
+    data = open(path, "rb").read()
+    name = os.path.basename(path)
+    try:
+        data.decode("ascii")
+    except UnicodeDecodeError:
+        faults.append("%s: not plain ASCII" % name)
+    if data and not data.endswith(b"\r\n"):
+        faults.append("%s: last line has no CR LF" % name)
+    if b"\n" in data.replace(b"\r\n", b"") or b"\r" in data.replace(b"\r\n", b""):
+        faults.append("%s: a line end that is not CR LF" % name)
+    text = data.decode("latin-1")
+    lines = text.split("\r\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    return lines
+
+
+def lookup(lines, key, transit_kind):
+    """(heading index, body lines) or None, by the program's rule."""
+    empty_run = 0
+    wanted = key.lower()
+    for i, line in enumerate(lines):
+        if line == "":
+            empty_run += 1
+            if transit_kind and empty_run >= 10:
+                return None
+            continue
+        empty_run = 0
+        if line.lstrip(" ").lower() == wanted:
+            body = []
+            for b in lines[i + 1:]:
+                if b == "":
+                    break
+                body.append(b)
+            return i, body
+    return None
+
+
+def check_file(name, keys, transit_kind, faults, bodies):
+    path = os.path.join(APP, name)
+    if not os.path.isfile(path):
+        faults.append("%s: missing" % name)
+        return 0
+    lines = read_lines(path, faults)
+    found = set()
+    for key in keys:
+        hit = lookup(lines, key, transit_kind)
+        if hit is None:
+            faults.append("%s: no entry for %r" % (name, key))
+            continue
+        i, body = hit
+        found.add(i)
+        text = " ".join(l.strip() for l in body).strip()
+        if not text:
+            faults.append("%s: empty entry for %r" % (name, key))
+            continue
+        if text.lower().rstrip(".") == key.strip().lower():
+            faults.append("%s: entry for %r only repeats its heading" % (name, key))
+        if text in bodies:
+            faults.append("%s: body of %r equals that of %s" % (name, key, bodies[text]))
+        else:
+            bodies[text] = "%s %r" % (name, key)
+        for b in body:
+            if b != b.rstrip():
+                faults.append("%s: body line of %r ends in a blank" % (name, key))
+    # Every entry in the file must be one the listing can look up, and each
+    # heading must stand once (a second one would never be found).
+    starts = [0] + [i + 1 for i, l in enumerate(lines) if l == ""]
+    for s in starts:
+        if s < len(lines) and lines[s] != "" and s not in found:
+            faults.append("%s: line %d %r heads an entry no key finds" % (name, s + 1, lines[s]))
+    return len(found)
+
+
+def main():
+    variants, aspects = read_tables()
+    faults = []
+    bodies = {}
+    counts = {}
+    for t, fname in TRANSIT_FILES.items():
+        keys = []
+        for names in variants:
+            for code in REPORTED_ASPECTS:
+                for n in NATAL_POINTS:
+                    k = "%s %s %s" % (names[t].rstrip(" "), aspects[code].rstrip(" "), names[n])
+                    if k not in keys:
+                        keys.append(k)
+        counts[fname] = (len(keys), check_file(fname, keys, True, faults, bodies))
+    keys = []
+    for names in variants:
+        for p in RETROGRADE_POINTS:
+            k = names[p].rstrip(" ") + " Retrograde"
+            if k not in keys:
+                keys.append(k)
+    counts["RETRO.TXT"] = (len(keys), check_file("RETRO.TXT", keys, False, faults, bodies))
+    total = 0
+    for fname, (nkeys, nfound) in counts.items():
+        print("%-11s %4d keys, %4d entries found" % (fname, nkeys, nfound))
+        total += nkeys
+    print("%d keys in all" % total)
+    if faults:
+        for f in faults:
+            print("FAULT:", f)
+        print("%d faults" % len(faults))
+        return 1
+    print("all keys resolve; bodies distinct; CR LF throughout")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,644 @@
+#!/usr/bin/python3
+"""Writes the daily transit interpretation files of the program folder.
+
+Output, in app/ beside this tools/ folder:
+  RETRO.TXT            one note per planet that can be retrograde
+  SUN_TR.TXT .. SN_TR.TXT
+                       one file per transiting point, one entry for every
+                       aspect word the daily listing reports and every
+                       natal point name it can compose
+
+Entry format (the transit kind): a heading line that equals the key exactly
+(trailing blanks included, so "SUN conjunct MC " keeps its blank), the body
+lines, then one empty line.  Bodies never hold an empty line.  Files use
+CR LF line ends and plain ASCII.
+
+Most entries are composed from the tables below: the transiting point's
+nature, what each of its aspects brings and how long it lasts, the area of
+life each natal point stands for and what to do there.  Combinations whose
+classic meaning matters have hand-written entries (CLASSIC).
+
+Run with /usr/bin/python3 (standard library only), then run
+tools/check_transit_texts.py.  The build does not run this script; commit
+its output together with it.
+"""
+
+import os
+import sys
+import textwrap
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+APP = os.path.normpath(os.path.join(HERE, "..", "app"))
+
+INDENT = "     "   # body lines stand under the listing's indented heading
+WIDTH = 75         # body lines stay within the 80 characters of a page line
+
+# --------------------------------------------------------------------------
+# Keys.  The names are those of the program's point and aspect tables.
+# --------------------------------------------------------------------------
+
+# Transiting points 1..12: (key name, file name).
+TRANSITING = [
+    ("SUN", "SUN_TR.TXT"),
+    ("MERCURY", "MER_TR.TXT"),
+    ("VENUS", "VEN_TR.TXT"),
+    ("MARS", "MAR_TR.TXT"),
+    ("JUPITER", "JUP_TR.TXT"),
+    ("SATURN", "SAT_TR.TXT"),
+    ("URANUS", "URA_TR.TXT"),
+    ("NEPTUNE", "NEP_TR.TXT"),
+    ("PLUTO", "PLU_TR.TXT"),
+    ("MOON", "MOO_TR.TXT"),
+    ("N. NODE", "NN_TR.TXT"),
+    ("S. NODE", "SN_TR.TXT"),
+]
+
+# Aspect words of the codes the daily listing reports, in code order
+# 2, 3, 4, 5, 6, 8, 9, 10, 11.
+ASPECTS = ["conjunct", "sextile", "square", "trine", "opposite",
+           "s.sextile", "s.square", "ses.square", "quincunx"]
+
+# Natal point names as the key carries them, untrimmed.  Point 13 is named
+# "Part F." or "BML" by option 15; both are listed.  "MC " keeps its blank.
+NATAL = ["SUN", "MERCURY", "VENUS", "MARS", "JUPITER", "SATURN", "URANUS",
+         "NEPTUNE", "PLUTO", "MOON", "N. NODE", "S. NODE", "Part F.", "BML",
+         "ASC", "MC "]
+
+# Planets whose retrograde note the listing can ask for (the only points
+# whose computed speed can be negative).
+RETROGRADE = ["MERCURY", "VENUS", "MARS", "JUPITER", "SATURN", "URANUS",
+              "NEPTUNE", "PLUTO"]
+
+# --------------------------------------------------------------------------
+# Transiting points: three ways to name each one's nature (grammatically
+# singular, so they take "merges", "opens" ...), and per aspect one sentence
+# on what the aspect brings and how long it lasts.
+# --------------------------------------------------------------------------
+
+NATURE = {
+    "SUN": ["The Sun's light", "The Sun's spotlight", "The Sun's warmth"],
+    "MERCURY": ["Mercury's quick mind", "Mercury's traffic of news and ideas",
+                "Mercury's restless curiosity"],
+    "VENUS": ["Venus's charm", "Venus's wish for harmony", "Venus's sense of what is lovely"],
+    "MARS": ["Mars's drive", "Mars's heat", "Mars's will to act"],
+    "JUPITER": ["Jupiter's expansive optimism", "Jupiter's promise of growth",
+                "Jupiter's generosity"],
+    "SATURN": ["Saturn's steady pressure", "Saturn's demand for structure",
+               "Saturn's sober realism"],
+    "URANUS": ["Uranus's lightning", "Uranus's urge for freedom",
+               "Uranus's taste for the unexpected"],
+    "NEPTUNE": ["Neptune's slow tide", "Neptune's longing for something beyond",
+                "Neptune's haze"],
+    "PLUTO": ["Pluto's slow, deep pressure", "Pluto's power to end and renew",
+              "Pluto's pull toward the depths"],
+    "MOON": ["The Moon's passing mood", "The Moon's tide of feeling",
+             "The Moon's sensitivity"],
+    "N. NODE": ["The North Node's current", "The North Node's pull toward growth",
+                "The North Node's sense of timing"],
+    "S. NODE": ["The South Node's backward pull", "The South Node's call to let go",
+                "The South Node's current of old habit"],
+}
+
+# What the transit brings and for how long, by aspect (order of ASPECTS).
+BRINGS = {
+    "SUN": [
+        "The Sun reaches each point of your chart once a year and stays about two days: a good moment to begin, to be seen and to put your energy where it counts.",
+        "For a day or two the Sun lights up a chance that is easy to miss unless you reach for it.",
+        "For about two days your will meets an obstacle, and a clear decision serves you better than stubbornness.",
+        "For a day or two things fall into place with little effort, and you are seen at your best.",
+        "Once a year, for about two days, someone else takes centre stage here, or shows you yourself.",
+        "It is a slight shift of emphasis that lasts about a day, easy to use if you notice it.",
+        "For about a day small frictions make you touchy, though little is really at stake.",
+        "For about a day you may press your point too hard; notice it before others do.",
+        "For a day or so what you want and what the situation asks of you do not match, and a small change of plan helps.",
+    ],
+    "MERCURY": [
+        "For a day or two, longer when Mercury slows down to turn, thoughts, talks and messages gather around this point.",
+        "A helpful conversation, letter or idea is likely in the next day or two.",
+        "For a day or two words come out wrong or plans clash, so check the facts before you answer.",
+        "Thinking is clear and talks go smoothly for a day or two.",
+        "For a day or two other people's views and questions put your own thinking to the test.",
+        "A minor piece of news or a passing thought today deserves a second look.",
+        "Today a fussy detail or a crossed message irritates you more than it deserves.",
+        "Today nervous overthinking, or saying more than you meant to, is the risk.",
+        "Today your thoughts and the facts do not line up easily; a rewrite or a second call sorts it out.",
+    ],
+    "VENUS": [
+        "For two or three days affection, pleasure and a feeling for what you value gather here.",
+        "Over the next couple of days a friendly gesture or a small pleasure opens things up.",
+        "For a couple of days wanting and having pull apart, in love or with money.",
+        "For two or three days life is kinder and people are more agreeable.",
+        "For a couple of days a partner, a friend or a rival shows you what you really value.",
+        "Today a small kindness or a little treat makes more difference than you would expect.",
+        "Today small disappointments in love, taste or money get under your skin.",
+        "Today the temptation is to spend, eat or indulge more than you meant to.",
+        "Today pleasing others and pleasing yourself are hard to reconcile.",
+    ],
+    "MARS": [
+        "Mars stays here for several days, and for weeks when it turns retrograde: energy runs high, and so does the temperature.",
+        "For several days a little courage goes a long way.",
+        "For several days tempers are short and haste causes accidents, yet the same energy gets hard work done.",
+        "For several days effort pays off and your physical energy is good.",
+        "For several days someone pushes back or competes with you, and the contest shows where you stand.",
+        "For a day or two a small surge of energy is available for a task you have put off.",
+        "For a day or two impatience flares up over trifles.",
+        "For a day or two you are apt to push, to rush, or to pick a fight you do not need.",
+        "For a day or two your energy goes in the wrong direction unless you steer it deliberately.",
+    ],
+    "JUPITER": [
+        "Jupiter stays within reach for a week or two and may return twice more within the year: a time of growth, good fortune and larger plans.",
+        "Over a week or two an opportunity appears that rewards a modest effort.",
+        "For a week or two, and perhaps again later, the danger is too much: too many promises, too much spending, too much faith.",
+        "For a week or two, and perhaps again later in the year, things grow with little strain.",
+        "For a week or two others bring offers, advice or excess, and you learn where enough is enough.",
+        "For a few days a small piece of luck or encouragement comes along.",
+        "For a few days restlessness makes you want more than is reasonable.",
+        "For a few days overconfidence and overcommitment are the risks.",
+        "For a few days a promising idea needs reshaping before it fits your actual life.",
+    ],
+    "SATURN": [
+        "Saturn takes weeks to cross this point and often crosses it three times in the same year: a time of reckoning, hard work and lasting foundations.",
+        "For some weeks patient, practical effort is rewarded.",
+        "For weeks, often in three passes, obstacles and delays test how solid your plans really are.",
+        "For some weeks steady work builds something that lasts, with little drama.",
+        "For weeks, often in three passes, other people's demands or an outside authority set limits you have to respect.",
+        "For a week or two a little extra discipline makes a real difference.",
+        "For a week or two small delays and chores wear on you.",
+        "For a week or two duties seem heavier than they are, and being too strict with yourself or others is the risk.",
+        "For a week or two an obligation fits badly with your plans, and one or the other has to be rearranged.",
+    ],
+    "URANUS": [
+        "Uranus takes months to pass this point and often returns three times: a time of awakening, surprises and breaking free.",
+        "Over some months chances for change and fresh ideas come your way, often out of the blue.",
+        "For months, in up to three passes, sudden events and restlessness shake whatever has grown rigid.",
+        "Over some months change comes easily, like a welcome breath of fresh air.",
+        "For months, in up to three passes, other people or outside events bring surprises that make you rethink.",
+        "For some weeks a small change of routine freshens things up.",
+        "For some weeks nervous tension and small upsets break into your routine.",
+        "For some weeks the urge to rebel is strong, and a rash break is the risk.",
+        "For some weeks an unexpected factor forces you to improvise.",
+    ],
+    "NEPTUNE": [
+        "Neptune takes a year or more over this point: boundaries soften, ideals grow, and clarity comes slowly.",
+        "Over many months imagination and intuition are stronger, and gentle inspiration is there to be used.",
+        "For a year or more, in slow passes, confusion, illusion or disappointment test what is real.",
+        "Over many months compassion, creativity and a quiet faith come easily.",
+        "For a year or more others may idealise or mislead you, or you them, and the truth emerges slowly.",
+        "For some months a subtle intuition is worth trusting.",
+        "For some months a vague unease or a lack of energy hangs about.",
+        "For some months escapism and wishful thinking are the risks.",
+        "For some months something stays unclear and does not fit, and forcing clarity does not help.",
+    ],
+    "PLUTO": [
+        "Pluto works on this point for a year or two: a deep transformation in which something ends so that something stronger can grow.",
+        "Over a year or more you can change something at its root, if you take up the chance.",
+        "For a year or two, in several passes, power struggles and crises force a change that is overdue.",
+        "Over a year or more deep change comes as renewal rather than loss.",
+        "For a year or two other people, or forces beyond your control, bring questions of power to a head.",
+        "For some months a small but deep adjustment is possible.",
+        "For some months a compulsive worry or a power game keeps coming back.",
+        "For some months the urge to control or to force an outcome is strong.",
+        "For some months something must be released or reshaped before it fits again.",
+    ],
+    "MOON": [
+        "The Moon passes here in a few hours, as it does every month, and brings your feelings about this part of life to the surface.",
+        "For a few hours a small emotional opening helps.",
+        "For a few hours your mood clashes with what needs doing, but it passes quickly.",
+        "For a few hours you feel at ease and in tune with yourself.",
+        "For a few hours other people's moods and needs pull at you.",
+        "For an hour or two a small comfort goes a long way.",
+        "For an hour or two a passing irritation colours your mood.",
+        "For an hour or two you may overreact to something small.",
+        "For an hour or two what you feel and what you have to do do not match.",
+    ],
+    "N. NODE": [
+        "The North Node takes a few weeks over this point and returns only after many years: meetings and events now point the way you are meant to grow.",
+        "For some weeks a contact or a chance helps you along your path.",
+        "For some weeks you stand at a crossroads, and choices made now shape what comes next.",
+        "For some weeks circumstances and people support your growth.",
+        "For some weeks the axis of the nodes runs across this point, and what others bring has to be balanced with your own direction.",
+        "For a couple of weeks a small encounter carries more meaning than it seems to.",
+        "For a couple of weeks a meeting or a delay nags at you about your direction.",
+        "For a couple of weeks you may chase the future too eagerly.",
+        "For a couple of weeks a meeting or an event asks you to adjust your course.",
+    ],
+    "S. NODE": [
+        "The South Node takes a few weeks over this point: the past comes back, old ties and old talents resurface, and something is ready to be released.",
+        "For some weeks an old skill or an old friend is useful again.",
+        "For some weeks the pull of the past and the need to move on clash, and timing matters.",
+        "For some weeks familiar ground and past experience serve you well.",
+        "For some weeks letting go here frees strength for the growth that lies the other way.",
+        "For a couple of weeks a small piece of the past asks for a quiet farewell.",
+        "For a couple of weeks an old habit or an old regret irritates you.",
+        "For a couple of weeks clinging to the familiar costs more than it gives.",
+        "For a couple of weeks something old no longer fits and needs reworking or releasing.",
+    ],
+}
+
+# --------------------------------------------------------------------------
+# Aspects: how the transiting nature meets the natal area ({a}), a few ways
+# each; then what to do, from the natal point's advice phrases and an
+# opening phrase of the transiting point.
+# --------------------------------------------------------------------------
+
+RELATION = {
+    "conjunct": [
+        "merges with {a}, marking a new start in this part of your life",
+        "falls right on {a} and intensifies everything there",
+        "joins {a} and sets a fresh cycle going",
+    ],
+    "sextile": [
+        "opens a door for {a}, if you choose to walk through it",
+        "offers a useful opening to {a}",
+        "lends a helping hand to {a}",
+    ],
+    "square": [
+        "grinds against {a}, and the friction asks for action",
+        "collides with {a} and forces a choice",
+        "brings pressure to bear on {a}, and it will not ease until you act",
+    ],
+    "trine": [
+        "flows easily into {a}",
+        "supports {a} with a gentle, easy current",
+        "brings ease and a sense of flow to {a}",
+    ],
+    "opposite": [
+        "stands across the chart from {a}, often in the shape of another person",
+        "holds up a mirror to {a}, so that others show you what you need to see",
+        "pulls against {a} like the far end of a rope, and makes you aware of the balance",
+    ],
+    "s.sextile": [
+        "touches lightly on {a}",
+        "gives a small nudge to {a}",
+        "asks for a minor correction in {a}",
+    ],
+    "s.square": [
+        "rubs against {a} and leaves a nagging irritation",
+        "brings small annoyances to {a}",
+        "chafes against {a}, an irritation more than a crisis",
+    ],
+    "ses.square": [
+        "agitates {a} and tempts you to overreach",
+        "stirs up restlessness in {a}, with a risk of overdoing things",
+        "invites excess and overreaction in {a}",
+    ],
+    "quincunx": [
+        "stands at an awkward angle to {a} and asks for an adjustment that does not come naturally",
+        "sits uneasily with {a}, as if the two spoke different languages",
+        "meets {a} at an odd angle, so that something has to be reworked",
+    ],
+}
+
+# Which of the natal point's advice phrases each aspect takes.
+ADVICE_KIND = {"conjunct": "start", "sextile": "use", "square": "handle", "trine": "enjoy",
+               "opposite": "others", "s.sextile": "adjust", "s.square": "handle",
+               "ses.square": "handle", "quincunx": "adjust"}
+
+# How the transiting point colours that advice: an opening phrase by
+# transiting point and aspect (order of ASPECTS).
+OPENER = {
+    "SUN": ["While the light is on you", "Since you are noticed more easily now",
+            "With confidence on your side", "Without letting pride lead",
+            "Without competing for the spotlight", "Quietly, without fuss",
+            "Without needing to prove yourself", "Instead of insisting on your own way"],
+    "MERCURY": ["While your mind is quick", "With the right word at the right time",
+                "While words come easily", "Before you reply in haste",
+                "Before you argue your own point", "Without fuss or long debate",
+                "Instead of talking it to death", "Once you have checked the details"],
+    "VENUS": ["While your charm is strong", "With a friendly touch",
+              "In a relaxed and friendly spirit", "Without buying peace at any price",
+              "With tact and fairness", "Gently and with good humour",
+              "Without overindulging", "Without trying to please everyone"],
+    "MARS": ["While your energy is high", "Acting boldly", "With energy to spare",
+             "Without losing your temper", "Without rising to every provocation",
+             "Before impatience gets the better of you", "Instead of forcing the pace",
+             "Rather than pushing harder"],
+    "JUPITER": ["While luck is with you", "With a little faith", "While things grow easily",
+                "Without promising more than you can give",
+                "Without taking every offer at face value", "With modest hopes",
+                "Without overreaching", "Before you make the plan any bigger"],
+    "SATURN": ["Patiently and for the long term", "With steady, practical effort",
+               "With a discipline that now comes easily", "Patiently, one step at a time",
+               "Honouring what you owe to others", "In an orderly way",
+               "Without being too hard on yourself", "Once you have sorted out your obligations"],
+    "URANUS": ["Open to surprises", "With an open mind", "In your own original way",
+               "Without burning your bridges", "Without reacting to every surprise",
+               "In a small but fresh way", "Without rebelling for the sake of it",
+               "Ready to improvise"],
+    "NEPTUNE": ["With your eyes open", "Trusting your inner voice",
+                "With imagination and compassion", "With the facts in front of you",
+                "Without losing yourself in others", "Quietly and with a clear head",
+                "Without escaping into wishful thinking", "Without forcing clarity"],
+    "PLUTO": ["With your whole heart", "With quiet determination",
+              "With a strength you did not know you had", "Honestly and without manipulation",
+              "Without giving away your power", "Bit by bit",
+              "Without trying to control the outcome", "Letting go of what no longer fits"],
+    "MOON": ["While your feelings are clear", "Following your feelings", "In a calm mood",
+             "Without acting on a passing mood", "Caring for others without forgetting yourself",
+             "Once you have had a moment to yourself", "Without making too much of a mood",
+             "Listening to what your body needs"],
+    "N. NODE": ["Trusting the timing", "Through the people you meet",
+                "With the current in your favour", "At this crossroads",
+                "Keeping your own direction in view", "Alert to small signs",
+                "Without rushing the future", "Ready to change course"],
+    "S. NODE": ["With gratitude for the past", "Building on old experience", "On familiar ground",
+                "Without falling back on old habits", "Without clinging to old ties",
+                "Without looking back too long", "Without holding on too tightly",
+                "Letting the outgrown go"],
+}
+
+# The opener each aspect takes, as an index into the lists above: the
+# semi-sextile and the semi-square share the gentle fifth one.
+OPENER_OF = {"conjunct": 0, "sextile": 1, "trine": 2, "square": 3, "opposite": 4,
+             "s.sextile": 5, "s.square": 5, "ses.square": 6, "quincunx": 7}
+
+# --------------------------------------------------------------------------
+# Natal points: the area of life, and what to do there by kind of contact.
+# --------------------------------------------------------------------------
+
+NATAL_POINTS = {
+    "SUN": dict(
+        area="your vitality and sense of purpose",
+        start="start something that is truly your own, and let yourself be seen doing it",
+        use="put yourself forward, ask for what you want and make the first move",
+        enjoy="do what you do best and let your confidence show",
+        handle="decide what you really want and act on it, without spending strength on defending your pride",
+        others="notice how others react to you and take the useful part of it to heart",
+        adjust="match your plans to the energy you really have, and rest where you need to"),
+    "MOON": dict(
+        area="your feelings, your needs and your home life",
+        start="make a fresh start at home, or with a habit that looks after you",
+        use="reach out to family or close friends and say what you need",
+        enjoy="take comfort in home, good food and familiar company",
+        handle="look after your body and your moods first, and don't let small upsets decide for you",
+        others="let others care for you without losing sight of your own needs",
+        adjust="change one small habit so that it serves your well-being better"),
+    "MERCURY": dict(
+        area="your thinking, your speech and your daily dealings",
+        start="begin a course, a piece of writing or an important conversation",
+        use="write, call, ask and make your case while minds are open",
+        enjoy="study, plan and talk things through while ideas come easily",
+        handle="read twice, sign once, and say what you mean in plain words",
+        others="listen to the other side of the argument in full before you answer",
+        adjust="rework a plan or a message until it says exactly what you mean"),
+    "VENUS": dict(
+        area="your affections, your pleasures and the way you handle money",
+        start="begin a friendship, a romance or a creative project",
+        use="make a warm gesture, go out, and let people know you like them",
+        enjoy="enjoy beauty, company and a little luxury without guilt",
+        handle="settle a difference over love or money honestly instead of smoothing it over",
+        others="see what your relationships reflect back about your own values",
+        adjust="rebalance what you give and what you receive"),
+    "MARS": dict(
+        area="your drive, your desires and the way you assert yourself",
+        start="launch the project or the physical effort you have been waiting to start",
+        use="take the initiative, compete, and stand up for what you want",
+        enjoy="put your energy into sport, work or a bold step that succeeds",
+        handle="turn the anger into work or exercise, and start no battle you do not need",
+        others="meet challenges from others calmly and fight only for what matters",
+        adjust="aim your energy at one target instead of spreading it thin"),
+    "JUPITER": dict(
+        area="your optimism, your beliefs and your capacity to grow",
+        start="begin a course of study, a journey or a venture that widens your horizon",
+        use="say yes to an offer, a teacher or a trip that enlarges your world",
+        enjoy="be generous and trust that things tend to work out",
+        handle="keep your promises and your spending within realistic limits",
+        others="weigh the advice and offers you are given instead of taking them on faith",
+        adjust="trim a large plan down to a size you can really carry out"),
+    "SATURN": dict(
+        area="your sense of duty, your ambitions and the structures you rely on",
+        start="take on a long-term commitment and build it step by step",
+        use="get practical work done and show that you can be relied on",
+        enjoy="consolidate what you have built and put your affairs in order",
+        handle="accept the limit, do the necessary work and look for no shortcuts",
+        others="deal fairly with those in authority and with the people who depend on you",
+        adjust="revise a duty or a schedule that no longer fits your life"),
+    "URANUS": dict(
+        area="your need for freedom and your own original streak",
+        start="try something new that expresses your independence",
+        use="follow an original idea or a new contact, which may lead somewhere",
+        enjoy="experiment, invent and enjoy the freedom you have",
+        handle="make the change you need on purpose rather than by breaking things",
+        others="give others the freedom you want for yourself",
+        adjust="change a routine that has grown stale"),
+    "NEPTUNE": dict(
+        area="your dreams, your intuition and your ideals",
+        start="begin a creative, spiritual or helping practice",
+        use="trust your intuition and give time to music, art or quiet reflection",
+        enjoy="let imagination and compassion guide what you do",
+        handle="check the facts, keep clear boundaries and don't let hope blind you",
+        others="be kind, but see people as they are and not as you wish them to be",
+        adjust="bring a vague dream down to one concrete first step"),
+    "PLUTO": dict(
+        area="your deepest drives and your capacity for renewal",
+        start="commit fully to a change that goes to the root",
+        use="get to the bottom of a problem and use your influence well",
+        enjoy="let go of what you have outgrown and feel the strength that returns",
+        handle="give up the need to control and face what you have been avoiding",
+        others="recognise power games for what they are and refuse to play them",
+        adjust="let go of one old fear or obsession that still rules you"),
+    "N. NODE": dict(
+        area="the path of growth your North Node points to",
+        start="take a real step toward the future you want to grow into",
+        use="accept the invitations that move you forward",
+        enjoy="follow the people and chances that clearly help you grow",
+        handle="choose the unfamiliar road that leads somewhere over the easy one that leads nowhere",
+        others="learn from the people you meet now, because they carry messages for you",
+        adjust="correct your course a little toward what truly feeds you"),
+    "S. NODE": dict(
+        area="the old habits and inborn gifts your South Node marks",
+        start="take up an old skill again, or close an old chapter for good",
+        use="draw on what you already know and do well",
+        enjoy="rest on familiar ground and share what experience has taught you",
+        handle="release a habit or a tie that holds you back",
+        others="step out of old roles in your relationships",
+        adjust="keep what still serves you from the past and let the rest go"),
+    "Part F.": dict(
+        area="the well-being and ease your Part of Fortune marks",
+        start="do something that makes you genuinely happy",
+        use="go where you feel lucky and at ease",
+        enjoy="relax and take pleasure in what goes well",
+        handle="protect your peace of mind and don't let worry spoil a good thing",
+        others="notice who adds to your happiness and who drains it",
+        adjust="make one small change that brings more ease into your day"),
+    "BML": dict(
+        area="the hidden, uncompromising side of you that your Black Moon marks",
+        start="be honest about a desire or a refusal you usually keep hidden",
+        use="say no where you mean no, and own what you truly want",
+        enjoy="trust your instincts even where they go against convention",
+        handle="face a buried resentment or desire before it acts on its own",
+        others="notice what you see in others that in truth belongs to you",
+        adjust="admit a truth about yourself without judging it"),
+    "ASC": dict(
+        area="your appearance, your manner and the way you meet the world",
+        start="make a fresh start in the way you present yourself",
+        use="introduce yourself, meet people and make a good first impression",
+        enjoy="be openly yourself, since people respond well to it",
+        handle="act on your own behalf without becoming defensive",
+        others="give your partner or the other party a fair hearing",
+        adjust="change a little in your appearance or your approach"),
+    "MC ": dict(
+        area="your career, your reputation and your standing in the world",
+        start="take a new step in your career or your public role",
+        use="approach superiors, apply, and make your work visible",
+        enjoy="let your work speak for itself and accept the recognition",
+        handle="face a problem at work directly rather than waiting for it to pass",
+        others="balance the demands of your work with those of home and family",
+        adjust="bring your ambitions into line with what is realistic now"),
+}
+
+# --------------------------------------------------------------------------
+# Hand-written entries for the combinations whose classic meaning matters.
+# --------------------------------------------------------------------------
+
+CLASSIC = {
+    # The Sun
+    "SUN conjunct SUN": "Your solar return: the Sun comes back to where it stood at your birth, and a new personal year begins. Energy and confidence renew themselves for the days around your birthday. Set an intention for the year ahead and do one thing that expresses who you are becoming.",
+    "SUN conjunct MC ": "Once a year the Sun crosses the top of your chart, and for a day or two your work and public image are in the light. Superiors notice what you do, for good or ill. Present your achievements, ask for the meeting you want, and act as the person your position calls for.",
+    "SUN conjunct ASC": "The Sun rises over your Ascendant, the start of your personal year in the houses: you are more visible and people respond to you directly. Energy and presence are strong for a day or two. Take the lead, show your face, and begin something in your own name.",
+    "SUN opposite SUN": "Half a year from your birthday the Sun faces its birth place, and for a day or two others hold the stage. Your aims are weighed against those of partners and rivals. Listen more than you assert, and let the comparison show you where to change course.",
+    # Mercury, Venus, Mars
+    "MERCURY conjunct MERCURY": "Mercury returns to its birth place, and for a day or two your mind works in its most natural way. Ideas, plans and conversations begin a new round. Write down the thought that keeps coming back; it is the seed of the next months' thinking.",
+    "VENUS conjunct VENUS": "Venus returns to its birth place, roughly once a year: your way of loving and enjoying begins a new cycle. For two or three days you are more attractive and more at ease with pleasure. Renew a friendship, make something beautiful, or decide what you truly value now.",
+    "VENUS conjunct MARS": "Venus meets your natal Mars, warming desire with affection for two or three days. Attraction is strong, and it is easy to win people over by being bold and kind at once. Ask the person you like out, or bring charm to a task that needs energy.",
+    "MARS conjunct VENUS": "Mars heats your natal Venus for several days: passion, desire and attraction are in the air, and so are jealousy and impatience in love. Spending can be impulsive too. Act on an attraction openly, but give the other person room to answer.",
+    "MARS conjunct SUN": "Mars crosses your natal Sun, a charge of energy, courage and ambition that lasts several days. You want to win, and you may quarrel with anyone who stands in your way. Start the physical or demanding task now, and mind your temper and your speed.",
+    "MARS conjunct MARS": "Your Mars return, about every two years: a new cycle of effort and desire begins. For several days your drive is at its most natural and direct. Choose the goal you will fight for over the next two years and take the first concrete step toward it.",
+    "MARS square SATURN": "Mars presses on your natal Saturn for several days: the urge to act meets a wall of limits, rules or fatigue, and frustration builds. Forcing things now breaks them. Work slowly and carefully, respect the limits of your body, and treat the obstacle as a job to be done.",
+    # Jupiter
+    "JUPITER conjunct SUN": "Jupiter joins your natal Sun, once in about twelve years: confidence, health and good will grow, and doors open more easily than usual. It lasts a week or two, perhaps again later in the year. Aim higher, ask for more, and watch only that optimism does not turn into overreach.",
+    "JUPITER conjunct MC ": "Jupiter crosses your Midheaven, one of the best times in twelve years for career and reputation. Promotion, recognition or a wider public role are within reach for some weeks. Make your ambitions known, accept the larger responsibility, and keep your promises modest enough to fulfil.",
+    "JUPITER conjunct ASC": "Jupiter rises over your Ascendant: you feel larger, freer and more hopeful, and others meet you with good will. It lasts a week or two and may return. Begin a new venture, travel or study, and look after your weight and your spending, which grow along with everything else.",
+    "JUPITER conjunct JUPITER": "Your Jupiter return, about every twelve years: a new cycle of growth, learning and faith begins. What you set out to learn or build now can carry you for a decade. Choose a long horizon and commit to a course of study, a journey or a venture that enlarges your life.",
+    "JUPITER trine SUN": "Jupiter's trine to your Sun is one of the kindest transits: health, confidence and goodwill flow for a week or two, perhaps again later. Things you attempt tend to succeed. Use it for something worthwhile rather than just enjoying the comfort.",
+    "JUPITER conjunct VENUS": "Jupiter enlarges your natal Venus: love, friendship, pleasure and money thrive for a week or two. Generosity is returned and social life flourishes. Enjoy it fully, and keep an eye on spending and indulgence, which grow just as easily.",
+    "JUPITER opposite SUN": "Jupiter opposes your natal Sun: others bring offers and promises, and your own appetite for more is large. For a week or two, perhaps again later, the risk is overcommitment and arrogance. Say yes to what you can carry, and no to what only flatters you.",
+    # Saturn
+    "SATURN conjunct SUN": "Saturn crosses your natal Sun, a turning point that comes about every 29 years: energy is lower, responsibilities are heavier, and your life asks what you really stand for. It works for weeks, often in three passes. Simplify, commit to what is essential, and build slowly; what you found now lasts.",
+    "SATURN square SUN": "Saturn squares your natal Sun, one of the classic tests of a life: duties, limits and other people's expectations press on your confidence and your health. It works for weeks and often comes back in three passes. Cut what drains you, keep regular hours, and put steady effort into the one aim you are willing to build slowly.",
+    "SATURN opposite SUN": "Saturn opposes your natal Sun: the outside world, a partner or an authority sets limits and asks you to account for yourself. For weeks, in up to three passes, efforts seem to meet resistance. Finish what you started, drop what no longer works, and accept the verdict where it is fair.",
+    "SATURN conjunct MOON": "Saturn settles on your natal Moon for some weeks: feelings are sober, perhaps lonely, and family duties weigh more. Old emotional habits show their cost. Take care of your body, keep a calm routine, and give emotional support where it is needed without neglecting your own.",
+    "SATURN conjunct SATURN": "Your Saturn return, at about 29 and again at about 58: the structures of your life are tested, and what is false or outgrown falls away. It works over most of a year, often in three passes. Take full responsibility for the life you want and lay foundations you are willing to stand on for decades.",
+    "SATURN opposite SATURN": "Saturn opposes its birth place, around the age of fourteen, forty-four and seventy-three: what you built meets the demands of the world and is weighed. For weeks, in up to three passes, you review your commitments. Keep what has proved itself and renegotiate what has become a burden.",
+    "SATURN square SATURN": "Saturn squares its birth place, about every seven years: a checkpoint in the long cycle, when the structures of your life need repair or rebuilding. Delays and extra duties come for weeks, often in three passes. Do the maintenance work now, and the next seven years rest on firmer ground.",
+    "SATURN conjunct ASC": "Saturn crosses your Ascendant, the start of a new roughly 29-year cycle in how you present yourself: you look and feel more serious, and others hold you to account. It works for weeks, often in three passes. Take on responsibility in your own name, look after your health, and accept a slower pace.",
+    "SATURN conjunct MC ": "Saturn reaches your Midheaven, the peak of its cycle through your houses: your career is judged on what you have built, with recognition if it is solid and a setback if it is not. It works for weeks, often in three passes. Take on the responsibility you have earned and be ready to carry it.",
+    "SATURN conjunct VENUS": "Saturn weighs on your natal Venus for some weeks: love and friendship are tested for substance, money is tight, and pleasure seems scarce. Relationships that are real deepen; those that are not can end. Be loyal where it is deserved and frugal without becoming cold.",
+    # Uranus
+    "URANUS conjunct SUN": "Uranus crosses your natal Sun, a once-in-a-lifetime awakening: the urge to be yourself breaks through habits, roles and expectations. It lasts months, often in three passes, and events come suddenly. Make the change you truly need with a clear head, and leave what you must leave without burning every bridge.",
+    "URANUS square SUN": "Uranus squares your natal Sun: for months, in up to three passes, restlessness and sudden events shake the way you live. The harder you cling to a rigid situation, the harder it breaks. Decide what freedom you need and change course deliberately before circumstances do it for you.",
+    "URANUS opposite URANUS": "Uranus opposes its birth place, around the age of forty: the classic mid-life awakening. What you have neglected of yourself demands a place, through restlessness, new interests or sudden changes, for months in up to three passes. Give your unlived side room, but change your life rather than wreck it.",
+    "URANUS conjunct MOON": "Uranus crosses your natal Moon: feelings, home and family life are stirred up for months, and moves, sudden moods or new household arrangements are likely. Emotional habits loosen. Allow yourself the independence you need and give the people close to you clear warning of the changes you make.",
+    "URANUS conjunct ASC": "Uranus crosses your Ascendant: for months you want to look, act and live differently, and others notice the change. Sudden new contacts and sudden departures are possible. Try out the new image and the new freedom, and keep enough stability that you can land on your feet.",
+    "URANUS conjunct MC ": "Uranus reaches your Midheaven: career and public standing are open to sudden change for months, with surprise openings, a change of direction or a break with an employer. Prepare for independence rather than fearing it, and let your original talents show at work.",
+    # Neptune
+    "NEPTUNE conjunct SUN": "Neptune dissolves the edges of your natal Sun for a year or more: identity and aims soften, energy may ebb, and ideals, art or spirituality take on a new importance. It is easy to lose your way or to be misled. Follow the inspiration, but keep your feet on the ground and your contracts in writing.",
+    "NEPTUNE square SUN": "Neptune squares your natal Sun: for a year or more, in slow passes, confusion, fatigue or disappointment undermine your sense of direction. Things are not what they seem, including your own motives. Make no big decision on a hunch, check the facts twice, and give your health and your ideals equal care.",
+    "NEPTUNE opposite SUN": "Neptune opposes your natal Sun: for a year or more others may deceive or disappoint you, or draw you into rescuing them. Your own energy and clarity can be low. See people as they are, keep your boundaries, and let compassion guide you without letting it drain you.",
+    "NEPTUNE square NEPTUNE": "Neptune squares its birth place, in the early forties: the dreams of youth meet the facts of mid-life, and some illusions dissolve. For a year or more, in slow passes, you may feel unsure what to believe. Let go of what was only wishful and keep the ideals that still move you.",
+    "NEPTUNE conjunct ASC": "Neptune crosses your Ascendant: for a year or more you become more sensitive, more impressionable and harder for others to pin down. Your image blurs or becomes more poetic. Protect your health and your boundaries, and let the new sensitivity serve art or kindness.",
+    # Pluto
+    "PLUTO conjunct SUN": "Pluto crosses your natal Sun, a slow and deep transformation of your identity and will that works for a year or two. Power struggles, endings and a strong drive to change are part of it. Let go of what is no longer yours, face the crisis rather than avoid it, and you come out stronger.",
+    "PLUTO square SUN": "Pluto squares your natal Sun: for a year or two, in several passes, pressure from authority, rivals or circumstances forces you to change how you use your power. Resistance only deepens the struggle. Find out what must end, end it cleanly, and put your strength into what you rebuild.",
+    "PLUTO opposite MOON": "Pluto opposes your natal Moon: for a year or two, deep emotional pressure comes through others, a family tie, a partner or a crisis at home, and old feelings surface with force. Control and dependence are the themes. Face the feelings rather than bury them, refuse emotional power games, and let the old pattern die.",
+    "PLUTO conjunct MOON": "Pluto crosses your natal Moon: for a year or two, your emotional life is transformed from within, with intense feelings, changes at home or in the family, and old hurts rising to be healed. Let the feelings come, seek help if they are heavy, and make peace with the past.",
+    "PLUTO square MOON": "Pluto squares your natal Moon: for a year or two, in several passes, emotional crises and compulsive moods force old patterns into the open, often through home or family. What you try to control slips away. Let the hard feelings be felt, and rebuild your security on something truer.",
+    "PLUTO square PLUTO": "Pluto squares its birth place, for most people somewhere between the late thirties and the early sixties: a deep mid-life reckoning with power, fear and what you want to leave behind. It works for a year or more. Face what you have avoided, and let the old compulsion go.",
+    "PLUTO conjunct ASC": "Pluto crosses your Ascendant: for a year or two, the way you present yourself is transformed from the ground up, and others feel your new intensity. Relationships based on control are tested. Let the old persona go, and use your presence honestly rather than to dominate.",
+    "PLUTO conjunct MC ": "Pluto reaches your Midheaven: for a year or two, your career and standing go through a deep change, a rise to influence, the end of a path, or both. Power struggles with authority are likely. Take the role you are ready for, and wield influence openly and fairly.",
+    "PLUTO conjunct VENUS": "Pluto crosses your natal Venus: for a year or two, love, desire and money are intensified and transformed, with passionate attachments, jealousy, or the end of a relationship that has run its course. Love deeply without possessing, and ask what you truly value.",
+    # The Moon
+    "MOON conjunct MOON": "Your lunar return, once a month: the Moon comes back to its birth place and your emotional month begins again. For a few hours your needs are plain to feel. Notice what you long for, and give yourself a moment of rest, care or good food.",
+    "MOON conjunct SUN": "The Moon passes over your natal Sun, once a month for a few hours: heart and will agree, and you feel more whole. It is a good moment to begin something small. Do one thing that expresses who you are, and notice how it feels.",
+    # The nodes
+    "N. NODE conjunct N. NODE": "Your nodal return, at about 19, 37, 56 and 74: the North Node comes back to its birth place and the path of growth opens again. For some weeks, meetings and choices carry a sense of destiny. Take the step that feels new and right rather than the one that is merely comfortable.",
+    "N. NODE conjunct S. NODE": "The North Node crosses your natal South Node, about nine years after each nodal return: the axis of the nodes is reversed, and the pull of the past is strong. Old situations and people return for some weeks. Settle what is unfinished, and take from it what helps you move on.",
+    "S. NODE conjunct S. NODE": "The South Node comes back to its birth place, together with your nodal return: old habits, talents and ties resurface for some weeks. Some of them are gifts and some are ballast. Keep what still serves you and lay down the rest without regret.",
+    "S. NODE conjunct N. NODE": "The South Node crosses your natal North Node, the reversed position of the nodes: for some weeks, the way forward seems blocked by old duties or by people from the past. The delay is part of the path. Complete what asks to be completed, then return to your own direction.",
+    "N. NODE conjunct SUN": "The North Node crosses your natal Sun: for some weeks, meetings and chances point toward a fuller expression of who you are. People who help you grow appear, sometimes in prominent places. Step forward and accept the role that is offered, even if it is unfamiliar.",
+    "N. NODE conjunct MOON": "The North Node crosses your natal Moon: for some weeks, family, home and emotional bonds become the road to growth. A new tie or a new home may begin. Let your feelings guide your choices, and welcome the people who bring warmth.",
+    "N. NODE conjunct ASC": "The North Node crosses your Ascendant: for some weeks, new people enter your life and the way you present yourself starts to change. The meetings feel timely. Be open to the contacts that come, and show yourself as the person you want to become.",
+    "S. NODE conjunct SUN": "The South Node crosses your natal Sun: for some weeks, a part of your identity that belongs to the past is ready to be laid down. Energy may feel low, and old roles call you back. Rest, finish what is old, and don't mistake the familiar for your future.",
+    "S. NODE conjunct MOON": "The South Node crosses your natal Moon: for some weeks, old emotional patterns and family ties come back into view. It is a time for completion rather than new attachments. Make peace with what was, and let a dependence that holds you back dissolve.",
+}
+
+# --------------------------------------------------------------------------
+# Retrograde notes.
+# --------------------------------------------------------------------------
+
+RETRO = {
+    "MERCURY": "Mercury appears to move backward three or four times a year, for about three weeks each time. Messages go astray, travel plans change and machines misbehave more than usual, while thinking turns back over old ground. Revise, repair and reconsider rather than launching new plans, and read contracts twice before you sign.",
+    "VENUS": "Venus turns retrograde for about six weeks every year and a half. Old loves and old questions of value come back, and tastes can change. Reconsider what and whom you truly love before committing to a new relationship or an expensive purchase.",
+    "MARS": "Mars turns retrograde for about two and a half months every two years. Energy turns inward, efforts stall or must be redone, and anger that is held back can simmer. Finish and repair rather than start new battles, and look after your strength.",
+    "JUPITER": "Jupiter turns retrograde for about four months each year. Growth turns inward: plans, beliefs and hopes are reviewed rather than expanded. Use the time to reflect on what you really want to grow, and let outward expansion wait.",
+    "SATURN": "Saturn turns retrograde for about four and a half months each year. Old responsibilities and unfinished work come back to be dealt with, and structures are inspected before they are built upon. Catch up on what was neglected and strengthen what you already have.",
+    "URANUS": "Uranus is retrograde for about five months each year. The urge for change works inwardly, and freedoms you seek are thought through before they are taken. Let new ideas mature in private before you act on them.",
+    "NEPTUNE": "Neptune is retrograde for about five months each year. Illusions fade more easily and the inner life grows quieter and clearer. It is a good time to look at your dreams honestly and to see through a confusion that has lasted.",
+    "PLUTO": "Pluto is retrograde for about five months each year. Deep processes work below the surface, and old fears or power issues can be examined in private. Use the time for inner work and for letting go, rather than for forcing outward change.",
+}
+
+# --------------------------------------------------------------------------
+
+ARTICLE_NAMES = {"N. NODE": "the North Node", "S. NODE": "the South Node"}
+
+
+def compose(t, ti, a, ai, n, ni):
+    """The body of transiting point t, aspect a, natal name n as text."""
+    key = "%s %s %s" % (t, a, n)
+    if key in CLASSIC:
+        return CLASSIC[key]
+    pt = NATAL_POINTS[n]
+    # Rotate the phrasings so that neighbouring entries read differently.
+    nature = NATURE[t][(ni + ai) % 3]
+    relation = RELATION[a][(ni + ti) % 3].format(a=pt["area"])
+    s1 = "%s %s." % (nature, relation)
+    s2 = BRINGS[t][ai]
+    s3 = "%s, %s." % (OPENER[t][OPENER_OF[a]], pt[ADVICE_KIND[a]])
+    return " ".join([s1, s2, s3])
+
+
+def wrap(body):
+    lines = textwrap.wrap(body, width=WIDTH - len(INDENT), break_long_words=False,
+                          break_on_hyphens=False)
+    return [INDENT + line for line in lines]
+
+
+def entry_lines(heading, body):
+    return [heading] + wrap(body) + [""]
+
+
+def write_file(name, entries):
+    lines = []
+    for heading, body in entries:
+        lines.extend(entry_lines(heading, body))
+    while lines and lines[-1] == "":
+        lines.pop()
+    text = "\r\n".join(lines) + "\r\n"
+    text.encode("ascii")  # plain ASCII only: raises otherwise
+    with open(os.path.join(APP, name), "wb") as f:
+        f.write(text.encode("ascii"))
+
+
+def transit_entries(ti):
+    t = TRANSITING[ti][0]
+    out = []
+    for ni, n in enumerate(NATAL):
+        for ai, a in enumerate(ASPECTS):
+            out.append(("%s %s %s" % (t, a, n), compose(t, ti, a, ai, n, ni)))
+    return out
+
+
+def main():
+    unused = set(CLASSIC) - {"%s %s %s" % (t, a, n) for t, _ in TRANSITING
+                             for a in ASPECTS for n in NATAL}
+    if unused:
+        sys.exit("hand-written entries with keys that are never looked up: %s" % sorted(unused))
+    write_file("RETRO.TXT", [("%s Retrograde" % p, RETRO[p]) for p in RETROGRADE])
+    for ti, (t, fname) in enumerate(TRANSITING):
+        write_file(fname, transit_entries(ti))
+    print("wrote RETRO.TXT (%d entries) and %d transit files (%d entries each) in %s"
+          % (len(RETROGRADE), len(TRANSITING), len(ASPECTS) * len(NATAL), APP))
+
+
+if __name__ == "__main__":
+    main()

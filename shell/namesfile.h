@@ -24,6 +24,9 @@ public:
     bool AtEnd() const { return line_ >= lines_.size(); }
     // The next item; false, with `item` empty, at the end of the text.
     bool Next(QString& item);
+    // Where the next item starts: its line (0-based) and its column in it.
+    int Line() const { return line_; }
+    int Column() const { return col_; }
 
 private:
     QStringList lines_;

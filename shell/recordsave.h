@@ -6,11 +6,12 @@
 //
 // The names file loses nothing: every line other than a replaced record is
 // carried over as it stands (blank lines, short or long records, quoted
-// fields). The new contents are written completely to the temporary file
-// wfyert.hyq in the program folder first; only then is the previous file
-// renamed to its OLD copy (NAMES.FIL -> NAMES.OLD) and the temporary file
-// moved into its place. A failure on the way leaves the names file under its
-// own name with its previous contents. No widgets.
+// fields). The previous file is first copied to its OLD copy (NAMES.FIL ->
+// NAMES.OLD); the new contents are then written completely to a temporary
+// file beside the names file and put in its place by one rename. The names
+// file never leaves its name: a failure on the way leaves it whole with its
+// previous contents, and the user is told. Every record written reads back
+// field for field as it was typed, or it is refused. No widgets.
 
 #include "shell/namesfile.h"
 
@@ -38,30 +39,41 @@ QString OldCopyPath(const QString& target);
 // date in "dd mmm yyyy" (the boxes joined in the regional date order; a text
 // that is no date stays as joined), time "##.#0", "A"/"P", zone as typed,
 // longitude "#00#.#0" (West positive), latitude "#0#.#0" (North positive),
-// e-mail as typed. When the record cannot be saved, false and the message
-// that says why: a comma in the name or the e-mail address (it would split
-// the field), an empty name (it would end the names list), an hour, minute,
-// degree or minute box that holds no number.
+// e-mail as typed; the blanks around name, zone and e-mail are dropped, as the
+// reader drops them. When the record cannot be saved, false and the message
+// that says why, naming the field: a comma in the name, zone or e-mail
+// address (it would split the field), an empty name (it would end the names
+// list), a name, zone or e-mail address that begins with a double quote, an
+// hour, minute, degree or minute box that holds no number, and a date, time,
+// longitude or latitude that the names window would not give back as typed
+// (a date that is no date of the years 1 to 9999 or has a negative year,
+// minutes that do not fit the two places after the point, a negative
+// degree or hour that the sign of the field cannot carry).
 bool BuildNewRecord(EntryPort& natal, int dateOrder, ChartRecord& record, QString* refusal);
 
 // The Yes/No question for an existing record of the same name, and its title.
 QString ReplaceQuestionText(const ChartRecord& existing);
 QString ReplaceQuestionTitle(const ChartRecord& existing);
 
-// The lines of the rewritten names file: the lines of the old file in their
-// order, each one-line record of eight fields whose name equals `name` in
-// capitals left out when `replace` says so (one call per such record), and
-// the new record's line after them, before any blank lines that end the file
-// (so that the names list, which stops at a blank line, shows it).
-QStringList RewrittenNamesLines(const QStringList& oldLines, const ChartRecord& newRecord,
-                                const std::function<bool(const ChartRecord&)>& replace);
+// The lines of the rewritten names file in `out`: the lines of the old file
+// in their order, each one-line record of eight fields whose name equals the
+// new record's in capitals left out when `replace` says so (one call per such
+// record), and the new record's line right after the last record the names
+// list reads whole (so before a blank line that ends the list, or a record
+// cut short at the end of the file, which would take the new line's fields).
+// False when the names list would still not read the new record as written
+// (a record that ends inside a line); `damagedLine` is then the line (from
+// 1) where that record ends.
+bool RewrittenNamesLines(const QStringList& oldLines, const ChartRecord& newRecord,
+                         const std::function<bool(const ChartRecord&)>& replace,
+                         QStringList& out, int* damagedLine = nullptr);
 
-// Writes `lines` to `tempPath`, renames `target` to `oldPath` (an earlier
-// file of that name removed first) and moves the temporary file to `target`.
-// False, with the message to show, on any failure; `target` then holds its
-// previous contents under its own name.
-bool ReplaceNamesFile(const QString& target, const QString& tempPath, const QString& oldPath,
-                      const QStringList& lines, QString* message);
+// Copies `target` to `oldPath` (replacing an earlier copy atomically), then
+// replaces `target` with `lines`: written to a temporary file beside it and
+// renamed over it once complete, the rename checked. False, with the message
+// to show, on any failure; `target` then holds its previous contents.
+bool ReplaceNamesFile(const QString& target, const QString& oldPath, const QStringList& lines,
+                      QString* message);
 
 // The whole save: checks the natal window's fields, lets the user pick the
 // names file through `pickNamesFile` (pattern "*.FIL"; "" is Cancel), asks

@@ -1,13 +1,18 @@
 #include "shell/recordsave.h"
 
+#include "chart/basic.h"
 #include "fake_entry.h"
+#include "file_size_limit.h"
 #include "fixture.h"
 #include "platform/files.h"
+#include "platform/regional.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace zen;
 using zen::test::FakeEntry;
@@ -114,20 +119,28 @@ TEST_F(RecordSave, FieldsOfTheNewRecord) {
 TEST_F(RecordSave, DateInTheRegionalOrder) {
     struct Case {
         int order;
-        const char *month, *day, *year, *date;
+        const char *month, *day, *year, *date; // "" = refused
     } cases[] = {
         {0, "3", "5", "1970", "05 Mar 1970"},  {1, "3", "5", "1970", "05 Mar 1970"},
         {2, "3", "5", "1970", "05 Mar 1970"},  {0, "12", "31", "1999", "31 Dec 1999"},
-        {0, "13", "5", "1970", "13/5/1970"},   // no date: written as joined
-        {1, "2", "30", "1970", "30/2/1970"},   {2, "", "5", "1970", "1970//5"},
+        {0, "1", "10", "5", "10 Jan 0005"},    {2, "1", "10", "5", "10 Jan 0005"},
+        {0, "13", "5", "1970", ""},            {1, "2", "30", "1970", ""},
+        {2, "", "5", "1970", ""},              {1, "1", "10", "-5000", ""},
+        {0, "1", "10", "10000", ""},
     };
     for (const Case& k : cases) {
         natal.texts["txtMonth"] = k.month;
         natal.texts["txtDay"] = k.day;
         natal.texts["txtYear"] = k.year;
         ChartRecord r;
-        ASSERT_TRUE(BuildNewRecord(natal, k.order, r, nullptr));
-        EXPECT_EQ(r.date, k.date) << k.order << " " << k.month << "/" << k.day;
+        QString refusal;
+        const bool saved = BuildNewRecord(natal, k.order, r, &refusal);
+        EXPECT_EQ(saved, *k.date != 0) << k.order << " " << k.month << "/" << k.day;
+        if (saved)
+            EXPECT_EQ(r.date, k.date) << k.order << " " << k.month << "/" << k.day;
+        else
+            EXPECT_TRUE(refusal.startsWith("The date cannot be saved as typed"))
+                << refusal.toStdString();
     }
 }
 
@@ -141,7 +154,8 @@ TEST_F(RecordSave, SaveWithoutARecordOfTheSameName) {
     EXPECT_TRUE(app.prompt.shown.empty());
     EXPECT_EQ(app.read("data/MINE.FIL"), kTwoRecords + kNewLine + "\r\n");
     EXPECT_EQ(app.read("data/MINE.OLD"), kTwoRecords);
-    EXPECT_FALSE(Exists("wfyert.hyq"));
+    // No temporary file is left, beside the names file or in the program folder.
+    EXPECT_EQ(QDir(app.path("data")).entryList(QDir::Files), QStringList({"MINE.FIL", "MINE.OLD"}));
     EXPECT_FALSE(Exists("NAMES.OLD"));
     // The current names file stays the current one, and unchanged.
     EXPECT_EQ(c.shell.NamesFilePath, app.path("NAMES.FIL"));
@@ -223,15 +237,48 @@ TEST_F(RecordSave, LinesOtherThanCompleteRecordsLoseNothing) {
     app.write("NAMES.FIL", body + "\r\n");
     Save();
     EXPECT_TRUE(app.prompt.shown.empty()); // no line is a one-line record of that name
-    EXPECT_EQ(app.read("NAMES.FIL"), body.left(body.size() - 5) + kNewLine + "\r\n   \r\n\r\n");
+    // The names list stops at the blank line after the first record: the new
+    // record goes before it, so that the list shows it.
+    const QByteArray first = "A,12 May 1959,10.43,A,6,075.23,39.45,\r\n";
+    EXPECT_EQ(app.read("NAMES.FIL"), first + kNewLine + "\r\n" + body.mid(first.size()) + "\r\n");
     EXPECT_EQ(app.read("NAMES.OLD"), body + "\r\n");
 }
 
+// A last record cut short, with or without its line end, would take its
+// missing fields from a line after it: the new record goes before it.
 TEST_F(RecordSave, ShortLastRecordIsKept) {
-    const QByteArray body = kTwoRecords + "Cut,12 May 1959,10.43,A";
+    for (const QByteArray& end : {QByteArray(), QByteArray("\r\n")}) {
+        const QByteArray cut = "Cut,12 May 1959,10.43,A";
+        app.write("NAMES.FIL", kTwoRecords + cut + end);
+        Save();
+        EXPECT_EQ(app.read("NAMES.FIL"), kTwoRecords + kNewLine + "\r\n" + cut + "\r\n");
+        QStringList lines;
+        ASSERT_TRUE(ReadTextLines(app.path("NAMES.FIL"), lines));
+        const NamesFileContent read = ReadNamesFile(lines);
+        ASSERT_EQ(read.records.size(), 3);
+        EXPECT_EQ(read.records[2].Line(), kNewLine);
+    }
+}
+
+// A last record without its line end stays one record, and the new one
+// follows it on a line of its own.
+TEST_F(RecordSave, LastRecordWithoutLineEnd) {
+    app.write("NAMES.FIL", kTwoRecords.left(kTwoRecords.size() - 2));
+    Save();
+    EXPECT_EQ(app.read("NAMES.FIL"), kTwoRecords + kNewLine + "\r\n");
+}
+
+// A record that ends inside a line (more than eight fields) would take in
+// the new record: nothing is written, and the line is named.
+TEST_F(RecordSave, RecordEndingInsideALineIsRefused) {
+    const QByteArray body = kTwoRecords + "Long,1,2,3,4,5,6,7,8\r\n";
     app.write("NAMES.FIL", body);
     Save();
-    EXPECT_EQ(app.read("NAMES.FIL"), body + "\r\n" + kNewLine + "\r\n");
+    ASSERT_EQ(app.prompt.shown.size(), 1u);
+    EXPECT_TRUE(app.prompt.shown[0].text.contains("ends on line 3")) << app.prompt.shown[0].text.toStdString();
+    EXPECT_EQ(app.read("NAMES.FIL"), body);
+    EXPECT_FALSE(Exists("NAMES.OLD"));
+    EXPECT_EQ(reopened, 0);
 }
 
 TEST_F(RecordSave, RefusedRecordsWriteNothing) {
@@ -269,7 +316,6 @@ TEST_F(RecordSave, RefusedRecordsWriteNothing) {
         EXPECT_EQ(c.shell.SkipLockedReselect, 1);
         EXPECT_EQ(app.read("NAMES.FIL"), kTwoRecords);
         EXPECT_FALSE(Exists("NAMES.OLD"));
-        EXPECT_FALSE(Exists("wfyert.hyq"));
     }
 }
 
@@ -284,31 +330,52 @@ TEST_F(RecordSave, CancelDoesNothing) {
     EXPECT_FALSE(Exists("NAMES.OLD"));
 }
 
-// Files that cannot be saved into, and failures on the way: the chosen file
-// keeps its name and contents, and the user is told.
+// Files that cannot be saved into, and failures on the way (a backup that
+// cannot be written, a full disk, a folder that takes no new file): the
+// chosen file keeps its name and contents, no temporary file is left, and
+// the user is told.
 TEST_F(RecordSave, FailuresLeaveTheNamesFileWhole) {
     struct Case {
         const char* what;
         const char* target;
         std::function<void(TempApp&)> arrange;
         const char* messageStart;
+        long long fileSizeLimit = 0; // bytes a file may grow to; 0 = no limit
+        bool needsPermissions = false; // not testable as root
     } cases[] = {
         {"extension OLD", "KEEP.OLD", [](TempApp&) {}, "The file "},
         {"missing file", "GONE.FIL", [](TempApp&) {}, "The names file "},
-        {"temporary file cannot be made", "NAMES.FIL",
-         [](TempApp& a) { QDir(a.dir.path()).mkpath("wfyert.hyq/x"); }, "The temporary file "},
-        {"rename to OLD fails", "NAMES.FIL",
-         [](TempApp& a) { QDir(a.dir.path()).mkpath("NAMES.OLD/x"); }, "The names file "},
+        {"backup cannot be written", "NAMES.FIL",
+         [](TempApp& a) { QDir(a.dir.path()).mkpath("NAMES.OLD/x"); },
+         "The previous version of the names file cannot be kept as "},
+        {"disk full while writing", "NAMES.FIL", [](TempApp&) {},
+         "The names file ", kTwoRecords.size() + 10},
+        {"folder takes no new file", "data/NAMES.FIL",
+         [](TempApp& a) {
+             QFile::setPermissions(a.path("data"), QFile::ReadOwner | QFile::ExeOwner);
+         },
+         "The previous version of the names file cannot be kept as ", 0, true},
     };
     for (const Case& k : cases) {
+        if (k.needsPermissions && geteuid() == 0)
+            continue; // permissions do not hold for root
         TempApp fresh;
         fresh.c.natalEntry = &natal;
         int reopenedHere = 0;
         fresh.c.reloadNamesWindow = [&reopenedHere] { ++reopenedHere; };
+        QDir(fresh.dir.path()).mkdir("data");
         if (QString(k.target) != "GONE.FIL")
             fresh.write(k.target, kTwoRecords);
         k.arrange(fresh);
-        SaveChartRecord(fresh.c, [&](const QString&) { return fresh.path(k.target); });
+        const QStringList before = QDir(fresh.dir.path()).entryList(QDir::Files);
+        {
+            std::optional<zen::test::FileSizeLimit> limit;
+            if (k.fileSizeLimit)
+                limit.emplace(rlim_t(k.fileSizeLimit));
+            SaveChartRecord(fresh.c, [&](const QString&) { return fresh.path(k.target); });
+        }
+        QFile::setPermissions(fresh.path("data"), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner);
         ASSERT_EQ(fresh.prompt.shown.size(), 1u) << k.what;
         EXPECT_TRUE(fresh.prompt.shown[0].text.startsWith(k.messageStart))
             << k.what << ": " << fresh.prompt.shown[0].text.toStdString();
@@ -318,6 +385,105 @@ TEST_F(RecordSave, FailuresLeaveTheNamesFileWhole) {
             EXPECT_FALSE(QFile::exists(fresh.path(k.target)));
         else
             EXPECT_EQ(fresh.read(k.target), kTwoRecords) << k.what;
-        EXPECT_FALSE(QFileInfo(fresh.path("wfyert.hyq")).isFile()) << k.what;
+        QStringList after = QDir(fresh.dir.path()).entryList(QDir::Files);
+        after.removeAll("NAMES.OLD"); // a complete copy of the old file may stand
+        EXPECT_EQ(after, before) << k.what;
+        EXPECT_EQ(QDir(fresh.path("data")).entryList(QDir::Files).size(),
+                  QString(k.target).startsWith("data/") ? 1 : 0)
+            << k.what;
+    }
+}
+
+// Every record written reads back, through the names window's reader, field
+// for field as it was typed; what would not is refused with a message that
+// names the field, and nothing is written.
+TEST_F(RecordSave, RecordsReadBackAsTypedOrAreRefused) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> texts;
+        std::vector<const char*> chosen; // empty: A.M., West, South as set up
+        int order;
+        const char* refusal; // "" = saved; otherwise the start of the message
+    } cases[] = {
+        {{}, {}, 0, ""},
+        {{{"txtBirthHour", "12"}, {"txtBirthMinute", "0"}}, {"optPM", "optEast", "optNorth"}, 0, ""},
+        {{{"txtBirthMinute", "59"}, {"txtLongDeg", "179"}, {"txtLongMin", "59"}}, {}, 1, ""},
+        {{{"txtLatDeg", "89"}, {"txtLatMin", "59"}, {"txtYear", "5"}}, {}, 2, ""},
+        {{{"txtLongDeg", "0"}, {"txtLongMin", "0"}, {"txtLatDeg", "0"}, {"txtLatMin", "0"}},
+         {"optAM", "optEast", "optSouth"}, 0, ""}, // 0 deg 0 min is neither side
+        {{{"txtLongDeg", "0"}, {"txtLongMin", "30"}}, {"optAM", "optEast", "optSouth"}, 0, ""},
+        {{{"txtName", "Bob \"B\" Smith"}, {"txtTZ", "-5.5"}}, {}, 0, ""},
+        {{{"txtName", "  Ann Lee "}, {"txtTZ", " 5.75"}, {"txtEmail", " a@b.c "}}, {}, 0, ""},
+        {{{"txtName", "\"Quoted\""}}, {}, 0, "The name cannot begin with a double quote"},
+        {{{"txtTZ", "\"5"}}, {}, 0, "The time zone cannot begin with a double quote"},
+        {{{"txtEmail", "\"a@b.c"}}, {}, 0, "The e-mail address cannot begin with a double quote"},
+        {{{"txtTZ", "5,5"}}, {}, 0, "You cannot have a comma in the time zone."},
+        {{{"txtMonth", "1"}, {"txtDay", "10"}, {"txtYear", "-5000"}}, {}, 0,
+         "The date cannot be saved as typed (1/10/-5000): the names file would give it back as "
+         "10 Jan 5000."},
+        {{{"txtBirthHour", "10"}, {"txtBirthMinute", "-5"}}, {}, 0,
+         "The birth time cannot be saved as typed (hour 10, minute -5): the names file would give "
+         "it back as hour 9, minute 95."},
+        {{{"txtBirthMinute", "100"}}, {}, 0, "The birth time cannot be saved as typed"},
+        {{{"txtBirthMinute", "5.5"}}, {}, 0, "The birth time cannot be saved as typed"},
+        {{{"txtBirthHour", "-3"}}, {}, 0, "The birth time cannot be saved as typed"},
+        {{{"txtLongMin", "123"}}, {}, 0,
+         "The longitude cannot be saved as typed (75 degrees 123 minutes West): the names file "
+         "would give it back as 76 degrees 23 minutes West."},
+        {{{"txtLongDeg", "-75"}}, {}, 0, "The longitude cannot be saved as typed"},
+        {{{"txtLatMin", "60.5"}}, {}, 0, "The latitude cannot be saved as typed"},
+        {{{"txtLatDeg", "-5"}}, {}, 0, "The latitude cannot be saved as typed"},
+    };
+    int row = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(row++);
+        SetUp();
+        for (const auto& [control, text] : k.texts)
+            natal.texts[control] = text;
+        if (!k.chosen.empty()) {
+            natal.chosen.clear();
+            for (const char* option : k.chosen)
+                natal.chosen << option;
+        }
+        c.chart.RegionalDateOrder = k.order;
+        app.write("NAMES.FIL", kTwoRecords);
+        app.prompt.shown.clear();
+        Save();
+        if (*k.refusal) {
+            ASSERT_EQ(app.prompt.shown.size(), 1u);
+            EXPECT_TRUE(app.prompt.shown[0].text.startsWith(k.refusal))
+                << app.prompt.shown[0].text.toStdString();
+            EXPECT_EQ(app.read("NAMES.FIL"), kTwoRecords);
+            continue;
+        }
+        ASSERT_TRUE(app.prompt.shown.empty()) << app.prompt.shown[0].text.toStdString();
+        QStringList lines;
+        ASSERT_TRUE(ReadTextLines(app.path("NAMES.FIL"), lines));
+        const NamesFileContent read = ReadNamesFile(lines);
+        ASSERT_EQ(read.records.size(), 3);
+        ChartRecord back = read.records[2];
+        auto typed = [&](const char* control) { return natal.texts[control].trimmed(); };
+        EXPECT_EQ(back.name, typed("txtName"));
+        EXPECT_EQ(back.zone, typed("txtTZ"));
+        EXPECT_EQ(back.email, typed("txtEmail"));
+        // The date as the names window reads it in the regional order.
+        DateParts date;
+        ASSERT_TRUE(ReadDateText(k.order == 2 ? YearFirstDate(back.date) : back.date, k.order, date));
+        EXPECT_EQ(date.year, Val(typed("txtYear")));
+        EXPECT_EQ(date.month, Val(typed("txtMonth")));
+        EXPECT_EQ(date.day, Val(typed("txtDay")));
+        const RecordFill f = RecordFillOf(back);
+        EXPECT_EQ(Val(f.hour), Val(typed("txtBirthHour")));
+        EXPECT_EQ(Val(f.minute), Val(typed("txtBirthMinute")));
+        EXPECT_EQ(f.am, natal.chosen.contains("optAM"));
+        EXPECT_EQ(Val(f.longDeg), Val(typed("txtLongDeg")));
+        EXPECT_EQ(Val(f.longMin), Val(typed("txtLongMin")));
+        if (Val(f.longDeg) != 0 || Val(f.longMin) != 0) {
+            EXPECT_EQ(f.west, natal.chosen.contains("optWest"));
+        }
+        EXPECT_EQ(Val(f.latDeg), Val(typed("txtLatDeg")));
+        EXPECT_EQ(Val(f.latMin), Val(typed("txtLatMin")));
+        if (Val(f.latDeg) != 0 || Val(f.latMin) != 0) {
+            EXPECT_EQ(f.north, natal.chosen.contains("optNorth"));
+        }
     }
 }

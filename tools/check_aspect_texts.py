@@ -231,6 +231,19 @@ def main():
             if set(w.lower().strip(".,;:") for w in words) <= set(heading_words):
                 failures.append("%s: entry %r only repeats its heading" % (name, line))
 
+    # No entry may be a near-copy of another: at most 60 % of their word
+    # triples may be shared.
+    grams = []
+    for body, line in bodies.items():
+        w = re.findall(r"[a-z']+", body.lower())
+        grams.append((line, set(zip(w, w[1:], w[2:]))))
+    for x in range(len(grams)):
+        for y in range(x + 1, len(grams)):
+            ga, gb = grams[x][1], grams[y][1]
+            if len(ga & gb) > 0.6 * len(ga | gb):
+                failures.append("entries %r and %r are near-copies" %
+                                (grams[x][0], grams[y][0]))
+
     print("files: %d, keys checked: %d (report %d, meanings %d), entries: %d"
           % (len(files), len(keys),
              sum(1 for k in keys if k[2] == "report"),

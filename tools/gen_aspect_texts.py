@@ -19,6 +19,7 @@ tools/check_aspect_texts.py proves that every key the program can compose
 finds its own entry.
 """
 
+import hashlib
 import os
 import textwrap
 
@@ -149,11 +150,11 @@ P = {
     "P_of_F": dict(
         name="the Part of Fortune",
         prin=["your natural good fortune", "the point of ease and well-being",
-              "the place where things fall into place for you"],
+              "the luck that comes to you unasked"],
         sphere="well-being, worldly success and the things that bring you joy",
         wants="to find ease, prosperity and contentment",
-        gift="a knack for being in the right place at the right time",
-        shadow="complacency and waiting for luck instead of using it"),
+        gift="a knack for good timing",
+        shadow="complacency and idle waiting for luck"),
     "Asc": dict(
         name="the Ascendant",
         prin=["the personality you show", "your manner and outlook",
@@ -266,7 +267,7 @@ THEME = {
     ("Neptune", "Asc"): "sensitivity and outward manner",
     ("Neptune", "M_Heaven"): "ideals and vocation",
     ("Pluto", "N_Node"): "transformation and the direction of growth",
-    ("Pluto", "S_Node"): "transformation and what must be left behind",
+    ("Pluto", "S_Node"): "transformation and the legacy of the past",
     ("Pluto", "P_of_F"): "power and good fortune",
     ("Pluto", "Asc"): "intensity and personal presence",
     ("Pluto", "M_Heaven"): "power and public standing",
@@ -504,14 +505,32 @@ PAIR_LINES = {
         tension="Dreams meet hard facts, and you learn to give form to ideals "
                 "without losing them."),
     ("Uranus", "Neptune"): dict(
+        flow="Shared by all born over several years, it favours ideals of "
+             "reform and openness to new spiritual and artistic forms, and it "
+             "speaks to you personally where it meets your own planets.",
+        tension="This generational aspect reflects times when dreams of a "
+                "better world clash with sudden change; for you it matters "
+                "most where it falls on a personal planet or an angle.",
         blend="This is a generational aspect, shared by everyone born over "
               "several years; it becomes personal when it touches your own "
               "planets or angles."),
     ("Uranus", "Pluto"): dict(
+        flow="A generational aspect, it gives those born under it a readiness "
+             "to accept deep change; it grows personal only through contacts "
+             "to your own planets or angles.",
+        tension="Shared by everyone born over several years, it reflects a "
+                "time of upheaval and radical change in society, and its "
+                "personal meaning depends on what it touches in your chart.",
         blend="This conjunction marks a whole generation born in the middle "
               "1960s, with its urge to overturn and renew; it speaks for you "
               "personally where it touches your own planets or angles."),
     ("Neptune", "Pluto"): dict(
+        blend="This conjunction returns only about every five hundred years "
+              "and marks an era rather than a person; it becomes yours "
+              "where it falls on a personal planet or an angle.",
+        tension="So slow an aspect belongs to an age rather than to a single "
+                "life, and its meaning for you lies in the points of your own "
+                "chart that it reaches.",
         flow="Shared by a whole generation, this contact works in the "
              "background, and speaks personally only when it touches your own "
              "planets or angles."),
@@ -632,6 +651,14 @@ SPECIAL = {
         "this square is always wide and only appears with a generous orb. If "
         "it is counted, the head may judge what the heart enjoys, and "
         "friendly words can come out more critical than intended.",
+    ("Asc", "opposite", "M_Heaven"):
+        "The Ascendant and the Midheaven come this close to an opposition "
+        "only in births far from the equator, where the angles of the chart "
+        "are strongly distorted. The way you meet the world and the aims you "
+        "pursue in public then seem to point in opposite directions, and "
+        "people may know you quite differently in private and in public. "
+        "Balance comes when your personal manner is allowed to serve your "
+        "vocation instead of competing with it.",
     ("N_Node", "blending with", "S_Node"):
         "The two nodes always lie exactly opposite each other, so they can "
         "never meet in a conjunction; this line comes only from an error in "
@@ -680,6 +707,8 @@ OPEN = {
         "With {A} joined to {B}, {t} act as one and are hard to tell apart.",
         "In this conjunction {A} merges with {B}, and {t} become a single, "
         "concentrated theme of your chart.",
+        "Here {A} and {B} occupy the same part of the sky, and {t} are "
+        "bound into one.",
     ],
     "harmonizing with": [
         "{Ac} harmonizes with {B}, so {t} support each other rather than "
@@ -687,11 +716,15 @@ OPEN = {
         "Between {A} and {B} there is an easy flow, and {t} cooperate "
         "without strain.",
         "{Ac} and {B} are on good terms in your chart, making allies of {t}.",
+        "{Ac} and {B} are linked by a harmonious aspect, which lets {t} "
+        "work hand in hand.",
     ],
     "discordant to": [
         "{Ac} is discordant to {B}, and {t} pull in different directions.",
         "There is tension between {A} and {B}, and {t} do not easily agree.",
         "{Ac} and {B} meet in a hard aspect, setting {t} at odds.",
+        "A hard aspect links {A} and {B}, and {t} compete for the upper "
+        "hand.",
     ],
     "sextile": [
         "The sextile of {A} to {B} opens a door between {t}, but you have "
@@ -699,18 +732,24 @@ OPEN = {
         "A sextile from {A} to {B} promises cooperation between {t} "
         "that pays off once you take the first step.",
         "This sextile links {t} through chances rather than certainties.",
+        "{Ac} and {B} are sextile, so {t} can become good partners if you "
+        "cultivate the link.",
     ],
     "trine": [
         "The trine of {A} to {B} is an inborn talent: {t} flow together as "
         "if by nature.",
         "When {A} stands in trine to {B}, {t} agree without effort.",
         "With this trine, {t} are in natural accord from the start.",
+        "A trine joins {A} and {B}, so {t} combine into one easy, natural "
+        "talent.",
     ],
     "square": [
         "The square of {A} to {B} sets {t} at cross purposes.",
         "A square between {A} and {B} puts {t} under a friction that will "
         "not leave you alone.",
         "With this square, {t} rub against each other and demand attention.",
+        "{Ac} and {B} stand at a right angle, and {t} press hard against "
+        "each other.",
     ],
     "opposite": [
         "{Ac} stands opposite {B}, stretching {t} between the two ends of a "
@@ -718,6 +757,8 @@ OPEN = {
         "The opposition of {A} and {B} places {t} face to face.",
         "With {A} opposite {B}, {t} form a polarity that you must hold in "
         "balance.",
+        "{Ac} and {B} face each other across the chart, holding {t} in a "
+        "tug of war.",
     ],
 }
 
@@ -727,60 +768,75 @@ MIDDLE = {
         "stronger.",
         "Contact with {pB} heightens {pA}, for good and for ill.",
         "The urge {wA} and the urge {wB} become one and the same desire.",
+        "{Ac} takes on the colour of {B}, so that {wA} also means {wB}.",
     ],
     "harmonizing with": [
         "Whether the contact is a sextile, an opening that rewards effort, "
         "or a trine, a talent you were born with, you can draw readily on "
         "{pB} in support of {pA}.",
         "As a sextile it offers chances you must take up; as a trine it "
-        "works by itself, like a gift; either way {pA} and {pB} reinforce "
-        "each other.",
+        "works by itself, like a gift; either way you find {pA} strengthened "
+        "by {pB}.",
         "The link may be a sextile or a trine: both let {pA} find support in "
         "{pB}, the first through opportunities you seize, the second through "
         "a natural knack.",
+        "The harmony may come as a sextile, which must be put to use, or as "
+        "a trine, which works unbidden; in both, {A} and {B} lend each other "
+        "strength.",
     ],
     "discordant to": [
         "If the contact is a square, the conflict is felt inside as a "
         "friction that forces you to act; if it is an opposition, it is met "
         "through other people and asks for balance.",
         "Whether it comes as a square, with its crises and turning points, "
-        "or as an opposition, with its swings between extremes, {pA} and "
-        "{pB} must learn to make room for each other.",
-        "A square makes the clash an inner pressure to change, an opposition "
-        "shows it mirrored in your relationships; either way you feel {pA} "
-        "straining against {pB}.",
+        "or as an opposition, with its swings between extremes, {A} and {B} "
+        "must learn to make room for each other.",
+        "A square turns the clash into an inner pressure to change, while an "
+        "opposition shows it mirrored in your relationships; either way you "
+        "feel {pA} straining against {pB}.",
+        "The tension may be a square, which forces action, or an "
+        "opposition, which shows itself in relationships; in both cases you "
+        "must reconcile {pA} with {pB}.",
     ],
     "sextile": [
         "{pAc} can draw on {pB} whenever you make a conscious effort, and "
         "the results improve with practice.",
-        "Nothing here is forced on you: the link between {pA} and {pB} stays "
-        "quiet until you put it to work.",
+        "Nothing here is forced on you: {A} and {B} stay quiet partners "
+        "until you put the link to work.",
         "Openings come through {zB}, and each one you take adds to what "
         "{pA} can achieve.",
+        "The opportunity is real but modest: whenever you put {pA} to work, "
+        "{B} offers its help.",
     ],
     "trine": [
-        "{pAc} and {pB} support each other without any need for effort, as "
-        "if they had always worked together.",
+        "{Ac} and {B} support each other without any need for effort, as if "
+        "they had always worked together.",
         "What {A} seeks, {B} supplies, so the urge {wA} meets little "
         "resistance.",
         "{pAc} can count on {pB} as a willing partner, and the cooperation "
         "looks effortless to you and to others.",
+        "Little effort is needed to combine {pA} with {pB}; the two simply "
+        "work together.",
     ],
     "square": [
-        "{pAc} and {pB} collide, and the crises that follow force decisions "
-        "an easier aspect would put off.",
+        "{Ac} and {B} collide again and again, and the crises that follow "
+        "force decisions an easier aspect would put off.",
         "Whenever you act on {pA}, you run up against {pB}, and the clash "
         "asks for a practical answer rather than a retreat.",
         "The urge {wA} and the urge {wB} cannot both be satisfied at once, "
         "and the pressure builds until you act.",
+        "You want {wA}, yet you also want {wB}, and the two wishes rarely "
+        "fit the same moment.",
     ],
     "opposite": [
         "Often one end is lived and the other is met in other people, so "
         "partners and rivals show you what {pB} means to you.",
-        "You may swing between {pA} and {pB} before learning that each "
+        "You may swing from {pA} to {pB} and back before learning that each "
         "needs the other.",
         "Awareness is the gift of this aspect: through others you come to "
-        "see both {pA} and {pB} more clearly.",
+        "see {pA} more clearly, and {pB} as well.",
+        "{Ac} pulls one way and {B} the other, and relationships are where "
+        "the pull is felt first.",
     ],
 }
 
@@ -791,22 +847,26 @@ GENERAL = {
         "{sA}, fed by {sB}.",
         "Well used, it brings {gA} together with {gB}; misused, it turns into "
         "{sA}.",
-        "The gifts are {gA} and {gB}, concentrated; the danger is {sB} "
-        "colouring everything {A} does.",
+        "The gift is {gA}, deepened by {gB}; the danger is {sB}, colouring "
+        "everything {A} touches.",
+        "It can give {gA} a striking intensity, though {sB} is never far "
+        "away.",
     ],
     "flow": [
-        "This gives {gA} and {gB} an easy outlet, especially in {zB}.",
-        "It shows as {gB} placed at the service of {pA}, most clearly in "
-        "{zA}.",
-        "In {zB} above all, it brings {gA} without a struggle.",
+        "It lets {gA} find an easy outlet, together with {gB}, especially "
+        "in {zB}.",
+        "To whatever {A} undertakes, {B} brings {gB}, most clearly in {zA}.",
+        "It brings {gA} without a struggle, above all in {zB}.",
+        "It nourishes {gA}, with {gB} alongside, and shows first in {zA}.",
     ],
     "tension": [
         "Unresolved, it shows as {sA} or as {sB}; faced squarely, it turns "
         "into {gA} backed by {gB}.",
         "The strain is felt most in {zB}, where {sB} can get the upper hand "
-        "until you take charge of it.",
-        "Left to itself it breeds {sA}, but with effort it gives {gB} and a "
-        "hard-won strength.",
+        "and stifle {gA} until you take charge.",
+        "Left to itself it breeds {sA}, but with effort it gives {gB}, won "
+        "the hard way.",
+        "The danger lies in {sA}; working through it brings {gB}.",
     ],
 }
 
@@ -816,6 +876,7 @@ CLOSE = {
         "You will meet this theme again and again in {zA}.",
         "Learn to tell the two apart, and you can use this concentration of "
         "energy deliberately.",
+        "This meeting of {A} and {B} is a key to much else in your chart.",
     ],
     "harmonizing with": [
         "Because it causes little friction, make a point of using what it "
@@ -823,6 +884,8 @@ CLOSE = {
         "It is a resource to lean on when other parts of the chart are under "
         "strain.",
         "Others often notice this ease in you before you do.",
+        "It softens the harder aspects of the chart and offers a way "
+        "through them.",
     ],
     "discordant to": [
         "The effort it costs is exactly what makes it a source of strength.",
@@ -830,12 +893,15 @@ CLOSE = {
         "each its due.",
         "Over the years this tension becomes one of the driving forces of "
         "your life.",
+        "What feels like an obstacle at first proves, in the end, to be a "
+        "spur.",
     ],
     "sextile": [
         "Skills learned through this aspect become lasting assets.",
         "Friends, colleagues and short-term projects are often the way the "
         "chance arrives.",
         "Left unused, it simply lies idle; used, it grows with every attempt.",
+        "The more deliberately you use it, the more it gives.",
     ],
     "trine": [
         "Because it comes so easily, the gift may be taken for granted; it "
@@ -843,6 +909,7 @@ CLOSE = {
         "Its only weakness is complacency, since ease can make you settle "
         "for less than the talent allows.",
         "Others may recognise this talent in you long before you do.",
+        "Put to work, this ease becomes real accomplishment.",
     ],
     "square": [
         "Worked with, this becomes one of the most productive contacts in "
@@ -851,14 +918,17 @@ CLOSE = {
         "strength.",
         "The turning points it brings are uncomfortable, but each one leaves "
         "you more capable.",
+        "Its pressure is the price of growth, and it rarely lets you stand "
+        "still.",
     ],
     "opposite": [
-        "The task is balance, not victory: when both ends are honoured, you "
-        "gain {gA} and {gB} at once.",
+        "The task is balance, not victory: when both ends are honoured, "
+        "each strengthens the other.",
         "Relationships are the mirror of this aspect, and compromise is its "
         "key.",
         "What you first meet in others, you later recognise and claim as "
         "your own.",
+        "Seeing both sides is the first step toward using them together.",
     ],
 }
 
@@ -880,19 +950,46 @@ def pairs():
             yield a, b
 
 
+_VARIANTS = {}
+
+
+def variants(a, b, word):
+    """The sentence variants (opening, middle, general line, closing) of an
+    entry.  Entries are assigned in a fixed order, each taking the
+    combination that least resembles the entries already assigned with the
+    same aspect word and the same first or second point, so that related
+    entries never read as copies of each other."""
+    if not _VARIANTS:
+        sizes = [4, 4, 4, 4]
+        combos = [(o, m, g, c) for o in range(sizes[0]) for m in range(sizes[1])
+                  for g in range(sizes[2]) for c in range(sizes[3])]
+        for w in WORDS:
+            done = []
+            for x, y in pairs():
+                def score(combo):
+                    total = 0
+                    for (px, py), prev in done:
+                        if px == x or py == y:
+                            same = sum(1 for k in range(4) if combo[k] == prev[k])
+                            total += same * same
+                    return total
+                key = "%s|%s|%s" % (x, y, w)
+                rank = lambda combo: (score(combo), hashlib.md5(
+                    (key + repr(combo)).encode()).hexdigest())
+                best = min(combos, key=rank)
+                done.append(((x, y), best))
+                _VARIANTS[(x, y, w)] = best
+    return _VARIANTS[(a, b, word)]
+
+
 def body(a, b, word):
-    special = SPECIAL.get((a, b, word))
+    special = SPECIAL.get((a, word, b))
     if special:
         return special
     pa, pb = P[a], P[b]
     i, j = ORDER.index(a), ORDER.index(b)
     w = WORDS.index(word)
-    # Variants are picked so that neighbouring entries of a file, and the
-    # entries of one pair, do not share the same pattern of sentences.
-    v_open = (i + j + w) % 3
-    v_mid = (j + 2 * w + 1) % 3
-    v_gen = (i + 2 * j + w) % 3
-    v_close = (2 * i + j + 2 * w) % 3
+    v = variants(a, b, word)
     f = dict(A=pa["name"], B=pb["name"], Ac=cap(pa["name"]),
              Bc=cap(pb["name"]), t=THEME[(a, b)],
              pA=pa["prin"][(j + w) % 3], pB=pb["prin"][(i + w + 1) % 3],
@@ -901,10 +998,10 @@ def body(a, b, word):
              wB=pb["wants"])
     f["pAc"] = cap(f["pA"])
     fam = FAMILY[word]
-    sentences = [OPEN[word][v_open], MIDDLE[word][v_mid]]
+    sentences = [OPEN[word][v[0]], MIDDLE[word][v[1]]]
     own = PAIR_LINES.get((a, b), {}).get(fam)
-    sentences.append(own if own else GENERAL[fam][v_gen])
-    sentences.append(CLOSE[word][v_close])
+    sentences.append(own if own else GENERAL[fam][v[2]])
+    sentences.append(CLOSE[word][v[3]])
     return " ".join(s.format(**f) for s in sentences)
 
 

@@ -107,6 +107,25 @@ def lookup(lines, key, transit_kind):
     return None
 
 
+def self_test():
+    """The lookup above must follow the rule on the cases that matter."""
+    lines = ["SUN conjunct MC ", "     body one", "", "  sun SQUARE moon", "  ", "body two",
+             "", "SUN trine ASC", "body three"] + [""] * 10 + ["SUN opposite ASC", "hidden"]
+    cases = [
+        ("SUN conjunct MC ", True, ["     body one"]),   # trailing blank kept
+        ("SUN conjunct MC", True, None),                 # ... and required
+        ("SUN square MOON", True, ["  ", "body two"]),   # indent, case, blank-only body line
+        ("SUN trine ASC", True, ["body three"]),         # body ends at the end of a run
+        ("SUN opposite ASC", True, None),                # below ten empty lines: never found
+        ("SUN opposite ASC", False, ["hidden"]),         # RETRO.TXT has no such limit
+    ]
+    for key, transit_kind, want in cases:
+        hit = lookup(lines, key, transit_kind)
+        got = hit[1] if hit else None
+        if got != want:
+            sys.exit("lookup rule self-test failed for %r: %r" % (key, got))
+
+
 def check_file(name, keys, transit_kind, faults, bodies):
     path = os.path.join(APP, name)
     if not os.path.isfile(path):
@@ -144,6 +163,7 @@ def check_file(name, keys, transit_kind, faults, bodies):
 
 
 def main():
+    self_test()
     variants, aspects = read_tables()
     faults = []
     bodies = {}

@@ -93,7 +93,7 @@ NATURE = {
               "Pluto's pull toward the depths"],
     "MOON": ["The Moon's passing mood", "The Moon's tide of feeling",
              "The Moon's sensitivity"],
-    "N. NODE": ["The North Node's current", "The North Node's pull toward growth",
+    "N. NODE": ["The North Node's invitation to grow", "The North Node's pull toward growth",
                 "The North Node's sense of timing"],
     "S. NODE": ["The South Node's backward pull", "The South Node's call to let go",
                 "The South Node's current of old habit"],
@@ -173,7 +173,7 @@ BRINGS = {
         "For months, in up to three passes, sudden events and restlessness shake whatever has grown rigid.",
         "Over some months change comes easily, like a welcome breath of fresh air.",
         "For months, in up to three passes, other people or outside events bring surprises that make you rethink.",
-        "For some weeks a small change of routine freshens things up.",
+        "For some weeks a little novelty freshens things up.",
         "For some weeks nervous tension and small upsets break into your routine.",
         "For some weeks the urge to rebel is strong, and a rash break is the risk.",
         "For some weeks an unexpected factor forces you to improvise.",
@@ -201,13 +201,13 @@ BRINGS = {
         "For some months something must be released or reshaped before it fits again.",
     ],
     "MOON": [
-        "The Moon passes here in a few hours, as it does every month, and brings your feelings about this part of life to the surface.",
+        "The Moon passes here in a few hours, as it does every month, and brings your feelings on the matter to the surface.",
         "For a few hours a small emotional opening helps.",
         "For a few hours your mood clashes with what needs doing, but it passes quickly.",
         "For a few hours you feel at ease and in tune with yourself.",
         "For a few hours other people's moods and needs pull at you.",
         "For an hour or two a small comfort goes a long way.",
-        "For an hour or two a passing irritation colours your mood.",
+        "For an hour or two a small irritation colours the day.",
         "For an hour or two you may overreact to something small.",
         "For an hour or two what you feel and what you have to do do not match.",
     ],
@@ -259,7 +259,7 @@ RELATION = {
     ],
     "trine": [
         "flows easily into {a}",
-        "supports {a} with a gentle, easy current",
+        "gives quiet support to {a}",
         "brings ease and a sense of flow to {a}",
     ],
     "opposite": [
@@ -289,10 +289,21 @@ RELATION = {
     ],
 }
 
+# The South Node's conjunction closes a chapter rather than opening one.
+RELATION_OF_POINT = {
+    ("S. NODE", "conjunct"): [
+        "settles on {a} and turns your attention backward",
+        "falls right on {a}, where something has run its course",
+        "joins {a} and draws an old chapter to its close",
+    ],
+}
+
 # Which of the natal point's advice phrases each aspect takes.
 ADVICE_KIND = {"conjunct": "start", "sextile": "use", "square": "handle", "trine": "enjoy",
                "opposite": "others", "s.sextile": "adjust", "s.square": "handle",
                "ses.square": "handle", "quincunx": "adjust"}
+
+ADVICE_KIND_OF_POINT = {("S. NODE", "conjunct"): "adjust"}
 
 # How the transiting point colours that advice: an opening phrase by
 # transiting point and aspect (order of ASPECTS).
@@ -301,7 +312,7 @@ OPENER = {
             "With confidence on your side", "Without letting pride lead",
             "Without competing for the spotlight", "Quietly, without fuss",
             "Without needing to prove yourself", "Instead of insisting on your own way"],
-    "MERCURY": ["While your mind is quick", "With the right word at the right time",
+    "MERCURY": ["While your thoughts are fresh", "With the right word at the right time",
                 "While words come easily", "Before you reply in haste",
                 "Before you argue your own point", "Without fuss or long debate",
                 "Instead of talking it to death", "Once you have checked the details"],
@@ -309,39 +320,39 @@ OPENER = {
               "In a relaxed and friendly spirit", "Without buying peace at any price",
               "With tact and fairness", "Gently and with good humour",
               "Without overindulging", "Without trying to please everyone"],
-    "MARS": ["While your energy is high", "Acting boldly", "With energy to spare",
+    "MARS": ["While the fire burns", "Acting boldly", "With energy to spare",
              "Without losing your temper", "Without rising to every provocation",
              "Before impatience gets the better of you", "Instead of forcing the pace",
              "Rather than pushing harder"],
-    "JUPITER": ["While luck is with you", "With a little faith", "While things grow easily",
+    "JUPITER": ["While luck is with you", "With a little faith", "While the wind is behind you",
                 "Without promising more than you can give",
                 "Without taking every offer at face value", "With modest hopes",
                 "Without overreaching", "Before you make the plan any bigger"],
-    "SATURN": ["Patiently and for the long term", "With steady, practical effort",
+    "SATURN": ["Patiently and for the long term", "Working steadily",
                "With a discipline that now comes easily", "Patiently, one step at a time",
                "Honouring what you owe to others", "In an orderly way",
-               "Without being too hard on yourself", "Once you have sorted out your obligations"],
+               "Easing the pressure where you can", "Once you have sorted out your obligations"],
     "URANUS": ["Open to surprises", "With an open mind", "In your own original way",
                "Without burning your bridges", "Without reacting to every surprise",
                "In a small but fresh way", "Without rebelling for the sake of it",
                "Ready to improvise"],
     "NEPTUNE": ["With your eyes open", "Trusting your inner voice",
-                "With imagination and compassion", "With the facts in front of you",
+                "With a gentle heart", "With the facts in front of you",
                 "Without losing yourself in others", "Quietly and with a clear head",
-                "Without escaping into wishful thinking", "Without forcing clarity"],
+                "With both feet on the ground", "Giving it time"],
     "PLUTO": ["With your whole heart", "With quiet determination",
               "With a strength you did not know you had", "Honestly and without manipulation",
               "Without giving away your power", "Bit by bit",
-              "Without trying to control the outcome", "Letting go of what no longer fits"],
+              "Loosening your grip", "Letting go of what no longer fits"],
     "MOON": ["While your feelings are clear", "Following your feelings", "In a calm mood",
-             "Without acting on a passing mood", "Caring for others without forgetting yourself",
+             "Without acting on the first impulse", "Caring for others without forgetting yourself",
              "Once you have had a moment to yourself", "Without making too much of a mood",
              "Listening to what your body needs"],
     "N. NODE": ["Trusting the timing", "Through the people you meet",
                 "With the current in your favour", "At this crossroads",
-                "Keeping your own direction in view", "Alert to small signs",
+                "Holding your course", "Alert to small signs",
                 "Without rushing the future", "Ready to change course"],
-    "S. NODE": ["With gratitude for the past", "Building on old experience", "On familiar ground",
+    "S. NODE": ["With gratitude for the past", "With the help of old friends", "Trusting what you know",
                 "Without falling back on old habits", "Without clinging to old ties",
                 "Without looking back too long", "Without holding on too tightly",
                 "Letting the outgrown go"],
@@ -513,6 +524,9 @@ CLASSIC = {
     "JUPITER trine SUN": "Jupiter's trine to your Sun is one of the kindest transits: health, confidence and goodwill flow for a week or two, perhaps again later. Things you attempt tend to succeed. Use it for something worthwhile rather than just enjoying the comfort.",
     "JUPITER conjunct VENUS": "Jupiter enlarges your natal Venus: love, friendship, pleasure and money thrive for a week or two. Generosity is returned and social life flourishes. Enjoy it fully, and keep an eye on spending and indulgence, which grow just as easily.",
     "JUPITER opposite SUN": "Jupiter opposes your natal Sun: others bring offers and promises, and your own appetite for more is large. For a week or two, perhaps again later, the risk is overcommitment and arrogance. Say yes to what you can carry, and no to what only flatters you.",
+    "JUPITER conjunct MOON": "Jupiter crosses your natal Moon: for a week or two, perhaps again later, feelings are generous and home life is warm, and family or a move may bring growth. You are more sympathetic and more popular. Open your home to others, and keep an eye on comfort eating.",
+    "JUPITER square SUN": "Jupiter squares your natal Sun: for a week or two, perhaps again later, confidence runs ahead of reality, and promises, spending and plans grow too large. Luck is still with you if you stay sober. Aim high but count the cost, and say no to what only flatters you.",
+    "JUPITER opposite JUPITER": "Jupiter opposes its birth place, about six years after each Jupiter return: the plans of the cycle are tested against the world, and others show you where your beliefs stop fitting. For a week or two, perhaps again later, review what you have taken on, and keep only what still makes you grow.",
     # Saturn
     "SATURN conjunct SUN": "Saturn crosses your natal Sun, a turning point that comes about every 29 years: energy is lower, responsibilities are heavier, and your life asks what you really stand for. It works for weeks, often in three passes. Simplify, commit to what is essential, and build slowly; what you found now lasts.",
     "SATURN square SUN": "Saturn squares your natal Sun, one of the classic tests of a life: duties, limits and other people's expectations press on your confidence and your health. It works for weeks and often comes back in three passes. Cut what drains you, keep regular hours, and put steady effort into the one aim you are willing to build slowly.",
@@ -524,6 +538,9 @@ CLASSIC = {
     "SATURN conjunct ASC": "Saturn crosses your Ascendant, the start of a new roughly 29-year cycle in how you present yourself: you look and feel more serious, and others hold you to account. It works for weeks, often in three passes. Take on responsibility in your own name, look after your health, and accept a slower pace.",
     "SATURN conjunct MC ": "Saturn reaches your Midheaven, the peak of its cycle through your houses: your career is judged on what you have built, with recognition if it is solid and a setback if it is not. It works for weeks, often in three passes. Take on the responsibility you have earned and be ready to carry it.",
     "SATURN conjunct VENUS": "Saturn weighs on your natal Venus for some weeks: love and friendship are tested for substance, money is tight, and pleasure seems scarce. Relationships that are real deepen; those that are not can end. Be loyal where it is deserved and frugal without becoming cold.",
+    "SATURN square MOON": "Saturn squares your natal Moon: for weeks, often in three passes, feelings are heavy and duties at home or at work leave little room for what you need. Loneliness or family strain can surface. Keep a calm routine, say plainly what help you need, and don't mistake a hard season for a hard life.",
+    "SATURN square MC ": "Saturn squares your Midheaven: for weeks, often in three passes, career and home pull against each other, and setbacks at work show where the structure is weak. Do the solid work that nobody sees, mend the weak points, and take the long view of your ambitions.",
+    "SATURN opposite ASC": "Saturn crosses your Descendant, opposite the Ascendant: for weeks, often in three passes, partnerships are tested for commitment and fairness. A relationship may become binding, or end. Be serious with the people who matter to you, and keep the agreements you make.",
     # Uranus
     "URANUS conjunct SUN": "Uranus crosses your natal Sun, a once-in-a-lifetime awakening: the urge to be yourself breaks through habits, roles and expectations. It lasts months, often in three passes, and events come suddenly. Make the change you truly need with a clear head, and leave what you must leave without burning every bridge.",
     "URANUS square SUN": "Uranus squares your natal Sun: for months, in up to three passes, restlessness and sudden events shake the way you live. The harder you cling to a rigid situation, the harder it breaks. Decide what freedom you need and change course deliberately before circumstances do it for you.",
@@ -531,12 +548,17 @@ CLASSIC = {
     "URANUS conjunct MOON": "Uranus crosses your natal Moon: feelings, home and family life are stirred up for months, and moves, sudden moods or new household arrangements are likely. Emotional habits loosen. Allow yourself the independence you need and give the people close to you clear warning of the changes you make.",
     "URANUS conjunct ASC": "Uranus crosses your Ascendant: for months you want to look, act and live differently, and others notice the change. Sudden new contacts and sudden departures are possible. Try out the new image and the new freedom, and keep enough stability that you can land on your feet.",
     "URANUS conjunct MC ": "Uranus reaches your Midheaven: career and public standing are open to sudden change for months, with surprise openings, a change of direction or a break with an employer. Prepare for independence rather than fearing it, and let your original talents show at work.",
+    "URANUS opposite SUN": "Uranus opposes your natal Sun: for months, in up to three passes, other people or sudden events disrupt your plans and force you to decide how free you want to be. Partnerships may change abruptly. Stay open to the new, but don't let restlessness push you into breaks you will regret.",
+    "URANUS square URANUS": "Uranus squares its birth place, around the age of twenty-one and again in the early sixties: a turn of the long cycle of independence, when you claim freedom from what others expect of you. For months, in up to three passes, change is in the air. Make the break you truly need, with a plan for what comes after.",
+    "URANUS conjunct URANUS": "Uranus completes its circle and returns to its birth place, around the age of eighty-four: a rare second awakening. For months you are free to be entirely yourself. Let go of what convention still asks of you, and enjoy the independence you have earned.",
     # Neptune
     "NEPTUNE conjunct SUN": "Neptune dissolves the edges of your natal Sun for a year or more: identity and aims soften, energy may ebb, and ideals, art or spirituality take on a new importance. It is easy to lose your way or to be misled. Follow the inspiration, but keep your feet on the ground and your contracts in writing.",
     "NEPTUNE square SUN": "Neptune squares your natal Sun: for a year or more, in slow passes, confusion, fatigue or disappointment undermine your sense of direction. Things are not what they seem, including your own motives. Make no big decision on a hunch, check the facts twice, and give your health and your ideals equal care.",
     "NEPTUNE opposite SUN": "Neptune opposes your natal Sun: for a year or more others may deceive or disappoint you, or draw you into rescuing them. Your own energy and clarity can be low. See people as they are, keep your boundaries, and let compassion guide you without letting it drain you.",
     "NEPTUNE square NEPTUNE": "Neptune squares its birth place, in the early forties: the dreams of youth meet the facts of mid-life, and some illusions dissolve. For a year or more, in slow passes, you may feel unsure what to believe. Let go of what was only wishful and keep the ideals that still move you.",
     "NEPTUNE conjunct ASC": "Neptune crosses your Ascendant: for a year or more you become more sensitive, more impressionable and harder for others to pin down. Your image blurs or becomes more poetic. Protect your health and your boundaries, and let the new sensitivity serve art or kindness.",
+    "NEPTUNE conjunct MOON": "Neptune crosses your natal Moon: for a year or more, feelings become finer and harder to read, and home or family matters may be unclear. You absorb the moods of others easily. Keep quiet time for yourself, watch what you drink and take, and let compassion flow without losing your footing.",
+    "NEPTUNE conjunct MC ": "Neptune reaches your Midheaven: for a year or more, your career aims dissolve or turn toward art, healing or service, and your public image becomes less sharply defined. Be wary of vague promises at work. Follow the calling that moves you, but keep your professional facts in order.",
     # Pluto
     "PLUTO conjunct SUN": "Pluto crosses your natal Sun, a slow and deep transformation of your identity and will that works for a year or two. Power struggles, endings and a strong drive to change are part of it. Let go of what is no longer yours, face the crisis rather than avoid it, and you come out stronger.",
     "PLUTO square SUN": "Pluto squares your natal Sun: for a year or two, in several passes, pressure from authority, rivals or circumstances forces you to change how you use your power. Resistance only deepens the struggle. Find out what must end, end it cleanly, and put your strength into what you rebuild.",
@@ -547,6 +569,7 @@ CLASSIC = {
     "PLUTO conjunct ASC": "Pluto crosses your Ascendant: for a year or two, the way you present yourself is transformed from the ground up, and others feel your new intensity. Relationships based on control are tested. Let the old persona go, and use your presence honestly rather than to dominate.",
     "PLUTO conjunct MC ": "Pluto reaches your Midheaven: for a year or two, your career and standing go through a deep change, a rise to influence, the end of a path, or both. Power struggles with authority are likely. Take the role you are ready for, and wield influence openly and fairly.",
     "PLUTO conjunct VENUS": "Pluto crosses your natal Venus: for a year or two, love, desire and money are intensified and transformed, with passionate attachments, jealousy, or the end of a relationship that has run its course. Love deeply without possessing, and ask what you truly value.",
+    "PLUTO opposite SUN": "Pluto opposes your natal Sun: for a year or two, powerful people or circumstances confront you and challenge the way you use your will. Struggles over control are likely, at work or in close relationships. Hold your ground where you are right, yield where you are not, and let the conflict change you for the better.",
     # The Moon
     "MOON conjunct MOON": "Your lunar return, once a month: the Moon comes back to its birth place and your emotional month begins again. For a few hours your needs are plain to feel. Notice what you long for, and give yourself a moment of rest, care or good food.",
     "MOON conjunct SUN": "The Moon passes over your natal Sun, once a month for a few hours: heart and will agree, and you feel more whole. It is a good moment to begin something small. Do one thing that expresses who you are, and notice how it feels.",
@@ -555,6 +578,10 @@ CLASSIC = {
     "N. NODE conjunct S. NODE": "The North Node crosses your natal South Node, about nine years after each nodal return: the axis of the nodes is reversed, and the pull of the past is strong. Old situations and people return for some weeks. Settle what is unfinished, and take from it what helps you move on.",
     "S. NODE conjunct S. NODE": "The South Node comes back to its birth place, together with your nodal return: old habits, talents and ties resurface for some weeks. Some of them are gifts and some are ballast. Keep what still serves you and lay down the rest without regret.",
     "S. NODE conjunct N. NODE": "The South Node crosses your natal North Node, the reversed position of the nodes: for some weeks, the way forward seems blocked by old duties or by people from the past. The delay is part of the path. Complete what asks to be completed, then return to your own direction.",
+    "N. NODE opposite N. NODE": "The North Node stands opposite its birth place, the reversal of the nodes about nine years after each nodal return: the past pulls hard and old situations return for some weeks. Finish what was left undone, and take from it only what helps you move forward.",
+    "S. NODE opposite S. NODE": "The South Node stands opposite its birth place, on your natal North Node's side of the axis: the nodes are reversed, and for some weeks the way ahead asks you to complete old business first. Be patient with delays, and settle old accounts before you start anything new.",
+    "N. NODE opposite S. NODE": "The North Node stands opposite your natal South Node, that is on your natal North Node: your nodal return, at about 19, 37, 56 and 74. For some weeks, old habits lose their hold and the road of growth opens again. Say yes to the new situation that feels right, even if it is unfamiliar.",
+    "S. NODE opposite N. NODE": "The South Node stands opposite your natal North Node, so the North Node has come home: the time of your nodal return. For some weeks, what you have outgrown falls away behind you. Let it go without regret and turn toward the direction that feels like your own.",
     "N. NODE conjunct SUN": "The North Node crosses your natal Sun: for some weeks, meetings and chances point toward a fuller expression of who you are. People who help you grow appear, sometimes in prominent places. Step forward and accept the role that is offered, even if it is unfamiliar.",
     "N. NODE conjunct MOON": "The North Node crosses your natal Moon: for some weeks, family, home and emotional bonds become the road to growth. A new tie or a new home may begin. Let your feelings guide your choices, and welcome the people who bring warmth.",
     "N. NODE conjunct ASC": "The North Node crosses your Ascendant: for some weeks, new people enter your life and the way you present yourself starts to change. The meetings feel timely. Be open to the contacts that come, and show yourself as the person you want to become.",
@@ -590,10 +617,12 @@ def compose(t, ti, a, ai, n, ni):
     pt = NATAL_POINTS[n]
     # Rotate the phrasings so that neighbouring entries read differently.
     nature = NATURE[t][(ni + ai) % 3]
-    relation = RELATION[a][(ni + ti) % 3].format(a=pt["area"])
+    relations = RELATION_OF_POINT.get((t, a), RELATION[a])
+    relation = relations[(ni + ti) % 3].format(a=pt["area"])
+    kind = ADVICE_KIND_OF_POINT.get((t, a), ADVICE_KIND[a])
     s1 = "%s %s." % (nature, relation)
     s2 = BRINGS[t][ai]
-    s3 = "%s, %s." % (OPENER[t][OPENER_OF[a]], pt[ADVICE_KIND[a]])
+    s3 = "%s, %s." % (OPENER[t][OPENER_OF[a]], pt[kind])
     return " ".join([s1, s2, s3])
 
 

@@ -473,7 +473,7 @@ NATAL_POINTS = {
         others="notice who adds to your happiness and who drains it",
         adjust="make one small change that brings more ease into your day"),
     "BML": dict(
-        area="the hidden, uncompromising side of you that your Black Moon marks",
+        area="the hidden, uncompromising side your Black Moon marks",
         start="be honest about a desire or a refusal you usually keep hidden",
         use="say no where you mean no, and own what you truly want",
         enjoy="trust your instincts even where they go against convention",

@@ -150,7 +150,7 @@ P = {
     "P_of_F": dict(
         name="the Part of Fortune",
         prin=["your natural good fortune", "the point of ease and well-being",
-              "the luck that comes to you unasked"],
+              "the luck that comes unasked"],
         sphere="well-being, worldly success and the things that bring you joy",
         wants="to find ease, prosperity and contentment",
         gift="a knack for good timing",
@@ -429,8 +429,8 @@ PAIR_LINES = {
         tension="Vagueness, forgetfulness or misunderstandings are the risk; "
                 "check facts and put agreements in writing."),
     ("Venus", "Mars"): dict(
-        blend="Love and desire are fused, giving a warm, passionate and "
-              "magnetic nature and a strong creative drive.",
+        blend="The result is a warm, passionate and magnetic nature with a "
+              "strong creative drive.",
         flow="You balance giving and taking in love with ease, and your "
              "passion is warm rather than demanding.",
         tension="Attraction and desire are strongly felt but hard to "
@@ -554,6 +554,204 @@ PAIR_LINES = {
         tension="Personal style and public role seem to ask different things "
                 "of you, and you learn to let each have its time."),
 }
+
+# More lines for pairs, added to PAIR_LINES below.
+MORE_PAIR_LINES = {
+    ("Moon", "Mercury"): dict(
+        flow="You put feelings into words with ease, and your memory for "
+             "people and places is good."),
+    ("Moon", "Uranus"): dict(
+        flow="You adapt quickly to new circumstances and bring a fresh, "
+             "unsentimental warmth to those close to you."),
+    ("Mercury", "Venus"): dict(
+        blend="You speak and write gracefully, with a gift for diplomacy and "
+              "a feeling for the music of words.",
+        flow="Tact and a pleasant way with words win you friends, and "
+             "artistic or literary work comes easily."),
+    ("Mercury", "Mars"): dict(
+        blend="Your mind is sharp and quick, and you enjoy debate; words can "
+              "be weapons, so choose them with care.",
+        flow="You think on your feet and express your views with energy and "
+             "conviction.",
+        tension="Arguments flare easily and words can come out sharper than "
+                "intended; a moment's pause before replying saves a great "
+                "deal."),
+    ("Mercury", "Jupiter"): dict(
+        blend="A broad, curious mind takes in whole subjects at once, and "
+              "teaching, writing or travel suit you well.",
+        flow="Learning comes easily and you have a talent for explaining "
+             "things in a way that inspires.",
+        tension="You may overlook details in the sweep of an idea or promise "
+                "more than you can deliver; checking the small print pays."),
+    ("Mercury", "Pluto"): dict(
+        blend="You think in depth and cannot leave a question until you have "
+              "reached its core, a gift for research and psychology.",
+        flow="Penetrating insight and persuasive speech let you see through "
+             "pretence and change minds.",
+        tension="Obsessive thoughts or a wish to win every argument can take "
+                "hold; the same intensity makes a formidable investigator."),
+    ("Mercury", "Neptune"): dict(
+        flow="Imagination enriches your thinking, and you have a feel for "
+             "symbols, stories and what is left unsaid."),
+    ("Venus", "Uranus"): dict(
+        flow="You bring freshness to love and friendship, and your taste "
+             "runs ahead of fashion."),
+    ("Mars", "Jupiter"): dict(
+        flow="You act with optimism and generosity, and your energy tends "
+             "to be rewarded."),
+    ("Mars", "Uranus"): dict(
+        flow="You act decisively when things change suddenly, and you have "
+             "a talent for mechanical or technical work."),
+    ("Mars", "Neptune"): dict(
+        blend="You act on inspiration and ideals, and may work for a cause "
+              "or through the arts; your energy rises and falls with your "
+              "faith in what you do.",
+        flow="You can put energy into ideals, service or art, and work best "
+             "for a cause you believe in.",
+        tension="Energy can drain away in doubt or be spent on the wrong "
+                "causes; clear motives and honest dealing protect you."),
+    ("Jupiter", "Saturn"): dict(
+        flow="You combine vision with common sense, and your plans tend to "
+             "grow steadily and hold."),
+    ("Jupiter", "Uranus"): dict(
+        blend="Sudden strokes of luck and a taste for the new mark your "
+              "life; you believe in progress and freedom of thought.",
+        flow="Unexpected opportunities and inventive ideas come your way, "
+             "often through groups or friends.",
+        tension="A craving for freedom and novelty can lead to restless "
+                "leaps and unfinished ventures."),
+    ("Jupiter", "Neptune"): dict(
+        blend="You are idealistic, generous and drawn to spiritual or "
+              "artistic horizons, though not always practical about them.",
+        flow="Compassion and a sense of the sacred come naturally, and you "
+             "may find fulfilment in helping others.",
+        tension="Boundless idealism can lead to over-trust or wishful "
+                "thinking, especially about money and beliefs."),
+    ("Jupiter", "Pluto"): dict(
+        blend="You have a strong drive to achieve on a large scale and the "
+              "conviction to influence others.",
+        flow="You can organise resources and people toward large goals, and "
+             "you recover well from setbacks.",
+        tension="Ambition can turn into a struggle for influence, and you "
+                "learn to use power generously."),
+    ("Saturn", "Uranus"): dict(
+        blend="You bring the old and the new together, reforming structures "
+              "from within rather than tearing them down.",
+        flow="You can put new ideas into practice, giving original thinking "
+             "a sound and lasting form."),
+    ("Saturn", "Neptune"): dict(
+        blend="You feel a duty to give form to ideals, and you test dreams "
+              "against reality before trusting them.",
+        flow="Practical idealism lets you give shape to artistic or "
+             "spiritual aims without losing sight of the facts."),
+    ("Saturn", "Pluto"): dict(
+        blend="You possess great endurance and can rebuild from the ground "
+              "up after a collapse.",
+        flow="Patient strength and a sense of purpose let you bring about "
+             "deep and lasting changes.",
+        tension="Heavy pressures and hard choices test your endurance, and "
+                "you learn to let go of what cannot be held."),
+    ("Sun", "Asc"): dict(
+        flow="You come across as confident and natural, and people accept "
+             "you easily for who you are.",
+        tension="The person you are inside and the impression you give may "
+                "differ, so others can misjudge you at first."),
+    ("Moon", "Asc"): dict(
+        flow="You are approachable and sympathetic, and people readily "
+             "trust you with their feelings.",
+        tension="Moods colour the way you come across, and you may feel "
+                "exposed before strangers."),
+    ("Mercury", "Asc"): dict(
+        blend="You come across as quick, talkative and curious, and your "
+              "face often shows what you are thinking.",
+        flow="You make a lively first impression and express yourself "
+             "easily in person.",
+        tension="Nervousness or too many words can get in the way of the "
+                "impression you want to give."),
+    ("Venus", "Asc"): dict(
+        blend="Charm and good looks, or the art of seeming so, are part of "
+              "your manner, and you please almost without trying.",
+        flow="Grace and friendliness make people warm to you quickly.",
+        tension="A wish to please others can make you hide what you really "
+                "think, or you may be judged by appearances."),
+    ("Mars", "Asc"): dict(
+        blend="You come across as direct, energetic and forceful, and you "
+              "act before others have decided.",
+        flow="You meet new situations with courage and a healthy energy.",
+        tension="You can appear more aggressive than you mean to, and "
+                "impatience shows in your manner."),
+    ("Jupiter", "Asc"): dict(
+        blend="You make a warm, generous and confident impression, and "
+              "people expect good things of you.",
+        flow="Your good humour and openness attract friends and "
+             "opportunities.",
+        tension="You may come on too strong or promise too much at first "
+                "meeting."),
+    ("Saturn", "Asc"): dict(
+        blend="You appear serious, reserved or older than your years, and "
+              "you trust slowly; warmth shows with time.",
+        flow="You make a dependable, composed impression that inspires "
+             "confidence.",
+        tension="Shyness or a defensive reserve may keep people at a "
+                "distance until they know you."),
+    ("Uranus", "Asc"): dict(
+        blend="You come across as original, unpredictable and independent, "
+              "and you refuse to fit a mould.",
+        flow="People notice your individuality and find it refreshing "
+             "rather than strange.",
+        tension="Abrupt moves or an unconventional manner can unsettle "
+                "those around you."),
+    ("Neptune", "Asc"): dict(
+        blend="Others project their hopes onto you, and your manner is "
+              "gentle, elusive or quietly glamorous.",
+        flow="A gentle, sympathetic manner and a touch of mystery draw "
+             "people to you.",
+        tension="People may see what they want to see in you, and you can "
+                "lose your outline in company."),
+    ("Pluto", "Asc"): dict(
+        blend="Your presence is intense and penetrating, and others sense "
+              "a strength you do not display.",
+        flow="You have a quiet magnetism and the ability to remake yourself "
+             "when life demands it.",
+        tension="You may hide behind a guarded manner or feel others are "
+                "trying to control you."),
+    ("Sun", "M_Heaven"): dict(
+        blend="You are meant to be seen, and a career in the public eye or "
+              "in a position of leadership suits you.",
+        flow="Your character and your vocation agree, and recognition comes "
+             "through being yourself.",
+        tension="Your own aims and the role the world expects of you pull "
+                "apart, until you find work that expresses who you are."),
+    ("Moon", "M_Heaven"): dict(
+        blend="Your public life is shaped by your feelings and by the "
+              "public's moods; work with people, care or the home suits you.",
+        flow="Home and career support each other, and the public warms to "
+             "you.",
+        tension="Home and career compete for your time, and balancing the "
+                "two is a lifelong task."),
+    ("Venus", "M_Heaven"): dict(
+        blend="Charm, art or diplomacy mark your career, and you are well "
+              "liked in public.",
+        flow="Pleasant manners and a sense of beauty help you in your "
+             "profession.",
+        tension="Pleasure and duty, or love and career, may pull against "
+                "each other."),
+    ("Mars", "M_Heaven"): dict(
+        blend="You pursue your career with energy and a fighting spirit, "
+              "and may seek work that is physical or pioneering.",
+        flow="Initiative and hard work move your career forward.",
+        tension="Conflicts with superiors or rivals mark your working life "
+                "until you learn to pick your battles."),
+    ("Jupiter", "M_Heaven"): dict(
+        blend="Success and a good reputation come readily, often through "
+              "teaching, law, travel or publishing.",
+        flow="Opportunities for advancement arrive at the right moments.",
+        tension="You may aim higher than your means allow or change course "
+                "too often."),
+}
+
+for _pair, _lines in MORE_PAIR_LINES.items():
+    PAIR_LINES.setdefault(_pair, {}).update(_lines)
 
 # ---------------------------------------------------------------------------
 # Entries written in full: combinations the sky cannot give, or gives only
@@ -768,7 +966,8 @@ MIDDLE = {
         "stronger.",
         "Contact with {pB} heightens {pA}, for good and for ill.",
         "The urge {wA} and the urge {wB} become one and the same desire.",
-        "{Ac} takes on the colour of {B}, so that {wA} also means {wB}.",
+        "{Ac} takes on the colour of {B}, and the wish {wA} becomes bound up "
+        "with the wish {wB}.",
     ],
     "harmonizing with": [
         "Whether the contact is a sextile, an opening that rewards effort, "
@@ -830,7 +1029,7 @@ MIDDLE = {
     ],
     "opposite": [
         "Often one end is lived and the other is met in other people, so "
-        "partners and rivals show you what {pB} means to you.",
+        "partners and rivals show you what {pB} can mean.",
         "You may swing from {pA} to {pB} and back before learning that each "
         "needs the other.",
         "Awareness is the gift of this aspect: through others you come to "
@@ -849,8 +1048,8 @@ GENERAL = {
         "{sA}.",
         "The gift is {gA}, deepened by {gB}; the danger is {sB}, colouring "
         "everything {A} touches.",
-        "It can give {gA} a striking intensity, though {sB} is never far "
-        "away.",
+        "It can give {gA} a striking intensity, though the risk of {sB} is "
+        "never far away.",
     ],
     "flow": [
         "It lets {gA} find an easy outlet, together with {gB}, especially "
@@ -924,8 +1123,8 @@ CLOSE = {
     "opposite": [
         "The task is balance, not victory: when both ends are honoured, "
         "each strengthens the other.",
-        "Relationships are the mirror of this aspect, and compromise is its "
-        "key.",
+        "Compromise is its key, and it comes more easily with each honest "
+        "attempt.",
         "What you first meet in others, you later recognise and claim as "
         "your own.",
         "Seeing both sides is the first step toward using them together.",

@@ -1054,7 +1054,7 @@ GENERAL = {
     "flow": [
         "It lets {gA} find an easy outlet, together with {gB}, especially "
         "in {zB}.",
-        "To whatever {A} undertakes, {B} brings {gB}, most clearly in {zA}.",
+        "{Bc} lends {gB} to all that {A} stands for, most clearly in {zA}.",
         "It brings {gA} without a struggle, above all in {zB}.",
         "It nourishes {gA}, with {gB} alongside, and shows first in {zA}.",
     ],
@@ -1215,7 +1215,8 @@ def file_text(a):
             continue
         for word in WORDS:
             lines.append(heading(a, word, b))
-            lines.extend(textwrap.wrap(body(a, b, word), 72))
+            lines.extend(textwrap.wrap(body(a, b, word), 72,
+                                       break_on_hyphens=False))
             lines.append("*")
             lines.append("")
     return "\r\n".join(lines) + "\r\n"

@@ -4,6 +4,7 @@
 #include "chart/databuffer.h"
 #include "chart/driver.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 #include "shell/About.h"
 #include "shell/Geograph.h"
 #include "shell/InputD.h"
@@ -29,6 +30,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTimer>
 #include <cmath>
 
@@ -220,6 +222,9 @@ void Zenolith::BuildMenuBar() {
     for (QAction* entry : {mnuInputData, mnuData->menuAction(), mnuWheels->menuAction(),
                            mnuReport->menuAction()})
         entry->setVisible(false);
+    // A title shown, hidden or renamed later fits the window again.
+    bar->installEventFilter(this);
+    FitMenuBar();
 }
 
 QMenu* Zenolith::AddMenu(const char* name, const QString& caption) {
@@ -302,6 +307,19 @@ void Zenolith::UnloadWindow(const char* objectName) {
 }
 
 bool Zenolith::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar()) {
+        switch (event->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            // After the bar has taken the change in.
+            QMetaObject::invokeMethod(this, &Zenolith::FitMenuBar, Qt::QueuedConnection);
+            break;
+        default: break;
+        }
+    }
     // A names or cities list that closes is unloaded: the next use makes a new one.
     if (event->type() == QEvent::Close) {
         if (watched == names_)
@@ -382,6 +400,28 @@ void Zenolith::ShowChartMenus() {
     for (const char* name : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
         if (QAction* entry = MenuBarEntry(QString::fromLatin1(name)))
             entry->setVisible(true);
+    FitMenuBar();
+}
+
+int Zenolith::MenuBarWidthNeeded() const {
+    QMenuBar* bar = menuBar();
+    QStyle* st = bar->style();
+    int right = 0;
+    for (QAction* a : bar->actions())
+        if (a->isVisible())
+            right = std::max(right, bar->actionGeometry(a).right() + 1);
+    return right + st->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar) +
+           st->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+           st->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+}
+
+void Zenolith::FitMenuBar() {
+    // Every title stays on the bar, none behind an extension button: the
+    // window is never narrower than its titles need, and grows when they
+    // need more.
+    setMinimumWidth(MenuBarWidthNeeded());
+    if (isVisible())
+        KeepWindowOnScreen(this);
 }
 
 void Zenolith::Hourglass(bool on) {
@@ -405,9 +445,16 @@ void Zenolith::TickStartupHouse() {
 
 void Zenolith::ApplyPlacement() {
     const ShellState& s = c.shell;
-    auto px = [](float twips) { return Twips(int(std::lround(twips))); };
-    move(px(s.ZenolithLeft), px(s.ZenolithTop));
-    resize(px(s.ZenolithWidth), px(s.ZenolithHeight));
+    // Stored twips, whatever their size, come to pixels within a screen's
+    // reach before the window is kept on screen.
+    auto px = [](float twips) {
+        const float limit = float(PixelsToTwips(1 << 16));
+        return Twips(
+            int(std::lround(std::isfinite(twips) ? std::clamp(twips, -limit, limit) : 0.f)));
+    };
+    resize(std::max(px(s.ZenolithWidth), 1), std::max(px(s.ZenolithHeight), 1));
+    FitMenuBar();
+    PlaceWindow(this, QPoint(px(s.ZenolithLeft), px(s.ZenolithTop)));
 }
 
 void Zenolith::StorePlacement() {

@@ -79,8 +79,14 @@ public:
     void TickStartupHouse();
     // Places the window at ZenolithTop/Left and sizes it to ZenolithWidth/
     // Height (twips); StorePlacement keeps its current place and size there.
+    // The window is kept on screen and never narrower than its menu bar's
+    // titles need (FitMenuBar).
     void ApplyPlacement();
     void StorePlacement();
+    // The window's least width made the width that shows every visible menu
+    // bar title, the window growing when it is narrower; run whenever titles
+    // are shown or hidden.
+    void FitMenuBar();
 
     // What ends the program once the shut-down has done its steps; by
     // default the application's event loop ends. Tests replace it.
@@ -185,6 +191,9 @@ private:
     // Step 8 of the Input command: the present moment into the natal date and
     // time boxes, as the natal window's own present-moment fill writes them.
     void RefillNatalMoment();
+    // The width (pixels) that the menu bar needs to show its visible titles
+    // side by side.
+    int MenuBarWidthNeeded() const;
     // The menu bar entry (a menu or a command) of that objectName, or null.
     QAction* MenuBarEntry(const QString& name) const;
     QAction* HouseItem(const QString& name) const;

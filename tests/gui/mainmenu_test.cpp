@@ -275,6 +275,40 @@ TEST_F(MainMenu, ChartMenusAndTheirShortcutsComeWithTheFirstComputation) {
         EXPECT_TRUE(entry(name)->isVisible()) << name;
 }
 
+// Every title stands on the bar inside the window, none behind the bar's
+// extension button: before the first computation, after it (twelve titles)
+// and after the second-person captions change.
+TEST_F(MainMenu, EveryMenuTitleStaysVisible) {
+    auto expectAllShown = [this](const char* when) {
+        QCoreApplication::processEvents();
+        QMenuBar* bar = main->menuBar();
+        const QRect inside = main->rect();
+        EXPECT_TRUE(inside.contains(bar->geometry())) << when;
+        int shown = 0;
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible())
+                continue;
+            ++shown;
+            const QRect r = bar->actionGeometry(a);
+            EXPECT_TRUE(r.isValid() && bar->rect().contains(r))
+                << when << " " << a->objectName().toStdString();
+        }
+        const auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        EXPECT_TRUE(!more || !more->isVisible()) << when;
+        return shown;
+    };
+    EXPECT_EQ(expectAllShown("before"), 8);
+    compute();
+    EXPECT_EQ(expectAllShown("after"), 12);
+    main->inputD1()->SetCheck(QStringLiteral("chk2ndPerson"), true);
+    emit menu("mnuData")->aboutToShow();
+    emit menu("mnuWheels")->aboutToShow();
+    EXPECT_EQ(expectAllShown("2nd person"), 12);
+    // Nor can the window be made narrower than its titles.
+    main->resize(200, main->height());
+    EXPECT_EQ(expectAllShown("narrowed"), 12);
+}
+
 // Each listing: a line that only it writes, on the page file and in the
 // data window.
 TEST_F(MainMenu, EachListingWritesItsPageIntoTheDataWindow) {

@@ -4,7 +4,6 @@
 #include "chart/context.h"
 #include "platform/files.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace zen {
@@ -82,14 +81,33 @@ bool DeclinationsParallel(double d1, double d2, float orb) {
 bool SameDeclinationSide(double d1, double d2) { return (d1 >= 0) == (d2 >= 0); }
 
 float OrbLineValue(const QString& line) {
-    const double v = Val(Left(line, 7));
-    if (std::isnan(v))
-        return 0;
-    if (v > FLT_MAX)
-        return FLT_MAX;
-    if (v < -FLT_MAX)
-        return -FLT_MAX;
-    return static_cast<float>(v);
+    // Blanks and tabs before the number, an optional sign, digits, an
+    // optional point and digits; no exponent and no blanks inside the number.
+    const QString head = Left(line, 7);
+    int i = 0;
+    while (i < head.size() && (head[i] == u' ' || head[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < head.size() && (head[i] == u'+' || head[i] == u'-'))
+        negative = head[i++] == u'-';
+    // At most 7 digits: the whole number and the power of ten are exact, so
+    // one division gives the correctly rounded value.
+    double digits = 0, divisor = 1;
+    bool point = false;
+    for (; i < head.size(); ++i) {
+        const QChar ch = head[i];
+        if (ch == u'.' && !point) {
+            point = true;
+        } else if (ch >= u'0' && ch <= u'9') {
+            digits = digits * 10 + (ch.unicode() - u'0');
+            if (point)
+                divisor *= 10;
+        } else {
+            break;
+        }
+    }
+    const double value = digits / divisor;
+    return static_cast<float>(negative ? -value : value);
 }
 
 bool ReadOrbFile(Context& c, const QString& path, OrbArray& table) {

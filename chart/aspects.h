@@ -72,9 +72,9 @@ bool DeclinationsParallel(double d1, double d2, float orb);
 bool SameDeclinationSide(double d1, double d2);
 
 // The orb of one orb-file line: the number its first 7 characters begin with
-// (0 when none). A value beyond the range of a 32-bit float is taken as the
-// largest float of its sign: a window that wide holds everywhere, as the
-// number asked for would.
+// after leading blanks (an optional sign, digits, an optional point and
+// digits), 0 when none. "1 5" gives 1 and "2.0 30 semi-sextile" gives 2; the
+// rest of the line is a free label.
 float OrbLineValue(const QString& line);
 
 // Reads an orb file (full path) into `table`: line k sets element k, reading

@@ -182,9 +182,18 @@ TEST(AspectsOrbFile, LineValues) {
         {"\t2.25  tab first", 2.25f},
         {"1234567890", 1234567}, // only the first 7 characters count
         {".75    trine", 0.75f},
-        {"1E39   beyond single", FLT_MAX},
-        {"-1E39  beyond single", -FLT_MAX},
-        {"1E999  beyond double", FLT_MAX},
+        {"1 5", 1},                   // a blank ends the number
+        {"2.0 30 semi-sextile", 2},   // so does the label after it
+        {"1E39   exponent", 1},       // no exponent: the number is 1
+        {"1,5    comma", 1},
+        {"- 5    sign apart", 0},     // a sign must touch its digits
+        {"3.5.2  second point", 3.5f},
+        {"  -.25 ", -0.25f},
+        {"9999999", 9999999},
+        {"12.5", 12.5f},
+        {"0.1", 0.1f},
+        {"-", 0},
+        {"", 0},
     };
     for (const Case& k : cases)
         EXPECT_EQ(OrbLineValue(QString::fromLatin1(k.line)), k.value) << k.line;

@@ -2,6 +2,9 @@
 
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/housesystems.h"
+
+#include <cmath>
 
 namespace zen {
 
@@ -42,25 +45,39 @@ void CompleteGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Co
         report(c);
 }
 
+// Whether a field's value lies outside lo .. hi; a value that is not a
+// finite number lies outside every range.
+bool Outside(double x, double lo, double hi) { return !(x >= lo && x <= hi); }
+
+// The lowest year a date field may hold: the year must fit the whole-number
+// cell it is read into. Years the ephemeris files do not cover are refused
+// by the computation with the library's reason.
+constexpr double kLowestYear = -2147483647.0;
+
+// Value 0 of a date field is the completeness check's; the range checks
+// refuse what lies below or above it, so an empty field gives one message.
 void RangeGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
-    if (Num(w, f.month) > 12 || Num(w, f.day) > 31 || Num(w, f.year) > 2099)
+    if (Outside(Num(w, f.month), 0, 12) || Outside(Num(w, f.day), 0, 31) ||
+        Outside(Num(w, f.year), kLowestYear, 2099))
         report(c);
-    if (Num(w, f.hour) > 12 || Num(w, f.minute) > 59)
+    if (Outside(Num(w, f.hour), 0, 12) || Outside(Num(w, f.minute), 0, 59))
         report(c);
-    if (Num(w, f.zone) > 12 || Num(w, f.zone) < -13)
+    if (Outside(Num(w, f.zone), -13, 12))
         report(c);
-    if (Num(w, f.lonDeg) > 180 || Num(w, f.lonMin) > 59)
+    if (Outside(Num(w, f.lonDeg), 0, 180) || Outside(Num(w, f.lonMin), 0, 59))
         report(c);
     // A latitude beyond the pole cannot be a place on Earth; the library would
     // give meaningless cusps for it without an error.
-    if (Num(w, f.latMin) > 59 || Num(w, f.latDeg) > 90 ||
+    if (Outside(Num(w, f.latMin), 0, 59) || Outside(Num(w, f.latDeg), 0, 90) ||
         (Num(w, f.latDeg) == 90 && Num(w, f.latMin) > 0))
         report(c);
 }
 
-bool LatitudeTooHigh(EntryPort* w, const Fields& f) {
-    const double deg = Num(w, f.latDeg), min = Num(w, f.latMin);
-    return deg > 66 || (deg == 66 && min > 0);
+// Whether a window's latitude lies beyond `limit` whole degrees, in either
+// hemisphere.
+bool LatitudeTooHigh(EntryPort* w, const Fields& f, int limit) {
+    const double deg = std::fabs(Num(w, f.latDeg)), min = std::fabs(Num(w, f.latMin));
+    return !(deg < limit || (deg == limit && min == 0));
 }
 
 struct Read {
@@ -119,16 +136,25 @@ void CheckInputComplete(Context& c) {
 }
 
 void CheckHighLatitude(Context& c) {
-    const QString& h = c.chart.HouseSystemLetter;
-    if (h != QLatin1String("P") && h != QLatin1String("K"))
+    const HouseSystem* h = FindHouseSystem(c.chart.HouseSystemLetter);
+    if (!h || h->latitudeLimit == 0)
         return;
-    if (LatitudeTooHigh(c.natalEntry, kNatal) || LatitudeTooHigh(c.diurnalEntry, kDiurnal)) {
-        c.chart.InputErrorFlag = 1;
-        // clang-format off
-        c.MsgBox(QStringLiteral("Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems."),
-                 // clang-format on
-                 Prompt::Information, QStringLiteral("Warning!"));
-    }
+    const int limit = h->latitudeLimit;
+    if (!LatitudeTooHigh(c.natalEntry, kNatal, limit) &&
+        !LatitudeTooHigh(c.diurnalEntry, kDiurnal, limit))
+        return;
+    c.chart.InputErrorFlag = 1;
+    // Placidus and Koch give the general message; the other systems say
+    // which of them refuses the latitude.
+    const bool placidusOrKoch = h->letter == 'P' || h->letter == 'K';
+    const QString which =
+        placidusOrKoch ? QString()
+                       : QStringLiteral(" for the ") + QString::fromLatin1(h->name) +
+                             QStringLiteral(" house system");
+    c.MsgBox(QStringLiteral("Your latitude is too high") + which + QStringLiteral(". Lower to ") +
+                 CStr(limit) +
+                 QStringLiteral(" degrees, 00 minutes or below OR change house systems."),
+             Prompt::Information, QStringLiteral("Warning!"));
 }
 
 void CheckNatalRanges(Context& c) { RangeGroups(c, c.natalEntry, kNatal, ReportNatalInputError); }

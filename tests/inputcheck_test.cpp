@@ -79,10 +79,32 @@ TEST_F(Checks, TableOfBadFields) {
         {"txtLongMin", "txtDiurnalLongMin", "60", 1},
         {"txtLatDeg", "txtDiurnalLatDeg", "", 1},
         {"txtLatMin", "txtDiurnalLatMin", "60", 1},
+        // Every value that passes is a finite number inside its range; a
+        // value a names record or a paste brings in is refused like one typed.
+        {"txtBirthHour", "txtDiurnalHour", "-1e39", 1},
+        {"txtBirthHour", "txtDiurnalHour", "-1", 1},
+        {"txtBirthHour", "txtDiurnalHour", "1e999", 1},
+        {"txtBirthHour", "txtDiurnalHour", "0", 0},
+        {"txtBirthMinute", "txtDiurnalMinute", "-1e39", 1},
+        {"txtBirthMinute", "txtDiurnalMinute", "-5", 1},
+        {"txtYear", "txtDiurnalYear", "-99999999999", 1}, // beyond a 32-bit year
+        {"txtYear", "txtDiurnalYear", "-1e999", 1},
+        {"txtYear", "txtDiurnalYear", "-5000", 0},
+        {"txtYear", "txtDiurnalYear", "-2147483647", 0},
+        {"txtMonth", "txtDiurnalMonth", "-1", 1},
+        {"txtDay", "txtDiurnalDay", "-3", 1},
+        {"txtTZ", "txtDiurnalTZ", "1e999", 1},
+        {"txtLongDeg", "txtDiurnalLongDeg", "-1e300", 1},
+        {"txtLongDeg", "txtDiurnalLongDeg", "-1", 1},
+        {"txtLongMin", "txtDiurnalLongMin", "-1", 1},
+        {"txtLatDeg", "txtDiurnalLatDeg", "-95", 1},
+        {"txtLatDeg", "txtDiurnalLatDeg", "-1e300", 1},
+        {"txtLatMin", "txtDiurnalLatMin", "-1", 1},
     };
     for (const auto& k : cases) {
         for (int window = 0; window < 2; ++window) {
             SetUp();
+            t.c.chart.HouseSystemLetter = "O"; // no latitude limit of its own
             if (window == 0)
                 natal.texts[k.natalField] = k.value;
             else
@@ -103,7 +125,7 @@ TEST_F(Checks, LatitudeBeyondThePoleIsRefused) {
     for (const auto& k : cases) {
         for (int window = 0; window < 2; ++window) {
             SetUp();
-            t.c.chart.HouseSystemLetter = "R"; // no latitude limit of its own
+            t.c.chart.HouseSystemLetter = "O"; // no latitude limit of its own
             FakeEntry& w = window == 0 ? natal : diurnal;
             w.texts[window == 0 ? "txtLatDeg" : "txtDiurnalLatDeg"] = k.deg;
             w.texts[window == 0 ? "txtLatMin" : "txtDiurnalLatMin"] = k.min;
@@ -119,18 +141,50 @@ TEST_F(Checks, ZoneBelowMinusTwoPassesWithEast) {
     EXPECT_TRUE(run().isEmpty());
 }
 
-TEST_F(Checks, HighLatitudeOnlyForPlacidusAndKoch) {
-    struct Case { const char* letter; const char* deg; const char* min; bool refused; } cases[] = {
-        {"P", "66", "00", false}, {"P", "66", "01", true}, {"K", "67", "00", true},
-        {"R", "80", "00", false}, {"T", "89", "59", false},
+// The systems whose cusps stop running in order near the poles refuse the
+// latitudes beyond their limit, in either hemisphere; Placidus and Koch with
+// the general message, the others naming the system.
+TEST_F(Checks, HighLatitudeLimitOfEachSystem) {
+    auto named = [](const char* system, const char* limit) {
+        return QStringLiteral("Your latitude is too high for the %1 house system. Lower to %2 "
+                              "degrees, 00 minutes or below OR change house systems.")
+            .arg(QLatin1String(system), QLatin1String(limit));
+    };
+    struct Case {
+        const char* letter;
+        const char* deg;
+        const char* min;
+        QString message; // empty: passes
+    } cases[] = {
+        {"P", "66", "00", {}},
+        {"P", "66", "01", kLatMsg},
+        {"K", "67", "00", kLatMsg},
+        {"P", "-70", "00", kLatMsg}, // the hemisphere plays no part
+        {"R", "66", "00", {}},
+        {"R", "66", "01", named("Regiomontanus", "66")},
+        {"R", "80", "00", named("Regiomontanus", "66")},
+        {"C", "67", "00", named("Campanus", "66")},
+        {"C", "66", "00", {}},
+        {"T", "64", "00", {}},
+        {"T", "64", "01", named("Topocentric", "64")},
+        {"T", "89", "59", named("Topocentric", "64")},
+        {"O", "89", "59", {}},
+        {"B", "89", "59", {}},
     };
     for (const auto& k : cases) {
-        SetUp();
-        t.c.chart.HouseSystemLetter = k.letter;
-        natal.texts["txtLatDeg"] = k.deg;
-        natal.texts["txtLatMin"] = k.min;
-        const QStringList shown = run();
-        EXPECT_EQ(shown, k.refused ? QStringList{kLatMsg} : QStringList{}) << k.letter << k.deg;
+        for (int window = 0; window < 2; ++window) {
+            SetUp();
+            t.c.chart.HouseSystemLetter = k.letter;
+            FakeEntry& w = window == 0 ? natal : diurnal;
+            w.texts[window == 0 ? "txtLatDeg" : "txtDiurnalLatDeg"] = k.deg;
+            w.texts[window == 0 ? "txtLatMin" : "txtDiurnalLatMin"] = k.min;
+            t.prompt.shown.clear();
+            t.c.chart.InputErrorFlag = 0;
+            CheckHighLatitude(t.c);
+            EXPECT_EQ(t.prompt.texts(), k.message.isEmpty() ? QStringList{} : QStringList{k.message})
+                << k.letter << k.deg << " window " << window;
+            EXPECT_EQ(t.c.chart.InputErrorFlag, k.message.isEmpty() ? 0 : 1);
+        }
     }
     // Both latitudes too high: still one message.
     SetUp();

@@ -8,11 +8,16 @@ in app/, use CR LF line ends, be plain ASCII, keep every line at most 76
 characters (the listing indents each line by two blanks), never hold ten
 empty lines in a row, and have some substance (at least 12 lines).
 
+The key table (KEY.TXT) and the single pages must agree: every keyword
+that the table gives a planet, a sign or a house must appear on that
+planet's, sign's or house's own page.
+
 Usage: /usr/bin/python3 tools/check_keyword_texts.py [app-folder]
 Exit status 0 when every file passes.
 """
 
 import os
+import re
 import sys
 
 FIXED_FILES = [
@@ -97,6 +102,88 @@ def check_file(path):
     return problems
 
 
+def read_lines(path):
+    with open(path, "rb") as handle:
+        return handle.read().decode("ascii", "replace").split("\r\n")
+
+
+TABLE_HEADERS = {
+    "Planet": ("Principle", "Verbs"),
+    "Sign": ("Element", "Positive"),
+    "House": ("Field",),
+}
+
+
+def key_rows(lines, first_word, captions):
+    """Rows of the KEY.TXT tables whose first column is one of captions,
+    taken from the tables whose header line names first_word and one of
+    its known column titles; a table ends at an empty line."""
+    rows = {}
+    in_table = False
+    for line in lines:
+        words = line.split()
+        if not words:
+            in_table = False
+            continue
+        if (line.startswith("  ") and len(words) > 1
+                and words[0] == first_word
+                and words[1] in TABLE_HEADERS[first_word]):
+            in_table = True
+            continue
+        if in_table and words[0] in captions:
+            rows.setdefault(words[0], []).append(line)
+    return rows
+
+
+def table_keywords(row, first_column_width):
+    """The comma-separated keywords in the columns after the first."""
+    rest = row[first_column_width:]
+    words = []
+    for column in [c for c in rest.split("  ") if c.strip()]:
+        words += [w.strip() for w in column.split(",") if w.strip()]
+    return words
+
+
+def check_key_agreement(folder):
+    problems = []
+    key = read_lines(os.path.join(folder, "KEY.TXT"))
+    checks = []
+    planets = ["Sun", "Moon"] + PLANET_CAPTIONS[2:]
+    for name, rows in key_rows(key, "Planet", planets).items():
+        page = planet_file(planets.index(name))
+        for row in rows:
+            checks += [(page, w) for w in table_keywords(row, 12)]
+    signs = key_rows(key, "Sign", SIGN_CAPTIONS)
+    for name, rows in signs.items():
+        page = sign_file(SIGN_CAPTIONS.index(name))
+        # the first sign table holds element, mode and ruler, the second
+        # the positive and negative keywords and the adverb
+        for row in rows:
+            for word in table_keywords(row, 15):
+                checks.append((page, word.split(" (")[0]))
+    for name, rows in key_rows(key, "House", HOUSE_CAPTIONS).items():
+        page = house_file(HOUSE_CAPTIONS.index(name))
+        for row in rows:
+            columns = [c for c in row[9:].split("  ") if c.strip()]
+            field = columns[0]
+            checks += [(page, w.strip()) for w in field.split(",")]
+    if not checks:
+        problems.append("KEY.TXT: no keyword tables found")
+    pages = {}
+    for page, word in checks:
+        if page not in pages:
+            path = os.path.join(folder, page)
+            if not os.path.exists(path):
+                continue
+            pages[page] = " ".join(read_lines(path)).lower()
+        text = " ".join(pages[page].split())
+        pattern = r"\b" + r"\s+".join(
+            re.escape(w) for w in word.lower().split()) + r"\b"
+        if not re.search(pattern, text):
+            problems.append("%s: lacks the key word \"%s\"" % (page, word))
+    return problems
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
@@ -120,6 +207,10 @@ def main():
             failures += 1
         for problem in check_file(os.path.join(folder, name)):
             print("%s: %s" % (name, problem))
+            failures += 1
+    if os.path.exists(os.path.join(folder, "KEY.TXT")):
+        for problem in check_key_agreement(folder):
+            print(problem)
             failures += 1
     if failures:
         print("%d problem(s) in the keyword-system texts" % failures)

@@ -72,8 +72,10 @@ void ShowDataPage(Context& c) {
     for (long i = 0; i <= s.PageLineCount; ++i)
         lines << (i < s.PageLines.size() ? s.PageLines[i] : QString());
     const QString path = c.AppFile(QStringLiteral("\\REPORTS\\LASTPAGE.TXT"));
+    // A scratch file for the data window, rewritten by every listing: written
+    // in place, without the atomic replace that files of the user's data get.
     QString error;
-    if (!WriteTextLines(path, lines, &error)) {
+    if (!WriteScratchTextLines(path, lines, &error)) {
         // Showing the file now would show an earlier page as if it were this one.
         c.MsgBox(QStringLiteral("The data page could not be written to ") + path + " (" + error +
                      ").",

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -37,6 +39,77 @@ QByteArray EncodeText(const QString& text) {
     return text.toLatin1();
 }
 
+// Each line followed by CR LF, encoded as above.
+QByteArray TextBytes(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& l : lines)
+        size += l.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString& l : lines) {
+        text += l;
+        text += QLatin1String("\r\n");
+    }
+    return EncodeText(text);
+}
+
+// Names found by a folder listing, keyed by the folder and the case-folded
+// name. An entry is trusted only while the name it gives still exists.
+class ResolvedNames {
+  public:
+    QString Find(const QString& dir, const QString& part) {
+        QMutexLocker lock(&mutex_);
+        return names_.value(Key(dir, part));
+    }
+    void Store(const QString& dir, const QString& part, const QString& name) {
+        QMutexLocker lock(&mutex_);
+        if (names_.size() >= kLimit)
+            names_.clear();
+        names_.insert(Key(dir, part), name);
+    }
+    void Forget(const QString& dir, const QString& part) {
+        QMutexLocker lock(&mutex_);
+        names_.remove(Key(dir, part));
+    }
+
+  private:
+    static constexpr qsizetype kLimit = 4096;
+    static QString Key(const QString& dir, const QString& part) {
+        return dir + u'/' + part.toCaseFolded();
+    }
+    QMutex mutex_;
+    QHash<QString, QString> names_;
+};
+
+ResolvedNames& Resolved() {
+    static ResolvedNames names;
+    return names;
+}
+
+// The entry of `dir` spelt like `part` without regard to letter case: the exact
+// spelling when it exists, else a name found before that still exists, else
+// the first match of a listing. Empty when there is none.
+QString MatchEntry(const QString& dirPath, const QString& part) {
+    const QDir dir(dirPath);
+    if (QFileInfo::exists(dir.filePath(part)))
+        return part;
+    const QString known = Resolved().Find(dirPath, part);
+    if (!known.isEmpty()) {
+        if (QFileInfo::exists(dir.filePath(known)))
+            return known;
+        Resolved().Forget(dirPath, part);
+    }
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entries) {
+        if (e.compare(part, Qt::CaseInsensitive) == 0) {
+            Resolved().Store(dirPath, part, e);
+            return e;
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 QString ResolvePath(const QString& path) {
@@ -50,21 +123,12 @@ QString ResolvePath(const QString& path) {
         const QString& part = parts[i];
         QString chosen = part;
         if (onDisk && part != QLatin1String(".") && part != QLatin1String("..")) {
-            QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
-            if (!QFileInfo::exists(dir.filePath(part))) {
-                const QStringList entries =
-                    dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-                bool found = false;
-                for (const QString& e : entries) {
-                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                        chosen = e;
-                        found = true;
-                        break;
-                    }
-                }
-                if (!found)
-                    onDisk = false;
-            }
+            const QString found =
+                MatchEntry(current.isEmpty() ? QStringLiteral(".") : current, part);
+            if (found.isEmpty())
+                onDisk = false;
+            else
+                chosen = found;
         }
         if (current.isEmpty())
             current = chosen;
@@ -108,12 +172,7 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
             *error = f.errorString();
         return false;
     }
-    QString text;
-    for (const QString& l : lines) {
-        text += l;
-        text += QLatin1String("\r\n");
-    }
-    const QByteArray data = EncodeText(text);
+    const QByteArray data = TextBytes(lines);
     // A write cut short (a full disk) must not be committed: commit() alone
     // does not report a failure of the last buffer's flush.
     if (f.write(data) != data.size() || !f.flush()) {
@@ -123,6 +182,22 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
         return false;
     }
     if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error) {
+    QFile f(ResolvePath(path));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    const QByteArray data = TextBytes(lines);
+    if (f.write(data) != data.size() || !f.flush()) {
         if (error)
             *error = f.errorString();
         return false;

@@ -1,0 +1,128 @@
+#include "platform/files.h"
+
+#include "fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zen;
+
+namespace {
+
+struct FilesTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.path() + "/" + name; }
+    void touch(const QString& name) const {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    QByteArray read(const QString& name) const {
+        QFile f(path(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return "<missing>";
+        return f.readAll();
+    }
+    // The name as the program writes it: the folder, then "\" and the name.
+    QString resolve(const QString& name) const { return ResolvePath(dir.path() + "\\" + name); }
+};
+
+} // namespace
+
+TEST_F(FilesTest, ResolvePathMatchesWithoutRegardToCase) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("reports"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Sub/Inner"));
+    touch("Names.fil");
+    touch("Sub/Inner/Deep.txt");
+    const struct {
+        const char* given;
+        const char* onDisk;
+    } cases[] = {
+        {"reports", "reports"},
+        {"REPORTS", "reports"},
+        {"REPORTS\\LASTPAGE.TXT", "reports/LASTPAGE.TXT"}, // a new file keeps its spelling
+        {"names.FIL", "Names.fil"},
+        {"NAMES.FIL", "Names.fil"},
+        {"sub\\INNER\\deep.TXT", "Sub/Inner/Deep.txt"},
+        {"sub/inner//DEEP.txt", "Sub/Inner/Deep.txt"},
+        {"NEW\\Names.fil", "NEW/Names.fil"}, // nothing below a new folder is matched
+        {"Sub\\new\\x.txt", "Sub/new/x.txt"},
+    };
+    // Twice: the second round answers from names already found.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& k : cases)
+            EXPECT_EQ(resolve(k.given), path(k.onDisk)) << k.given << " round " << round;
+}
+
+TEST_F(FilesTest, ResolvePathFollowsChangesOnDisk) {
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkdir("reports"));
+    EXPECT_EQ(resolve("REPORTS\\PAGE.TXT"), path("reports/PAGE.TXT"));
+
+    // The folder renamed: the name found before no longer exists.
+    ASSERT_TRUE(root.rename("reports", "Reports"));
+    EXPECT_EQ(resolve("REPORTS\\PAGE.TXT"), path("Reports/PAGE.TXT"));
+
+    // The folder removed: the name given is used again.
+    ASSERT_TRUE(root.rmdir("Reports"));
+    EXPECT_EQ(resolve("REPORTS\\PAGE.TXT"), path("REPORTS/PAGE.TXT"));
+
+    // Created again under another spelling.
+    ASSERT_TRUE(root.mkdir("rePorts"));
+    EXPECT_EQ(resolve("REPORTS\\PAGE.TXT"), path("rePorts/PAGE.TXT"));
+
+    // A file found once, then replaced by one of other spelling.
+    touch("Chart.dat");
+    EXPECT_EQ(resolve("CHART.DAT"), path("Chart.dat"));
+    ASSERT_TRUE(root.rename("Chart.dat", "CHART.dat"));
+    EXPECT_EQ(resolve("chart.DAT"), path("CHART.dat"));
+}
+
+TEST_F(FilesTest, ResolvePathPrefersTheExactSpelling) {
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkdir("data"));
+    EXPECT_EQ(resolve("DATA"), path("data"));
+    // Once a folder of the exact spelling exists, it is the one meant.
+    ASSERT_TRUE(root.mkdir("DATA"));
+    EXPECT_EQ(resolve("DATA"), path("DATA"));
+    EXPECT_EQ(resolve("data"), path("data"));
+}
+
+TEST_F(FilesTest, ScratchWriteBytes) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("reports"));
+    const struct {
+        QStringList lines;
+        QByteArray bytes;
+    } cases[] = {
+        {{"SUN", "MOON", ""}, "SUN\r\nMOON\r\n\r\n"},
+        {{""}, "\r\n"},
+        {{}, ""},
+        {{"x\r\ny"}, "x\r\ny\r\n"},
+        // Latin-1 while every character fits in it, else UTF-8.
+        {{QString::fromLatin1("Z\xfcrich")}, "Z\xfcrich\r\n"},
+        {{QString::fromUtf8("\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0 \xc3\xbc")},
+         "\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0 \xc3\xbc\r\n"},
+    };
+    for (const auto& k : cases) {
+        {
+            QFile older(path("reports/LASTPAGE.TXT"));
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("an older and much longer page\r\n\r\n\r\n\r\n");
+        }
+        QString error = "unchanged";
+        EXPECT_TRUE(WriteScratchTextLines(dir.path() + "\\REPORTS\\LASTPAGE.TXT", k.lines, &error));
+        EXPECT_EQ(error, "unchanged");
+        EXPECT_EQ(read("reports/LASTPAGE.TXT"), k.bytes) << k.lines.join('|').toStdString();
+        // Written in place: nothing else appears beside it.
+        EXPECT_EQ(QDir(path("reports")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"LASTPAGE.TXT"});
+    }
+}
+
+TEST_F(FilesTest, ScratchWriteFailureSaysWhy) {
+    QString error;
+    EXPECT_FALSE(WriteScratchTextLines(path("missing/LASTPAGE.TXT"), {"SUN"}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path("missing")));
+}

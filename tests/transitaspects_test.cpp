@@ -127,10 +127,11 @@ TEST(TransitAspects, ValueThatRoundsToZeroKeepsItsColumn) {
 }
 
 TEST(TransitAspects, EveryPairOnceWithoutTheSouthNode) {
-    // A conjunction orb as wide as a float: every pair holds, nothing else.
+    // A conjunction orb wider than any separation: every pair holds,
+    // nothing else.
     QList<double> orbs = aspecttest::SameOrbs(-1);
     TransitApp a(orbs);
-    a.write("NAT2TRAN.ORB", "1E39   every pair\r\n");
+    a.write("NAT2TRAN.ORB", "999    every pair\r\n");
     ListTransitToNatalAspects(a.c);
     QStringList entries = aspecttest::PageEntries(a.c);
     EXPECT_EQ(entries.size(), 3 + 15 * 15);

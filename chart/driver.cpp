@@ -8,6 +8,7 @@
 #include "chart/databuffer.h"
 #include "chart/ephemeris.h"
 #include "chart/houses.h"
+#include "chart/housesystems.h"
 #include "chart/inputcheck.h"
 #include "chart/positionlistings.h"
 
@@ -45,21 +46,93 @@ void ChooseNodes(Context& c) {
     s.WorkDecl[kSouthNode] = -decl;
 }
 
-// Runs the ephemeris. When a body could not be computed the user is told
-// which and why, the charts go back to what they were before the request and
-// the entry windows come back for a change of the moment.
-bool RunEphemeris(Context& c, const ChartState& before) {
+// What a failed computation puts back: the cells a request writes before it
+// can fail. The data line buffer, the options and the orb tables are not
+// touched before then and are not copied.
+struct ChartSnapshot {
+    PointArray WorkLon, WorkDecl, WorkSpeed;
+    QString WorkRetro, WorkHouseText, WorkSidTime;
+    CuspArray WorkCusps, WorkHouseCusps;
+    double Armc, Obliquity, MeanNodeLon, MeanNodeDecl, TrueNodeLon, TrueNodeDecl, EphJulianDayUT;
+    PointArray NatalLon, NatalDecl, NatalSpeed;
+    QString NatalRetro, NatalHouseText, NatalSidTime, WheelHouseText, NatalChironError;
+    CuspArray NatalCusps;
+    PointArray TransitLon, TransitDecl, InnerRingLon;
+    QString TransitRetro, TransitHouseText, TransitSidTime, InnerRingRetro, TransitChironError;
+    CuspArray TransitCusps;
+    int EphDay, EphMonth, EphYear;
+    float EphHourUT, EphMinute;
+    double EphLongitude, EphLatitude;
+    int ChartKind;
+    double JdnYear, JdnMonth, JdnDay, JulianDayNumber, TransitDayNumber, TransitDayFraction;
+};
+
+#define ZEN_SNAPSHOT_CELLS(X)                                                                      \
+    X(WorkLon) X(WorkDecl) X(WorkSpeed) X(WorkRetro) X(WorkHouseText) X(WorkSidTime) X(WorkCusps)  \
+    X(WorkHouseCusps) X(Armc) X(Obliquity) X(MeanNodeLon) X(MeanNodeDecl) X(TrueNodeLon)           \
+    X(TrueNodeDecl) X(EphJulianDayUT) X(NatalLon) X(NatalDecl) X(NatalSpeed) X(NatalRetro)          \
+    X(NatalHouseText) X(NatalSidTime) X(WheelHouseText) X(NatalChironError) X(NatalCusps)           \
+    X(TransitLon) X(TransitDecl) X(InnerRingLon) X(TransitRetro) X(TransitHouseText)                \
+    X(TransitSidTime) X(InnerRingRetro) X(TransitChironError) X(TransitCusps) X(EphDay)             \
+    X(EphMonth) X(EphYear) X(EphHourUT) X(EphMinute) X(EphLongitude) X(EphLatitude) X(ChartKind)    \
+    X(JdnYear) X(JdnMonth) X(JdnDay) X(JulianDayNumber) X(TransitDayNumber) X(TransitDayFraction)
+
+ChartSnapshot TakeSnapshot(const ChartState& s) {
+    ChartSnapshot k;
+#define ZEN_SAVE(cell) k.cell = s.cell;
+    ZEN_SNAPSHOT_CELLS(ZEN_SAVE)
+#undef ZEN_SAVE
+    return k;
+}
+
+void RestoreSnapshot(ChartState& s, const ChartSnapshot& k) {
+#define ZEN_RESTORE(cell) s.cell = k.cell;
+    ZEN_SNAPSHOT_CELLS(ZEN_RESTORE)
+#undef ZEN_RESTORE
+}
+#undef ZEN_SNAPSHOT_CELLS
+
+// Whether the twelve cusps run forward round the zodiac, each house less
+// than half of it wide.
+bool CuspsRunInOrder(const CuspArray& cusps) {
+    for (int i = 1; i <= 12; ++i) {
+        const double width = NormalizeDegrees(cusps[i == 12 ? 1 : i + 1] - cusps[i]);
+        if (!(width > 0 && width < 180))
+            return false;
+    }
+    return true;
+}
+
+// Runs the ephemeris. Chiron alone may fail (its files cover fewer years
+// than the planets'): its cells are then marked as not computed and
+// `chironError` takes the library's reason. When any other body failed, or
+// the house system gave cusps out of order, the user is told why, the charts
+// go back to what they were before the request and the entry windows come
+// back for a change of the moment or the place.
+bool RunEphemeris(Context& c, const ChartSnapshot& before, QString& chironError) {
+    ChartState& s = c.chart;
     ComputePositions(c);
-    if (c.chart.EphErrors.empty())
+    chironError.clear();
+    QString text;
+    const bool onlyChiron = s.EphErrors.size() == 1 && s.EphErrors[0].body == 15;
+    if (onlyChiron) {
+        chironError = s.EphErrors[0].message;
+        s.WorkLon[kChiron] = s.WorkDecl[kChiron] = s.WorkSpeed[kChiron] = kNotComputed;
+    } else if (!s.EphErrors.empty()) {
+        text = EphemerisErrorText(c);
+    }
+    if (text.isEmpty() && !CuspsRunInOrder(s.WorkCusps))
+        text = QStringLiteral("The ") + HouseSystemName(s.HouseSystemLetter) +
+               QStringLiteral(" house system gives no house cusps in order at this latitude. "
+                              "Lower the latitude OR change house systems.");
+    if (text.isEmpty())
         return true;
-    const QString text = EphemerisErrorText(c);
-    c.chart = before;
+    RestoreSnapshot(s, before);
     if (c.shellPort)
         c.shellPort->ShowEntryWindows();
     c.MsgBox(text, Prompt::Exclamation, QStringLiteral("Warning!"));
     return false;
 }
-
 
 } // namespace
 
@@ -72,23 +145,13 @@ void CalculateCharts(Context& c) {
     w.RingLon.assign(79, 0.0);
     w.RingBody.assign(79, 0.0);
 
-    auto ticked = [&](const char* item) {
-        return c.shellPort && c.shellPort->HouseItemChecked(QString::fromLatin1(item));
-    };
-    if (ticked("mnuHouseRegiomontanus"))
-        s.HouseSystemLetter = "R";
-    else if (ticked("mnuHouseKoch"))
-        s.HouseSystemLetter = "K";
-    else if (ticked("mnuHouseCampanus"))
-        s.HouseSystemLetter = "C";
-    else if (ticked("mnuHousePorphyry"))
-        s.HouseSystemLetter = "O";
-    else if (ticked("mnuHouseAlcabitus"))
-        s.HouseSystemLetter = "B";
-    else if (ticked("mnuHouseTopocentric"))
-        s.HouseSystemLetter = "T";
-    else
-        s.HouseSystemLetter = "P";
+    // The first ticked item of the Houses menu; Placidus when none is.
+    s.HouseSystemLetter = QStringLiteral("P");
+    for (const HouseSystem& h : kHouseSystems)
+        if (c.shellPort && c.shellPort->HouseItemChecked(QString::fromLatin1(h.menuItem))) {
+            s.HouseSystemLetter = QString(QLatin1Char(h.letter));
+            break;
+        }
 
     const bool update = w.UpdateMode == 1;
     if (update) {
@@ -122,7 +185,7 @@ void CalculateCharts(Context& c) {
         s.ChartName = EntryText(natal, "txtName");
     }
 
-    const ChartState before = s;
+    const ChartSnapshot before = TakeSnapshot(s);
     HourglassGuard hourglass(c);
     if (c.shellPort)
         c.shellPort->HideEntryWindows();
@@ -159,7 +222,7 @@ void CalculateCharts(Context& c) {
     s.EphLongitude = s.NatalEastWest.compare("West", Qt::CaseInsensitive) == 0 ? -lon : lon;
     s.EphLatitude = s.NatalNorthSouth.compare("South", Qt::CaseInsensitive) == 0 ? -lat : lat;
 
-    if (!RunEphemeris(c, before))
+    if (!RunEphemeris(c, before, s.NatalChironError))
         return;
     s.NatalSidTime = s.WorkSidTime;
     for (int i = 1; i <= 12; ++i)
@@ -190,7 +253,7 @@ void CalculateCharts(Context& c) {
     s.EphLongitude = s.DiurnalEastWest == QLatin1String("East") ? dLon : -dLon;
     s.EphLatitude = s.DiurnalNorthSouth == QLatin1String("North") ? dLat : -dLat;
 
-    if (!RunEphemeris(c, before))
+    if (!RunEphemeris(c, before, s.TransitChironError))
         return;
     s.TransitSidTime = s.WorkSidTime;
     for (int i = 1; i <= 12; ++i)

@@ -23,6 +23,11 @@ void AssignHouses(Context& c) {
         for (int j = 1; j <= points; ++j) {
             const int at = 10 * j - 10;
             s.WorkHouseText.replace(at + 4, 6, suffix);
+            // A point that was not computed is in no house.
+            if (!IsComputed(s.WorkLon[j])) {
+                s.WorkHouseText.replace(at, 10, Space(10));
+                continue;
+            }
             // A tenth of an arc-second forward: a point on a cusp, or a hair
             // before it, belongs to the house the cusp begins.
             double p = s.WorkLon[j] + 1.0 / 36000;

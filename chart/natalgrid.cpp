@@ -80,6 +80,10 @@ void ListNatalAspects(Context& c) {
             ch.LoopIndex = u;
             if (u == t) {
                 row += QStringLiteral("***  ");
+            } else if (!IsComputed(lon[t]) || !IsComputed(lon[u]) || !IsComputed(decl[t]) ||
+                       !IsComputed(decl[u])) {
+                // A point that was not computed has no aspects and no parallels.
+                row += QStringLiteral("---  ");
             } else if (u > t) {
                 ch.AspectSep = std::fabs(lon[t] - lon[u]);
                 ApplyAspectRule(c, ch.NatalOrbs, kNatalAspectOrder);

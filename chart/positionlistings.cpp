@@ -4,6 +4,7 @@
 #include "chart/basic.h"
 #include "chart/context.h"
 #include "chart/databuffer.h"
+#include "chart/housesystems.h"
 #include "platform/regional.h"
 
 #include <cmath>
@@ -41,24 +42,6 @@ void AddLine(Context& c, const QString& text) {
     AddDataLine(c);
 }
 
-QString HouseSystemName(const QString& letter) {
-    if (letter == u"R")
-        return QStringLiteral("Regiomontanus");
-    if (letter == u"P")
-        return QStringLiteral("Placidus");
-    if (letter == u"K")
-        return QStringLiteral("Koch");
-    if (letter == u"C")
-        return QStringLiteral("Campanus");
-    if (letter == u"O")
-        return QStringLiteral("Porphyry");
-    if (letter == u"B")
-        return QStringLiteral("Alcabitus");
-    if (letter == u"T")
-        return QStringLiteral("Topocentric");
-    return QString();
-}
-
 // Declination "dd N mm" and solstice point of one point, appended to OutLine.
 void AppendDeclinationAndSolstice(Context& c, double decl, double lon) {
     ChartState& s = c.chart;
@@ -77,6 +60,17 @@ void AddFooter(Context& c) {
     AddLine(c, Space(51) + QStringLiteral("Decl.") + Space(3) + QStringLiteral("Solstice Pt"));
 }
 
+// The line of a point the ephemeris could not compute: "not available" in
+// place of its position, its name, and the library's reason.
+void AddNotAvailableLine(Context& c, int i) {
+    ChartState& s = c.chart;
+    const QString& reason = s.ChartKind == 0 ? s.NatalChironError : s.TransitChironError;
+    s.OutLine = QStringLiteral("  ") + QStringLiteral("not available").leftJustified(14) +
+                Space(3) + Field(c.shell.PointNameFields, 10, i) + Space(5) +
+                (i == kChiron ? reason : QString());
+    AddDataLine(c);
+}
+
 // Point order of the position lists: Sun, Moon, then Mercury to the last
 // point without the Moon and the South Node.
 template <typename Finish> void ListPositions(Context& c, Finish finish) {
@@ -84,8 +78,12 @@ template <typename Finish> void ListPositions(Context& c, Finish finish) {
     AddBlankDataLine(c);
     auto one = [&](int i) {
         s.ListIndex = i;
-        AppendPositionText(c);
-        finish(c);
+        if (IsComputed(s.WorkLon[i])) {
+            AppendPositionText(c);
+            finish(c);
+        } else {
+            AddNotAvailableLine(c, i);
+        }
     };
     one(kSun);
     one(kMoon);
@@ -197,7 +195,13 @@ void ListHouseCusps(Context& c) {
     }
 }
 
-void ListNatalPositions(Context& c) { ListPositions(c, FinishNatalPositionLine); }
+void ListNatalPositions(Context& c) {
+    ListPositions(c, FinishNatalPositionLine);
+    // The footer follows the last point also when that point is not listed
+    // with a position.
+    if (!IsComputed(c.chart.WorkLon[c.chart.PointCount]))
+        AddFooter(c);
+}
 
 void ListWorkPositions(Context& c) {
     ListPositions(c, FinishWorkPositionLine);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zen {
@@ -36,6 +38,13 @@ constexpr std::array<int, kPointCount + 1> TraditionalOrder{
 
 // Chart point of traditional index 1..16.
 inline int TraditionalPoint(int t) { return (t >= 1 && t <= kPointCount) ? TraditionalOrder[t] : t; }
+
+// The longitude, declination and speed of a point the ephemeris could not
+// compute (Chiron outside the years of its files). The value passes no
+// comparison, so it can hold no aspect; listings test it with IsComputed and
+// show the point as not available.
+inline constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
+inline bool IsComputed(double value) { return !std::isnan(value); }
 
 // Why an ephemeris run failed for a body: which body and the library's text.
 struct EphemerisError {
@@ -67,6 +76,9 @@ struct ChartState {
     PointArray NatalLon{}, NatalDecl{}, NatalSpeed{};
     QString NatalRetro, NatalHouseText, NatalSidTime, WheelHouseText;
     CuspArray NatalCusps{};
+    // The library's reason when the natal or the transit Chiron could not be
+    // computed; empty when it was.
+    QString NatalChironError, TransitChironError;
     // Transit (or second person) set; it keeps no speeds.
     PointArray TransitLon{}, TransitDecl{};
     QString TransitRetro, TransitHouseText, TransitSidTime;

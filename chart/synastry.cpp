@@ -56,6 +56,8 @@ bool IsLuminary(int k) { return k == kSun || k == kMoon; }
 // Aspect code of the grid cell (i, j), 1 for none.
 int GridAspectCode(const Context& c, int i, int j) {
     const ChartState& st = c.chart;
+    if (!IsComputed(st.NatalLon[i]) || !IsComputed(st.TransitLon[j]))
+        return 1;
     const double s = FoldSeparation(std::fabs(st.NatalLon[i] - st.TransitLon[j]));
     float r = st.Option(55);
     if (IsNode(i) || IsNode(j))
@@ -107,6 +109,9 @@ void ListSynastryAspects(Context& c) {
         for (int j = 1; j <= s.PointCount; ++j) {
             if (!listed(j))
                 continue;
+            // A point that was not computed has no aspects.
+            if (!IsComputed(s.NatalLon[i]) || !IsComputed(s.TransitLon[j]))
+                continue;
             s.OuterLoopIndex = i;
             s.LoopIndex = j;
             s.AspectDiff = s.NatalLon[i] - s.TransitLon[j];
@@ -154,7 +159,7 @@ void ListSynastryParallels(Context& c) {
         for (int j = 1; j <= s.PointCount; ++j) {
             const double d1 = s.NatalDecl[i], d2 = s.TransitDecl[j];
             const double x = std::fabs(std::fabs(d1) - std::fabs(d2));
-            if (x > 1)
+            if (!IsComputed(d1) || !IsComputed(d2) || x > 1)
                 row += QStringLiteral("---  ");
             else if ((d1 >= 0) == (d2 >= 0))
                 row += QStringLiteral(" P   ");

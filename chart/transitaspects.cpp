@@ -45,6 +45,9 @@ void TestAndWriteAspect(Context& c) {
 namespace {
 
 void TestPair(Context& c, int i, int j, double lon1, double lon2) {
+    // A point that was not computed has no aspects.
+    if (!IsComputed(lon1) || !IsComputed(lon2))
+        return;
     ChartState& ch = c.chart;
     ch.AspectDiff = lon1 - lon2;
     ch.AspectSep = std::fabs(ch.AspectDiff);

@@ -50,6 +50,8 @@ void ListCosmicStatePage(Context& c) {
 void ListTransitDataPage(Context& c) {
     NewDataPage(c);
     ListTransitData(c);
+    // The listing leaves the transit chart's kind; the command sets it back.
+    c.chart.ChartKind = 0;
     ShowDataPage(c);
 }
 

@@ -13,6 +13,7 @@
 #include "textout/datasave.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -276,7 +277,11 @@ void MakeNewNamesFile(Context& c, QWidget* parent) {
                                               : OutputD1::RunFileDialog(parent, setup);
     if (path.isEmpty())
         return;
-    WriteTextLines(ResolvePath(path), {ExampleRecord().Line()});
+    QString error;
+    if (!WriteTextLines(ResolvePath(path), {ExampleRecord().Line()}, &error))
+        c.MsgBox(QStringLiteral("The names file ") + QDir::toNativeSeparators(path) +
+                     QStringLiteral(" could not be created (") + error + QStringLiteral(")."),
+                 Prompt::Critical, QStringLiteral("Warning!"));
 }
 
 } // namespace zen

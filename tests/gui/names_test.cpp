@@ -477,14 +477,22 @@ TEST_F(NamesWindow, MakeNewNamesFile) {
     EXPECT_EQ(app.read("new.fil"),
               "Example,12 May 1959,10.43,A,6,75.23,39.45,someone@example.com\r\n");
 
-    // Replacing an existing file; Cancel and failures are silent.
+    // Replacing an existing file; Cancel is silent, a file that cannot be
+    // written is told, naming it.
     app.write("new.fil", "old\r\n");
     MakeNewNamesFile(app.c);
     EXPECT_TRUE(app.read("new.fil").startsWith("Example,"));
     answer = "";
     MakeNewNamesFile(app.c);
+    EXPECT_TRUE(app.prompt.shown.empty());
     answer = app.path("no/such/folder/x.fil");
     MakeNewNamesFile(app.c);
-    EXPECT_TRUE(app.prompt.shown.empty());
+    ASSERT_EQ(app.prompt.shown.size(), 1u);
+    EXPECT_TRUE(app.prompt.shown[0].text.startsWith("The names file " + answer +
+                                                    " could not be created ("))
+        << app.prompt.shown[0].text.toStdString();
+    EXPECT_EQ(app.prompt.shown[0].title, "Warning!");
+    EXPECT_EQ(app.prompt.shown[0].style, Prompt::Critical);
+    EXPECT_FALSE(QFile::exists(answer));
     EXPECT_EQ(app.c.shell.NamesFilePath, "");
 }

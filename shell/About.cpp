@@ -1,13 +1,12 @@
 #include "shell/About.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace zen {
 
@@ -52,17 +51,9 @@ About::About(QWidget* owner)
 }
 
 void About::Form_Load() {
-    QRect area;
-    if (QWidget* owner = parentWidget())
-        area = owner->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(area.center());
-        move(frame.topLeft());
-    }
+    CentreWindowOn(this, parentWidget());
     show();
+    CentreWindowOn(this, parentWidget()); // with the frame it was given
     update(); // DrawAboutTitle, on the next paint
 }
 

@@ -1,6 +1,7 @@
 #include "shell/DataFileEditor.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 #include "platform/files.h"
 #include "shell/editors.h"
 
@@ -33,8 +34,8 @@ DataFileEditor::DataFileEditor(Context& ctx, const QString& objectName, const QS
       c(ctx), path_(ResolvePath(path)), caption_(caption) {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(TwipsRect(60, 345, 9480, 6795));
     setFixedSize(Twips(9480), Twips(6795));
+    PlaceWindowAt(this, TwipsRect(60, 345, 9480, 6795));
 
     txtContent = new QPlainTextEdit(this);
     txtContent->setObjectName(QStringLiteral("txtContent"));

@@ -1,7 +1,9 @@
 #include "shell/EntryWindow.h"
 
 #include "chart/basic.h"
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 #include "shell/atlas.h"
 #include "shell/entryfields.h"
 
@@ -21,11 +23,7 @@
 namespace zen {
 
 QFont DesignFont(bool bold, bool italic) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
+    return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, bold, italic);
 }
 
 namespace {
@@ -114,8 +112,8 @@ void EntryWindow::SetCheck(QCheckBox* box, bool ticked) { box->setChecked(ticked
 void EntryWindow::PlaceWindow(int left, int top, int width, int height,
                               const QString& caption) {
     setWindowTitle(caption);
-    setGeometry(TwipsRect(left, top, width, height));
     setFixedSize(Twips(width), Twips(height));
+    PlaceWindowAt(this, TwipsRect(left, top, width, height));
 }
 
 QLineEdit* EntryWindow::AddBox(const QString& name, int left, int top, int width, int height) {

@@ -1,6 +1,7 @@
 #include "shell/ListWindow.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 #include "platform/files.h"
 #include "shell/EntryWindow.h"
 
@@ -21,8 +22,8 @@ ListWindow::ListWindow(Context& ctx, QWidget* parent, const QString& name,
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    setGeometry(TwipsRect(left, 345, 2385, 6795));
     setFixedSize(Twips(2385), Twips(6795));
+    PlaceWindowAt(this, TwipsRect(left, 345, 2385, 6795));
 
     auto button = [this](const char* objectName, const QString& caption, int top, int height) {
         auto* b = new QPushButton(caption, this);

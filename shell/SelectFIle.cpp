@@ -1,6 +1,7 @@
 #include "shell/SelectFIle.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -237,8 +238,7 @@ void RunFileChooser(Context& c, const QString& pattern) {
     SelectFIle chooser(c, opener);
     chooser.SetPattern(pattern);
     chooser.PreselectFile(c.shell.SelectedFilePath);
-    if (opener)
-        chooser.move(opener->geometry().center() - chooser.rect().center());
+    CentreWindowOn(&chooser, opener);
     chooser.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/StatusDlg.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -81,7 +82,7 @@ StatusDlg::StatusDlg(QWidget* owner)
 void StatusDlg::Load() {
     if (!loaded) {
         loaded = true;
-        move(Twips(2385), Twips(3360));
+        PlaceWindow(this, QPoint(Twips(2385), Twips(3360)));
     }
     show();
     raise();

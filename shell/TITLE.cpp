@@ -1,14 +1,13 @@
 #include "shell/TITLE.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace zen {
 
@@ -108,11 +107,7 @@ TITLE::TITLE(Context& ctx, QWidget* owner)
 }
 
 void TITLE::Form_Load() {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreWindowOn(this, nullptr);
     show();
     repaint();
     lblVersion->setText(QStringLiteral("Version 1.34"));

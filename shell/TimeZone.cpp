@@ -1,6 +1,8 @@
 #include "shell/TimeZone.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 #include "platform/files.h"
 #include "shell/EntryWindow.h"
 
@@ -22,19 +24,15 @@ TimeZone::TimeZone(Context& ctx, QWidget* parent)
     setObjectName(QStringLiteral("TimeZone"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Time Zones"));
-    setGeometry(TwipsRect(3960, 345, 5610, 4185));
     setFixedSize(Twips(5610), Twips(4185));
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setPointSizeF(8.25);
-    sans.setBold(true);
-    setFont(sans);
+    PlaceWindowAt(this, TwipsRect(3960, 345, 5610, 4185));
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     lstTimeZones = new QListWidget(this);
     lstTimeZones->setObjectName(QStringLiteral("lstTimeZones"));
     lstTimeZones->setGeometry(TwipsRect(120, 120, 5370, 3135));
-    QFont fixed(QStringLiteral("COURIER NEW"));
-    fixed.setPointSize(9);
-    lstTimeZones->setFont(fixed);
+    // Courier New 9, regular: nothing of the window's bold sans font.
+    lstTimeZones->setFont(DesignFont(QStringLiteral("COURIER NEW"), 9));
     lstTimeZones->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimeZones->installEventFilter(this);
 
@@ -145,7 +143,7 @@ void InstallTimeZoneWindow(Context& c, QWidget* owner) {
         TimeZone* w = *window;
         auto place = [&] {
             const QRect frame = w->frameGeometry();
-            w->move(rightAligned ? x - frame.width() : x, frame.y());
+            PlaceWindow(w, QPoint(rightAligned ? x - frame.width() : x, frame.y()));
         };
         place();
         w->show();

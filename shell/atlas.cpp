@@ -37,14 +37,32 @@ QString StartFailure(const QString& atlasDir, const QString& program, const QStr
 
 } // namespace
 
+QString AtlasFolderFromAnswer(const QString& answer) {
+    QString folder = answer;
+    folder.replace(u'\\', u'/');
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+QString FileInFolder(const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return name;
+    QString path = folder;
+    path.replace(u'\\', u'/');
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return path + name;
+}
+
 QString FindAtlasProgram(const QString& atlasDir) {
     if (!atlasDir.isEmpty()) {
-        const QString path = ResolvePath(atlasDir + kProgramName);
+        const QString path = ResolvePath(FileInFolder(atlasDir, kProgramName));
         return QFileInfo(path).isFile() ? QFileInfo(path).absoluteFilePath() : QString();
     }
     const QString searchPath = QProcessEnvironment::systemEnvironment().value("PATH");
     for (const QString& dir : searchPath.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
-        const QString path = ResolvePath(dir + u'/' + kProgramName);
+        const QString path = ResolvePath(FileInFolder(dir, kProgramName));
         if (IsProgramFile(path))
             return QFileInfo(path).absoluteFilePath();
     }
@@ -78,10 +96,10 @@ namespace {
 // The answer file the atlas would write, as far as its folder is known now.
 QString AnswerFile(const ShellState& sh) {
     QStringList lines;
-    if (!ReadTextLines(ResolvePath(sh.AtlasDir + QStringLiteral("PCATPATH.TXT")), lines) ||
+    if (!ReadTextLines(ResolvePath(FileInFolder(sh.AtlasDir, QStringLiteral("PCATPATH.TXT"))), lines) ||
         lines.isEmpty())
         return QString();
-    return ResolvePath(lines[0] + QStringLiteral("TSRTEMP.TXT"));
+    return ResolvePath(FileInFolder(lines[0], QStringLiteral("TSRTEMP.TXT")));
 }
 
 QDateTime Stamp(const QString& path) {
@@ -116,15 +134,13 @@ void LookUpPlaceInAtlas(Context& c) {
             sh.AtlasStatus = 0;
             return;
         }
-        if (!answer.endsWith(u'\\'))
-            answer += u'\\';
-        sh.AtlasDir = answer;
+        sh.AtlasDir = AtlasFolderFromAnswer(answer);
         oldAnswer = AnswerFile(sh);
         oldStamp = Stamp(oldAnswer);
     }
 
     QStringList lines;
-    if (!ReadTextLines(ResolvePath(sh.AtlasDir + QStringLiteral("PCATPATH.TXT")), lines) ||
+    if (!ReadTextLines(ResolvePath(FileInFolder(sh.AtlasDir, QStringLiteral("PCATPATH.TXT"))), lines) ||
         lines.isEmpty()) {
         c.MsgBox(QStringLiteral("Cannot find the file called PCATPATH in the ") + sh.AtlasDir +
                      QStringLiteral(" directory."),
@@ -134,7 +150,7 @@ void LookUpPlaceInAtlas(Context& c) {
     }
     sh.AtlasDataDir = lines[0];
 
-    const QString answerFile = ResolvePath(sh.AtlasDataDir + QStringLiteral("TSRTEMP.TXT"));
+    const QString answerFile = ResolvePath(FileInFolder(sh.AtlasDataDir, QStringLiteral("TSRTEMP.TXT")));
     const bool unchanged = answerFile == oldAnswer && oldStamp.isValid() &&
                            Stamp(answerFile) == oldStamp;
     if (unchanged || !ReadTextLines(answerFile, lines) || lines.size() < 5) {

@@ -11,6 +11,16 @@
 
 namespace zen {
 
+// The folder the user typed for the atlas, as it is stored: "/" between
+// folder names ("\" typed becomes "/") and one "/" at the end
+// ("/home/user/atlas" gives "/home/user/atlas/").
+QString AtlasFolderFromAnswer(const QString& answer);
+
+// The file `name` in `folder`, joined with one "/"; a folder written with
+// "\" is read with "/". An empty folder gives `name` alone (the current
+// folder).
+QString FileInFolder(const QString& folder, const QString& name);
+
 // The atlas program in `atlasDir` (a folder ending in "\" or "/"), its name
 // matched without regard to letter case; with an empty folder, the first
 // such file in a folder of the program search path (PATH). Empty when there

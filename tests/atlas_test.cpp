@@ -20,7 +20,7 @@ struct AtlasTest : ::testing::Test {
     Context& c = app.c;
     QTemporaryDir atlas, data;
 
-    QString AtlasFolder() const { return QDir::toNativeSeparators(atlas.path()) + u'\\'; }
+    QString AtlasFolder() const { return atlas.path() + u'/'; }
     QString DataFolder() const { return data.path() + u'\\'; }
 
     // `body` runs in the script; ATLAS is the atlas folder, DATA the data folder.
@@ -125,11 +125,33 @@ TEST_F(AtlasTest, MissingProgramIsReportedAndItsFolderAskedFor) {
     EXPECT_EQ(app.prompt.shown[1].title, "Where do I find ATLAS.EXE?");
 }
 
-TEST_F(AtlasTest, FolderGivenWithoutFinalBackslashIsCompletedAndUsed) {
+// A typed folder is stored with "/" between its names and at its end; a
+// file in it is joined with one "/".
+TEST(AtlasFolders, StoredAndJoinedWithSlashes) {
+    const std::pair<const char*, const char*> typed[] = {
+        {"/home/user/atlas", "/home/user/atlas/"},
+        {"/home/user/atlas/", "/home/user/atlas/"},
+        {"/home/user/atlas\\", "/home/user/atlas/"},
+        {"c:\\atlas", "c:/atlas/"},
+        {"d:\\windows\\atlas\\", "d:/windows/atlas/"},
+    };
+    for (const auto& [answer, stored] : typed)
+        EXPECT_EQ(AtlasFolderFromAnswer(answer), stored) << answer;
+    const std::pair<const char*, const char*> joined[] = {
+        {"/opt/atlas/", "/opt/atlas/PCATPATH.TXT"},
+        {"/opt/atlas", "/opt/atlas/PCATPATH.TXT"},
+        {"/opt/atlas\\", "/opt/atlas/PCATPATH.TXT"},
+        {"", "PCATPATH.TXT"},
+    };
+    for (const auto& [folder, path] : joined)
+        EXPECT_EQ(FileInFolder(folder, "PCATPATH.TXT"), path) << folder;
+}
+
+TEST_F(AtlasTest, FolderGivenWithoutFinalSlashIsCompletedAndUsed) {
     WriteAnsweringProgram(kChicago);
     QTemporaryDir empty;
     c.shell.AtlasDir = empty.path() + u'\\';
-    app.prompt.inputs = {QDir::toNativeSeparators(atlas.path())};
+    app.prompt.inputs = {atlas.path()};
     app.prompt.answers = {Prompt::Ok, Prompt::Yes};
     c.shell.AtlasStatus = 1;
     LookUpPlaceInAtlas(c);

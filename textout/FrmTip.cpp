@@ -1,6 +1,7 @@
 #include "textout/FrmTip.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -61,8 +62,8 @@ frmTip::frmTip(Context& ctx, QWidget* owner)
     setObjectName(QStringLiteral("frmTip"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tip of the Day"));
-    setGeometry(TwipsRect(3660, 360, 5850, 5310));
     setFixedSize(Twips(5850), Twips(5310));
+    PlaceWindowAt(this, TwipsRect(3660, 360, 5850, 5310));
     QFont sans(QStringLiteral("MS Sans Serif"));
     sans.setPointSizeF(8.25);
     setFont(sans);

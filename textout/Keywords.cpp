@@ -1,6 +1,7 @@
 #include "textout/Keywords.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 #include "shell/SunkenFrame.h"
 #include "textout/keywordtexts.h"
 
@@ -43,8 +44,8 @@ Keywords::Keywords(Context& ctx, QWidget* owner)
     setObjectName(QStringLiteral("Keywords"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Keywords"));
-    setGeometry(TwipsRect(4245, 1860, 5295, 4440));
     setFixedSize(Twips(5295), Twips(4440));
+    PlaceWindowAt(this, TwipsRect(4245, 1860, 5295, 4440));
     QFont sans(QStringLiteral("MS Sans Serif"));
     sans.setPointSizeF(8.25);
     setFont(sans);

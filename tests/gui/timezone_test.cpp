@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,36 @@ TEST_F(TimeZoneWindow, OpensWithItsSortedAlignedLines) {
                           "Mid-Atlantic                     -  MAT =   2",
                       }));
     EXPECT_TRUE(app.prompt.shown.empty());
+}
+
+// The list's font is Courier New 9, regular (not the window's bold sans),
+// and every line of the program's own zone list is shown whole, its offset
+// not cut at the list's right edge.
+TEST_F(TimeZoneWindow, ListShowsEveryLineWholeInCourierNine) {
+    QFile::remove(app.path("TZ.DAT"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/TZ.DAT", app.path("TZ.DAT")));
+    TzHelp(natal.get());
+    QListWidget* list = List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 100);
+    const QFont f = list->font();
+    EXPECT_EQ(f.family(), "COURIER NEW");
+    EXPECT_EQ(f.pointSize(), 9);
+    EXPECT_FALSE(f.bold());
+    EXPECT_FALSE(QFontInfo(f).bold());
+    EXPECT_FALSE(f.italic());
+    const QFontMetrics fm(f);
+    const int room = list->viewport()->width();
+    bool sawQuarter = false;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString line = list->item(i)->text();
+        sawQuarter = sawQuarter || line.endsWith("-8.75");
+        EXPECT_LE(list->visualItemRect(list->item(i)).left() + fm.horizontalAdvance(line) +
+                      2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin),
+                  room)
+            << line.toStdString();
+    }
+    EXPECT_TRUE(sawQuarter);
 }
 
 TEST_F(TimeZoneWindow, NatalHelpPlacesItOnTheTransitWindowsRightEdge) {

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "chart/context.h"
+#include "chart/housesystems.h"
 #include "platform/regional.h"
 
 #include <QDir>
@@ -58,12 +59,10 @@ void SizePointArrays(Context& c) {
 }
 
 QString StartupHouseItem(float option27) {
-    const char* items[] = {"mnuHouseRegiomontanus", "mnuHouseKoch",      "mnuHouseCampanus",
-                           "mnuHousePorphyry",      "mnuHouseAlcabitus", "mnuHouseTopocentric"};
-    for (int k = 2; k <= 7; ++k)
-        if (option27 == float(k))
-            return QString::fromLatin1(items[k - 2]);
-    return QStringLiteral("mnuHousePlacidus");
+    for (const HouseSystem& h : kHouseSystems)
+        if (option27 == float(h.option27))
+            return QString::fromLatin1(h.menuItem);
+    return QString::fromLatin1(kHouseSystems[0].menuItem); // Placidus
 }
 
 QString CaptionClockText(const QString& prefix, const QDateTime& now, int regionalTimeFormat) {

@@ -30,12 +30,6 @@ namespace {
 // A character cell of the window's character scale is 240 twips high.
 constexpr int kTwipsPerCharacterRow = 240;
 
-// The hourglass pointer for the life of the object.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
-
 // Placement cells hold 16-bit signed twips.
 int ToTwips(int pixels) {
     return std::clamp(PixelsToTwips(pixels), -32768, 32767);

@@ -42,6 +42,8 @@ public:
     virtual int ScaleHeight() = 0;            // 0 while minimized
     virtual void HideMoreMenu() = 0;
     virtual void HideMoreNewDate() = 0;
+    // Shows the More menu with its New Date item (daily transit interpretations).
+    virtual void ShowMoreMenu() {}
     virtual void LoadPageFile(const QString& path) = 0;
     virtual void ShowWindow() = 0;
     virtual void SetCaption(const QString& caption) = 0;

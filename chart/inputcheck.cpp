@@ -30,11 +30,8 @@ QString Text(EntryPort* w, const char* name) { return w ? w->Text(QString::fromL
 double Num(EntryPort* w, const char* name) { return Val(Text(w, name)); }
 bool Chosen(EntryPort* w, const char* name) { return w && w->Value(QString::fromLatin1(name)); }
 
-void CompleteGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
-    if (Num(w, f.month) == 0 || Num(w, f.day) == 0 || Num(w, f.year) == 0)
-        report(c);
-    if (Text(w, f.month).isEmpty() || Text(w, f.day).isEmpty() || Text(w, f.year).isEmpty())
-        report(c);
+// The groups of the time, zone and place fields.
+void CompleteMomentGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
     if (Text(w, f.hour).isEmpty() || Text(w, f.minute).isEmpty() || Text(w, f.zone).isEmpty())
         report(c);
     if (Text(w, f.lonDeg).isEmpty() || Text(w, f.lonMin).isEmpty())
@@ -43,6 +40,14 @@ void CompleteGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Co
         report(c);
     if (Num(w, f.zone) < -2 && Chosen(w, f.west))
         report(c);
+}
+
+void CompleteGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
+    if (Num(w, f.month) == 0 || Num(w, f.day) == 0 || Num(w, f.year) == 0)
+        report(c);
+    if (Text(w, f.month).isEmpty() || Text(w, f.day).isEmpty() || Text(w, f.year).isEmpty())
+        report(c);
+    CompleteMomentGroups(c, w, f, report);
 }
 
 // Whether a field's value lies outside lo .. hi; a value that is not a
@@ -56,10 +61,7 @@ constexpr double kLowestYear = -2147483647.0;
 
 // Value 0 of a date field is the completeness check's; the range checks
 // refuse what lies below or above it, so an empty field gives one message.
-void RangeGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
-    if (Outside(Num(w, f.month), 0, 12) || Outside(Num(w, f.day), 0, 31) ||
-        Outside(Num(w, f.year), kLowestYear, 2099))
-        report(c);
+void RangeMomentGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
     if (Outside(Num(w, f.hour), 0, 12) || Outside(Num(w, f.minute), 0, 59))
         report(c);
     if (Outside(Num(w, f.zone), -13, 12))
@@ -71,6 +73,13 @@ void RangeGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Conte
     if (Outside(Num(w, f.latMin), 0, 59) || Outside(Num(w, f.latDeg), 0, 90) ||
         (Num(w, f.latDeg) == 90 && Num(w, f.latMin) > 0))
         report(c);
+}
+
+void RangeGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
+    if (Outside(Num(w, f.month), 0, 12) || Outside(Num(w, f.day), 0, 31) ||
+        Outside(Num(w, f.year), kLowestYear, 2099))
+        report(c);
+    RangeMomentGroups(c, w, f, report);
 }
 
 // Whether a window's latitude lies beyond `limit` whole degrees, in either
@@ -155,6 +164,26 @@ void CheckHighLatitude(Context& c) {
                  CStr(limit) +
                  QStringLiteral(" degrees, 00 minutes or below OR change house systems."),
              Prompt::Information, QStringLiteral("Warning!"));
+}
+
+void CheckDiurnalMoment(Context& c) {
+    CompleteMomentGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
+    RangeMomentGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
+}
+
+DiurnalMoment ReadDiurnalMoment(const Context& c) {
+    EntryPort* w = c.diurnalEntry;
+    const Read r = ReadWindow(c, w, kDiurnal);
+    DiurnalMoment m;
+    m.hour = Num(w, kDiurnal.hour);
+    m.minute = Num(w, kDiurnal.minute);
+    m.am = Chosen(w, kDiurnal.am);
+    m.zone = r.zone;
+    const double lon = Num(w, kDiurnal.lonDeg) + Num(w, kDiurnal.lonMin) / 60;
+    const double lat = Num(w, kDiurnal.latDeg) + Num(w, kDiurnal.latMin) / 60;
+    m.longitude = r.eastWest == QLatin1String("East") ? lon : -lon;
+    m.latitude = r.northSouth == QLatin1String("North") ? lat : -lat;
+    return m;
 }
 
 void CheckNatalRanges(Context& c) { RangeGroups(c, c.natalEntry, kNatal, ReportNatalInputError); }

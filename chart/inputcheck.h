@@ -17,6 +17,24 @@ void ReportDiurnalInputError(Context& c);
 void ReadNatalInput(Context& c);
 void ReadDiurnalInput(Context& c);
 
+// The checks of the transit window's time, zone and place alone (its
+// completeness groups 3 to 6 and range groups 2 to 5), for a moment whose
+// date comes from elsewhere; each failing group shows the diurnal message.
+void CheckDiurnalMoment(Context& c);
+
+// The transit window's time and place as ReadDiurnalInput reads them and the
+// driver turns them into ephemeris input, without writing any cell: the hour
+// (12-hour clock) and minute as typed, A.M. chosen, the zone (hours, West
+// positive), and the longitude and latitude in degrees, East and North
+// positive.
+struct DiurnalMoment {
+    double hour = 0, minute = 0;
+    bool am = false;
+    float zone = 0;
+    double longitude = 0, latitude = 0;
+};
+DiurnalMoment ReadDiurnalMoment(const Context& c);
+
 // The three date texts joined with "/" in the regional date order.
 QString JoinDate(const Context& c, const QString& month, const QString& day, const QString& year);
 } // namespace zen

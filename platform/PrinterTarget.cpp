@@ -5,9 +5,11 @@
 
 namespace zen {
 
-QString UseDefaultPrinter(QPrinter& printer, const QString& pdfPath) {
+bool DefaultPrinterSetUp() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+QString UseDefaultPrinter(QPrinter& printer, const QString& pdfPath, bool printerSetUp) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
+    if (printerSetUp && !info.isNull()) {
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(info.printerName());
         return QString();

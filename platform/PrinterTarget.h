@@ -9,8 +9,13 @@ class QPrinter;
 
 namespace zen {
 
+// Whether a default printer is set up on this system.
+bool DefaultPrinterSetUp();
+
 // Points `printer` at the default printer and returns "". When no printer is
-// set up, points it at the PDF file `pdfPath` instead and returns that path.
-QString UseDefaultPrinter(QPrinter& printer, const QString& pdfPath);
+// set up (`printerSetUp` false), points it at the PDF file `pdfPath` instead
+// and returns that path.
+QString UseDefaultPrinter(QPrinter& printer, const QString& pdfPath,
+                          bool printerSetUp = DefaultPrinterSetUp());
 
 } // namespace zen

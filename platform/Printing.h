@@ -8,7 +8,10 @@
 // a 1200-dpi printer. Positions are therefore converted to the painter's
 // device coordinates by the returned scale, and fonts keep their point sizes.
 
+#include <QFont>
+#include <QList>
 #include <QPointF>
+#include <QStringList>
 
 class QPainter;
 class QPrinter;
@@ -32,5 +35,17 @@ struct PrinterInches {
 // and gives the inch scale of that system. Call it before the font is set and
 // the first line is printed.
 PrinterInches SetPrinterInches(QPrinter& printer, QPainter& painter);
+
+// The font of a text print: Courier New at `points`.
+QFont PrinterTextFont(int points);
+
+// How many lines of `font` one sheet of `printer` holds (at least 1).
+long LinesPerSheet(QPrinter& printer, const QFont& font);
+
+// Prints `pages` in `font`: each page on a new sheet, its lines one under the
+// other at the font's line height from the top of the printable area, in the
+// printer's inch scale (SetPrinterInches); a page longer than the sheet goes
+// on to a new sheet. False when the printer could not be started or failed.
+bool PrintTextPages(QPrinter& printer, const QList<QStringList>& pages, const QFont& font);
 
 } // namespace zen

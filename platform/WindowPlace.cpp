@@ -45,9 +45,10 @@ bool Resizable(const QWidget* w) { return w->minimumSize() != w->maximumSize(); 
 // `w` placed with its frame at `frame`, moved and, if it may be, shrunk onto
 // the screen. `byInside` places the inside of the window (the frame's
 // margins around it), else the frame's corner.
-void Apply(QWidget* w, const QRect& frame, bool byInside = false) {
+void Apply(QWidget* w, const QRect& frame, bool byInside = false, bool mayShrink = true) {
     const QMargins m = FrameMargins(w);
-    const QRect kept = KeptInside(frame, AvailableAreaAt(frame.center()), Resizable(w));
+    const QRect kept =
+        KeptInside(frame, AvailableAreaAt(frame.center()), mayShrink && Resizable(w));
     if (byInside) {
         w->setGeometry(kept.marginsRemoved(m));
         return;
@@ -78,10 +79,10 @@ QRect AvailableAreaAt(const QPoint& point) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void PlaceWindow(QWidget* w, const QPoint& frameTopLeft) {
+void PlaceWindow(QWidget* w, const QPoint& frameTopLeft, bool mayShrink) {
     QRect frame = OuterFrame(w);
     frame.moveTopLeft(frameTopLeft);
-    Apply(w, frame);
+    Apply(w, frame, false, mayShrink);
 }
 
 void PlaceWindowAt(QWidget* w, const QRect& clientRect) {
@@ -102,7 +103,7 @@ void CentreWindowOn(QWidget* w, const QWidget* owner) {
 void KeepWindowOnScreen(QWidget* w) {
     QRect frame = OuterFrame(w);
     frame.moveTopLeft(w->frameGeometry().topLeft());
-    Apply(w, frame);
+    Apply(w, frame, false, false);
 }
 
 } // namespace zen

@@ -28,8 +28,8 @@ QRect AvailableAreaAt(const QPoint& point);
 
 // Window `w` with its frame's top-left corner at `frameTopLeft`, kept on
 // screen. A window whose size the user may change is shrunk to the screen
-// when it is larger.
-void PlaceWindow(QWidget* w, const QPoint& frameTopLeft);
+// when it is larger, unless `mayShrink` is false.
+void PlaceWindow(QWidget* w, const QPoint& frameTopLeft, bool mayShrink = true);
 
 // Window `w` with its inside (the frame left out) at `clientRect`, as a
 // designed place gives it, kept on screen with its frame.
@@ -39,7 +39,7 @@ void PlaceWindowAt(QWidget* w, const QRect& clientRect);
 // kept on screen.
 void CentreWindowOn(QWidget* w, const QWidget* owner);
 
-// Window `w` kept on screen where it stands.
+// Window `w` kept on screen where it stands, at its size.
 void KeepWindowOnScreen(QWidget* w);
 
 } // namespace zen

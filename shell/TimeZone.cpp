@@ -31,8 +31,11 @@ TimeZone::TimeZone(Context& ctx, QWidget* parent)
     lstTimeZones = new QListWidget(this);
     lstTimeZones->setObjectName(QStringLiteral("lstTimeZones"));
     lstTimeZones->setGeometry(TwipsRect(120, 120, 5370, 3135));
-    // Courier New 9, regular: nothing of the window's bold sans font.
-    lstTimeZones->setFont(DesignFont(QStringLiteral("COURIER NEW"), 9));
+    // Courier New 9, regular: nothing of the window's bold sans font. Whole
+    // pixel advances, so that a line of 48 characters fits the list's width.
+    QFont listFont = DesignFont(QStringLiteral("COURIER NEW"), 9);
+    listFont.setHintingPreference(QFont::PreferFullHinting);
+    lstTimeZones->setFont(listFont);
     lstTimeZones->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimeZones->installEventFilter(this);
 

@@ -1,70 +1,42 @@
 #include "textout/PrntFile.h"
 
 #include "platform/GuiSetup.h"
+#include "platform/PrinterTarget.h"
 #include "platform/Printing.h"
 #include "platform/Twips.h"
 #include "platform/files.h"
 #include "textout/printfile.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QLabel>
-#include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 
 namespace zen {
 
 namespace {
 
-// The hourglass pointer until Restore or the end of the object's life.
-struct Hourglass {
-    bool on = true;
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { Restore(); }
-    void Restore() {
-        if (on)
-            QApplication::restoreOverrideCursor();
-        on = false;
-    }
-};
-
-QFont ButtonFont() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
-}
+QFont ButtonFont() { return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 const QString kWarningTitle = QStringLiteral("Warning!");
 
 } // namespace
 
 PrntFile::PrntFile(Context& ctx, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      textLimit(kMaxPrintTextChars), c(ctx) {
-    setObjectName(QStringLiteral("PrntFile"));
-    setWindowTitle(QStringLiteral("Data To Be Printed"));
-    InstallFontSubstitutions();
-    setFixedSize(Twips(9480), Twips(6795));
+    : QWidget(owner, FixedWindowFlags(Qt::Window)), textLimit(kMaxPrintTextChars), c(ctx) {
+    SetUpFixedWindow(this, QStringLiteral("PrntFile"), QStringLiteral("Data To Be Printed"),
+                     QSize(Twips(9480), Twips(6795)));
 
     RichtxtContent = new QTextEdit(this);
     RichtxtContent->setObjectName(QStringLiteral("RichtxtContent"));
     RichtxtContent->setAcceptRichText(false);
     RichtxtContent->setLineWrapMode(QTextEdit::NoWrap);
     RichtxtContent->setGeometry(TwipsRect(120, 120, 9240, 6060));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPointSizeF(9);
-    fixed.setStyleHint(QFont::TypeWriter);
-    RichtxtContent->setFont(fixed);
+    RichtxtContent->setFont(DesignFont(QStringLiteral("Courier New"), 9));
 
     btnPrint = new QPushButton(QStringLiteral("Print"), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
@@ -83,7 +55,7 @@ PrntFile::PrntFile(Context& ctx, QWidget* owner)
     connect(btnPrint, &QPushButton::clicked, this, &PrntFile::btnPrint_Click);
     connect(btnCancel, &QPushButton::clicked, this, &PrntFile::btnCancel_Click);
 
-    printerSetUp = [] { return !QPrinterInfo::defaultPrinter().isNull(); };
+    printerSetUp = [] { return DefaultPrinterSetUp(); };
 }
 
 void PrntFile::ShowPreview() {
@@ -118,12 +90,8 @@ void PrntFile::btnPrint_Click() {
     Hourglass hourglass;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    QString pdfPath;
-    if (!printerSetUp || !printerSetUp()) {
-        pdfPath = c.AppFile(QStringLiteral("\\PRNTFILE.PDF"));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-    }
+    const QString pdfPath = UseDefaultPrinter(printer, c.AppFile(QStringLiteral("\\PRNTFILE.PDF")),
+                                              printerSetUp && printerSetUp());
     const QString target = pdfPath.isEmpty()
                                ? QStringLiteral("the printer ") + printer.printerName()
                                : QDir::toNativeSeparators(pdfPath);
@@ -149,34 +117,11 @@ void PrntFile::btnPrint_Click() {
 }
 
 bool PrntFile::PrintLines(QPrinter& printer, const QStringList& lines) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const PrinterInches inch = SetPrinterInches(printer, painter);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSize(PrintFontPoints(PrintFontClass));
-    painter.setFont(font);
-    const QFontMetricsF metrics(painter.font(), painter.device());
-
-    // Lines follow one another at the font's line height from the top of the
-    // printable area; a page holds as many as fit.
-    const double lineInches = inch.ToInchesY(metrics.height());
-    const double pageInches = printer.pageRect(QPrinter::Inch).height();
-    const long linesThatFit =
-        std::max(1L, static_cast<long>(std::floor(pageInches / lineInches + 1e-9)));
-    const QList<QStringList> pages = PrintedPages(lines, c.chart.Option(30), linesThatFit);
-
-    bool ok = true;
-    for (qsizetype p = 0; p < pages.size() && ok; ++p) {
-        if (p > 0)
-            ok = printer.newPage();
-        for (qsizetype r = 0; r < pages[p].size() && ok; ++r) {
-            const QPointF top = inch.ToDevice(0, r * lineInches);
-            painter.drawText(QPointF(top.x(), top.y() + metrics.ascent()), pages[p][r]);
-        }
-    }
-    ok = painter.end() && ok;
-    return ok && printer.printerState() != QPrinter::Error;
+    // A page holds as many lines as fit on a sheet.
+    const QFont font = PrinterTextFont(PrintFontPoints(PrintFontClass));
+    const QList<QStringList> pages =
+        PrintedPages(lines, c.chart.Option(30), LinesPerSheet(printer, font));
+    return PrintTextPages(printer, pages, font);
 }
 
 void PrntFile::btnCancel_Click() { hide(); }

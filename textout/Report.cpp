@@ -33,30 +33,21 @@ constexpr int kButtonHeight = 375;
 constexpr int kButtonGap = 120;
 constexpr int kButtons = 8;
 
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 Report::Report(Context& ctx, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      c(ctx) {
+    : QWidget(owner, FixedWindowFlags(Qt::Window)), c(ctx) {
+    InstallFontSubstitutions();
     setObjectName(QStringLiteral("Report"));
     setWindowTitle(QStringLiteral("Report"));
     setAttribute(Qt::WA_DeleteOnClose);
-    InstallFontSubstitutions();
 
     txtContent = new QPlainTextEdit(this);
     txtContent->setObjectName(QStringLiteral("txtContent"));
     txtContent->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtContent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPointSize(9);
-    fixed.setStyleHint(QFont::TypeWriter);
+    const QFont fixed = DesignFont(QStringLiteral("Courier New"), 9);
     txtContent->setFont(fixed);
     QPalette pal = txtContent->palette();
     pal.setColor(QPalette::Base, Qt::white);
@@ -267,45 +258,18 @@ void Report::btnPrint_Click() {
     const QString pdf = choosePrinter
                             ? choosePrinter(printer)
                             : UseDefaultPrinter(printer, c.AppFile(QStringLiteral("\\REPORT.PDF")));
-    QPainter p;
-    if (!p.begin(&printer)) {
+    // A page that holds nothing (the last one, when the store ends on a
+    // page end without top margin) gets no sheet.
+    QList<QStringList> pages = ReportLayoutPages(c);
+    pages.removeIf([](const QStringList& page) { return page.isEmpty(); });
+    if (!PrintTextPages(printer, pages, PrinterTextFont(12))) {
+        hourglass.Restore();
         c.MsgBox(QStringLiteral("The report could not be printed") +
                      (pdf.isEmpty() ? QStringLiteral(".") : QStringLiteral(" to ") + pdf + u'.'),
                  Prompt::Exclamation, QStringLiteral("Warning!"));
         return;
     }
-    const PrinterInches inch = SetPrinterInches(printer, p);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSize(12);
-    font.setStyleHint(QFont::TypeWriter);
-    p.setFont(font);
-    const QFontMetricsF fm(p.fontMetrics());
-    const double lineHeight = inch.ToInchesY(fm.height());
-    const double pageHeight = inch.ToInchesY(printer.pageRect(QPrinter::DevicePixel).height());
-
-    const QList<QStringList> pages = ReportLayoutPages(c);
-    bool pageStarted = false; // something was printed on the current sheet
-    for (int k = 0; k < pages.size(); ++k) {
-        // The last page may hold nothing (a store ending on a page end
-        // without top margin): no sheet for it.
-        if (pages[k].isEmpty())
-            continue;
-        if (pageStarted)
-            printer.newPage();
-        double y = 0;
-        for (const QString& line : pages[k]) {
-            // A page longer than the sheet goes on to a new sheet.
-            if (y > 0 && y + lineHeight > pageHeight) {
-                printer.newPage();
-                y = 0;
-            }
-            if (!line.isEmpty())
-                p.drawText(inch.ToDevice(0, y) + QPointF(0, fm.ascent()), line);
-            y += lineHeight;
-        }
-        pageStarted = true;
-    }
-    p.end();
+    hourglass.Restore();
     if (!pdf.isEmpty())
         c.MsgBox(QStringLiteral("No printer is set up. The report was printed to the file ") +
                      pdf + u'.',

@@ -429,11 +429,11 @@ TEST(StartupProcess, RunningProgramIsLeftRunningAndItsDeadLockTakenOver) {
 
 TEST_F(StartupRun, ClosingTheMainWindowWritesTheSettings) {
     app.write("Zenolith.INI", "[Zenolith] - Do NOT change the order of these variables.\r\n"
-                              "FontSize= 10\r\nZenolithTop= 1500\r\nZenolithLeft= 3000\r\n"
-                              "ZenolithHeight= 900\r\nZenolithWidth= 9000\r\n");
+                              "FontSize= 10\r\nZenolithTop= 1500\r\nZenolithLeft= 1500\r\n"
+                              "ZenolithHeight= 900\r\nZenolithWidth= 9900\r\n");
     StartAll();
-    EXPECT_EQ(Main()->pos(), QPoint(200, 100));
-    EXPECT_EQ(Main()->size(), QSize(600, 60));
+    EXPECT_EQ(Main()->pos(), QPoint(100, 100));
+    EXPECT_EQ(Main()->size(), QSize(660, 60));
     Main()->close();
     EXPECT_EQ(ends, 1);
     const QStringList lines = IniLines();
@@ -441,7 +441,7 @@ TEST_F(StartupRun, ClosingTheMainWindowWritesTheSettings) {
     EXPECT_EQ(lines[0], kIniFirstLine);
     EXPECT_EQ(lines.mid(1, 7),
               QStringList({"FontSize= 10", "FontBold= 0", "FontItalic= 0", "ZenolithTop= 1500",
-                           "ZenolithLeft= 3000", "ZenolithHeight= 900", "ZenolithWidth= 9000"}));
+                           "ZenolithLeft= 1500", "ZenolithHeight= 900", "ZenolithWidth= 9900"}));
     EXPECT_EQ(lines[12], "DataFile=" + app.path("NAMES.FIL"));
     EXPECT_TRUE(lines[14].startsWith("StartScale= ")) << lines[14].toStdString();
     EXPECT_EQ(lines[24], "wheelsWidth= 5760");

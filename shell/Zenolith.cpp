@@ -3,6 +3,7 @@
 #include "chart/basic.h"
 #include "chart/databuffer.h"
 #include "chart/driver.h"
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "shell/About.h"
@@ -424,12 +425,7 @@ void Zenolith::FitMenuBar() {
         KeepWindowOnScreen(this);
 }
 
-void Zenolith::Hourglass(bool on) {
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
+void Zenolith::Hourglass(bool on) { SetHourglass(on); }
 
 QAction* Zenolith::HouseItem(const QString& name) const {
     for (QAction* a : houseItems_)
@@ -454,7 +450,9 @@ void Zenolith::ApplyPlacement() {
     };
     resize(std::max(px(s.ZenolithWidth), 1), std::max(px(s.ZenolithHeight), 1));
     FitMenuBar();
-    PlaceWindow(this, QPoint(px(s.ZenolithLeft), px(s.ZenolithTop)));
+    // Its width holds the menu titles, so a screen narrower than that does
+    // not shrink it.
+    PlaceWindow(this, QPoint(px(s.ZenolithLeft), px(s.ZenolithTop)), false);
 }
 
 void Zenolith::StorePlacement() {

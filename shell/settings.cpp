@@ -4,7 +4,11 @@
 #include "chart/context.h"
 #include "platform/files.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string_view>
@@ -164,7 +168,7 @@ bool Take(Context& c, int k, const QString& value) {
     case Kind::Single:
         if (!std::isfinite(x) || std::fabs(x) > FLT_MAX)
             return false;
-        *cell.f = float(x);
+        *cell.f = float(ClampSingleTwips(x));
         return true;
     case Kind::Integer: {
         const double r = CInt(x);
@@ -191,7 +195,30 @@ int ClampTwips(double twips) {
     return int(r);
 }
 
+double ClampSingleTwips(double twips) {
+    if (std::isnan(twips))
+        return 0;
+    return std::clamp(twips, -kMaxSingleTwips, kMaxSingleTwips);
+}
+
+int RemoveStaleSettingsTemporaries(Context& c) {
+    // The temporary file of an atomic save is the file's name, a point and
+    // six letters or digits.
+    static const QRegularExpression ours(QStringLiteral("^zenolith\\.ini\\.[A-Za-z0-9]{6}$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(c.shell.AppPath);
+    int removed = 0;
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (f.isSymLink() || !ours.match(f.fileName()).hasMatch())
+            continue;
+        if (QFile::remove(f.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
 void LoadSettings(Context& c) {
+    RemoveStaleSettingsTemporaries(c);
     SetDefaults(c);
     QStringList lines;
     if (!ReadTextLines(c.AppFile(QStringLiteral("\\Zenolith.INI")), lines))

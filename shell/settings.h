@@ -15,13 +15,16 @@
 namespace zen {
 struct Context;
 
-// Sets every default, then reads Zenolith.INI over them. A line counts for a
+// Removes the stale temporaries of Zenolith.INI that saves cut short
+// (killed before their final rename) left in the program folder, then sets
+// every default and reads Zenolith.INI over them. A line counts for a
 // key when it begins with the key (letter case counting; "StartScale_90..."
 // does not count for StartScale); its value is the text after the first "=".
 // A number is stored only when the key's condition holds; a value that does
 // not fit its cell (an Integer outside -32768..32767, or a number too large
 // for its cell) ends the reading, keeping the keys taken so far. A missing
-// file leaves the defaults, without a message.
+// file leaves the defaults, without a message. The main window's place and
+// size (Single cells) are brought within -kMaxSingleTwips..kMaxSingleTwips.
 void LoadSettings(Context& c);
 
 // Replaces Zenolith.INI atomically with the current cells, in the fixed key
@@ -34,5 +37,18 @@ bool SaveSettings(Context& c, QString* error = nullptr);
 // A place or size in twips brought into a 16-bit Integer cell: values
 // beyond -32768..32767 become the nearest end of that range.
 int ClampTwips(double twips);
+
+// The largest place or size of the main window, in twips, that the settings
+// file gives (about 66,000 pixels, beyond any desktop): a read value beyond
+// it becomes the nearest end of -kMaxSingleTwips..kMaxSingleTwips, so that
+// the window's pixels always fit an int.
+inline constexpr double kMaxSingleTwips = 1000000;
+double ClampSingleTwips(double twips);
+
+// Removes the temporaries "Zenolith.INI." + six letters or digits (any letter
+// case) of the program folder; they are only left by a save that was killed
+// midway, and the single running copy that calls this writes none at that
+// time. The number of files removed.
+int RemoveStaleSettingsTemporaries(Context& c);
 
 } // namespace zen

@@ -25,6 +25,8 @@ struct ShellState {
     // 0 while the start-up waits for the notice window; its Continue sets 1.
     int NoticeDismissed = 0;
     QString SaveFileName, HelpFileName, OrbFilePath;
+    // The window whose Save As chose SaveFileName (SaveOwner of textout/datasave.h).
+    int SaveFileOwner = 0;
     // The current names file, cities file and atlas program folder (ending in
     // a backslash; empty until the atlas link or the settings file sets it).
     QString NamesFilePath, CitiesFilePath, AtlasDir;

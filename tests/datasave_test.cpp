@@ -1,7 +1,10 @@
 #include "textout/datasave.h"
 
 #include "fixture.h"
+#include "textout/reportstore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -100,6 +103,7 @@ TEST(DataSave, SaveWritesToTheKeptNameWithoutAsking) {
     app.c.chart.OptionValues[45] = 60;
     app.write("old.doc", "previous contents\r\n");
     app.c.shell.SaveFileName = app.path("old.doc");
+    app.c.shell.SaveFileOwner = kDataWindowSave;
     bool asked = false;
     SaveDataFile(app.c, [&](const SaveDialogSetup&) {
         asked = true;
@@ -152,6 +156,7 @@ TEST(DataSave, UnwritableFileGivesAMessageNamingIt) {
         Fill(app.c, {"x"});
         const QString target = app.path("no-such-folder/out.doc");
         app.c.shell.SaveFileName = saveAs ? QString() : target;
+        app.c.shell.SaveFileOwner = kDataWindowSave;
         auto dialog = [&](const SaveDialogSetup&) { return target; };
         saveAs ? SaveDataFileAs(app.c, dialog) : SaveDataFile(app.c, dialog);
         ASSERT_EQ(app.prompt.shown.size(), 1u) << saveAs;
@@ -159,5 +164,72 @@ TEST(DataSave, UnwritableFileGivesAMessageNamingIt) {
             << app.prompt.shown[0].text.toStdString();
         EXPECT_EQ(app.prompt.shown[0].title, "Warning!");
         EXPECT_EQ(app.c.shell.SaveFileName, target);
+    }
+}
+
+// The data and the report window share SaveFileName: a plain Save whose
+// target the other window's Save As chose asks for a name, so a saved report
+// is never overwritten by a listing, nor the reverse; a target of its own is
+// written without asking.
+TEST(DataSave, SaveTargetChosenByTheOtherWindowActsAsSaveAs) {
+    enum Window { Data, Report };
+    struct Case {
+        Window savedAs, saved;
+        bool asks;
+    } cases[] = {
+        {Data, Report, true},
+        {Report, Data, true},
+        {Data, Data, false},
+        {Report, Report, false},
+    };
+    for (const Case& k : cases) {
+        TempApp app;
+        Context& c = app.c;
+        QDir(app.dir.path()).mkdir("n_report");
+        c.chart.OptionValues[131] = 66;
+        c.chart.OptionValues[129] = 6;
+        c.chart.OptionValues[132] = 3;
+        ClearReport(c);
+        for (const char* line : {"L0", "L1"}) {
+            c.chart.OutLine = line;
+            AddReportLine(c);
+        }
+        c.chart.DataLines = QStringList{"listing", ""};
+        c.chart.DataLineCount = 1;
+        const QString firstName = k.savedAs == Data ? "FIRST.DOC" : "n_report/FIRST.TXT";
+        const QString first = app.path(firstName);
+        auto run = [&](Window w, bool saveAs, const SaveDialogFn& dialog) {
+            if (w == Data)
+                saveAs ? SaveDataFileAs(c, dialog) : SaveDataFile(c, dialog);
+            else
+                saveAs ? SaveReportFileAs(c, dialog) : SaveReportFile(c, dialog);
+        };
+        run(k.savedAs, true, [&](const SaveDialogSetup&) { return first; });
+        const QByteArray firstContents = app.read(firstName);
+        ASSERT_FALSE(firstContents.isEmpty());
+
+        int asked = 0;
+        const QString second = app.path("SECOND.TXT");
+        run(k.saved, false, [&](const SaveDialogSetup& s) {
+            ++asked;
+            EXPECT_EQ(s.defaultExt, k.saved == Data ? "doc" : "txt");
+            return second;
+        });
+        EXPECT_EQ(asked, k.asks ? 1 : 0) << k.savedAs << " then " << k.saved;
+        if (k.asks) {
+            EXPECT_EQ(app.read(firstName), firstContents);
+            EXPECT_TRUE(QFile::exists(second));
+            EXPECT_EQ(c.shell.SaveFileName, second);
+            // The next plain Save of the same window writes there without asking.
+            run(k.saved, false, [&](const SaveDialogSetup&) {
+                ++asked;
+                return QString();
+            });
+            EXPECT_EQ(asked, 1);
+        } else {
+            EXPECT_FALSE(QFile::exists(second));
+            EXPECT_EQ(c.shell.SaveFileName, first);
+        }
+        EXPECT_TRUE(app.prompt.shown.empty());
     }
 }

@@ -3,6 +3,8 @@
 #include "fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -330,4 +332,62 @@ TEST(Settings, FailedWriteIsReportedAndLeavesNoPartFile) {
         ASSERT_TRUE(SaveSettings(app.c));
         EXPECT_FALSE(app.read("Zenolith.INI").contains('x'));
     }
+}
+
+// The main window's place and size are Single cells: values far beyond any
+// screen (or beyond the 32-bit range) are brought within the clamp range
+// instead of reaching the window, and the reading goes on.
+TEST(Settings, MainWindowPlacementIsClamped) {
+    struct Case {
+        const char* line;
+        float ZenolithTop, ZenolithLeft, ZenolithHeight, ZenolithWidth;
+    } cases[] = {
+        {"ZenolithLeft=-2147483648", 0, -1e6f, 675, 10860},
+        {"ZenolithLeft= 1e10", 0, 1e6f, 675, 10860},
+        {"ZenolithLeft= 2147483647", 0, 1e6f, 675, 10860},
+        {"ZenolithTop= 1500", 1500, 0, 675, 10860},
+        {"ZenolithTop=-999999", -999999, 0, 675, 10860},
+        {"ZenolithTop=-1e30", -1e6f, 0, 675, 10860},
+        {"ZenolithHeight= 1e30", 0, 0, 1e6f, 10860},
+        {"ZenolithWidth= 3e38", 0, 0, 675, 1e6f},
+        {"ZenolithWidth=-5", 0, 0, 675, 10860}, // not positive: the default stays
+    };
+    for (const Case& k : cases) {
+        TempApp app;
+        app.write("Zenolith.INI", kHeader + QByteArray(k.line) + "\r\nDataLeft= 15\r\n");
+        LoadSettings(app.c);
+        EXPECT_EQ(app.c.shell.ZenolithTop, k.ZenolithTop) << k.line;
+        EXPECT_EQ(app.c.shell.ZenolithLeft, k.ZenolithLeft) << k.line;
+        EXPECT_EQ(app.c.shell.ZenolithHeight, k.ZenolithHeight) << k.line;
+        EXPECT_EQ(app.c.shell.ZenolithWidth, k.ZenolithWidth) << k.line;
+        EXPECT_EQ(app.c.text.DataWindowLeft, 15) << k.line;
+    }
+    EXPECT_EQ(ClampSingleTwips(NAN), 0);
+}
+
+// Temporaries of the settings file left by a save that was killed midway are
+// removed at start-up; nothing else in the program folder is touched.
+TEST(Settings, StaleTemporariesAreRemovedAtStartUp) {
+    struct Case {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"Zenolith.INI.AbC123", true},  {"ZENOLITH.INI.x1y2z3", true},
+        {"zenolith.ini.000000", true},  {"Zenolith.INI.12345", false},
+        {"Zenolith.INI.1234567", false}, {"Zenolith.INI.AbC-12", false},
+        {"NAMES.FIL.AbC123", false},    {"Zenolith.INI.bak", false},
+        {"xZenolith.INI.AbC123", false},
+    };
+    TempApp app;
+    app.write("Zenolith.INI", kHeader + "DataLeft= 15\r\n");
+    for (const Case& k : cases)
+        app.write(k.name, "FontSize= 10\r\n");
+    ASSERT_TRUE(QDir(app.dir.path()).mkdir("Zenolith.INI.ABCDEF")); // a folder stays
+    LoadSettings(app.c);
+    for (const Case& k : cases)
+        EXPECT_EQ(QFile::exists(app.path(k.name)), !k.removed) << k.name;
+    EXPECT_TRUE(QDir(app.path("Zenolith.INI.ABCDEF")).exists());
+    EXPECT_EQ(app.c.text.DataWindowLeft, 15);
+    EXPECT_EQ(app.c.text.DataFontSize, 8.5);
+    EXPECT_EQ(RemoveStaleSettingsTemporaries(app.c), 0);
 }

@@ -47,6 +47,7 @@ const QString kNoData = QStringLiteral("No data to write to file.");
 
 SaveSource DataSource(Context& c) {
     SaveSource source;
+    source.owner = kDataWindowSave;
     source.lineCount = c.chart.DataLineCount;
     source.setup.defaultExt = QStringLiteral("doc");
     source.setup.initialDir = c.shell.AppPath;
@@ -69,11 +70,12 @@ void SaveFromWindow(Context& c, const SaveSource& source, const SaveDialogFn& di
         return;
     }
     QString path = c.shell.SaveFileName;
-    if (askName || path.isEmpty()) {
+    if (askName || path.isEmpty() || c.shell.SaveFileOwner != source.owner) {
         path = dialog ? dialog(source.setup) : QString();
         if (path.isEmpty())
             return; // cancelled: SaveFileName keeps its value
         c.shell.SaveFileName = path;
+        c.shell.SaveFileOwner = source.owner;
     }
     QString error;
     if (source.write(path, &error))

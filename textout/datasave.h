@@ -41,21 +41,30 @@ struct SaveDialogSetup {
 // Runs a modal Save dialog; returns the chosen path, or "" when cancelled.
 using SaveDialogFn = std::function<QString(const SaveDialogSetup&)>;
 
-// What the data and the report window save: how many lines they hold (0:
-// nothing to save), how the dialog proposes a file, and the writer.
+// The windows that share the save target SaveFileName.
+enum SaveOwner { kNoSaveOwner = 0, kDataWindowSave = 1, kReportWindowSave = 2 };
+
+// What the data and the report window save: which window saves, how many
+// lines it holds (0: nothing to save), how the dialog proposes a file, and
+// the writer.
 struct SaveSource {
+    int owner = kNoSaveOwner;
     long lineCount = 0;
     SaveDialogSetup setup;
     std::function<bool(const QString& path, QString* error)> write;
 };
 // The Save road both windows share: an empty source gives "No data to write
-// to file."; Save writes to SaveFileName unless it is empty or `askName`;
-// otherwise the dialog asks, SaveFileName takes the answer (a cancel leaves
-// it) and the file is written. A file that cannot be written is told, naming it.
+// to file."; Save writes to SaveFileName unless it is empty, was chosen by
+// the other window's Save As (so that a listing never overwrites a saved
+// report, nor the reverse), or `askName`; otherwise the dialog asks,
+// SaveFileName takes the answer and the source's window as its owner (a
+// cancel leaves both) and the file is written. A file that cannot be written
+// is told, naming it.
 void SaveFromWindow(Context& c, const SaveSource& source, const SaveDialogFn& dialog, bool askName);
 
 // The data window's Save: writes to SaveFileName, or runs Save As when it is
-// empty. An empty buffer gives "No data to write to file.".
+// empty or was chosen by the report window. An empty buffer gives "No data
+// to write to file.".
 void SaveDataFile(Context& c, const SaveDialogFn& dialog);
 // The data window's Save As: asks for a name (proposing DefaultSaveName +
 // ".DOC" in the program folder), keeps it in SaveFileName and writes there.

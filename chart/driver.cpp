@@ -280,11 +280,7 @@ void CalculateCharts(Context& c) {
             c.listTransitInterpsDay(c);
     } else {
         BeginNatalPage(c);
-        ListNatalData(c);
-        for (int j = 1; j <= s.PointCount; ++j) {
-            s.WorkLon[j] = s.NatalLon[j];
-            s.WorkDecl[j] = s.NatalDecl[j];
-        }
+        ListNatalData(c); // leaves the natal chart as the working set
         ListNatalAspects(c);
     }
     ShowDataPage(c);

@@ -141,17 +141,38 @@ void BeginSynastryPage(Context& c) {
     WriteDiurnalDataLine(c);
 }
 
+namespace {
+
+template <typename Lon, typename Cusps>
+void CopyIntoWork(ChartState& s, const Lon& lon, const Lon& decl, const Cusps& cusps,
+                  const QString& houseText, const QString& retro) {
+    for (int k = 1; k <= s.PointCount && k <= kPointCount; ++k) {
+        s.WorkLon[k] = lon[k];
+        s.WorkDecl[k] = decl[k];
+    }
+    for (int k = 1; k <= 13; ++k)
+        s.WorkCusps[k] = cusps[k];
+    s.WorkHouseText = houseText;
+    s.WorkRetro = retro;
+}
+
+} // namespace
+
+void CopyNatalIntoWork(Context& c) {
+    ChartState& s = c.chart;
+    CopyIntoWork(s, s.NatalLon, s.NatalDecl, s.NatalCusps, s.NatalHouseText, s.NatalRetro);
+}
+
+void CopyTransitIntoWork(Context& c) {
+    ChartState& s = c.chart;
+    CopyIntoWork(s, s.TransitLon, s.TransitDecl, s.TransitCusps, s.TransitHouseText,
+                 s.TransitRetro);
+}
+
 void ListNatalData(Context& c) {
     ChartState& s = c.chart;
     s.ChartKind = 0;
-    for (int k = 1; k <= s.PointCount; ++k) {
-        s.WorkLon[k] = s.NatalLon[k];
-        s.WorkDecl[k] = s.NatalDecl[k];
-    }
-    for (int k = 1; k <= 13; ++k)
-        s.WorkCusps[k] = s.NatalCusps[k];
-    s.WorkHouseText = s.NatalHouseText;
-    s.WorkRetro = s.NatalRetro;
+    CopyNatalIntoWork(c);
     ListHouseCusps(c);
     ListNatalPositions(c);
 }
@@ -166,14 +187,7 @@ void ListTransitData(Context& c) {
     else
         AddLine(c, QStringLiteral("  TRANSIT POSITIONS"));
     WriteDiurnalDataLine(c);
-    for (int k = 1; k <= s.PointCount; ++k) {
-        s.WorkLon[k] = s.TransitLon[k];
-        s.WorkDecl[k] = s.TransitDecl[k];
-    }
-    for (int k = 1; k <= 13; ++k)
-        s.WorkCusps[k] = s.TransitCusps[k];
-    s.WorkHouseText = s.TransitHouseText;
-    s.WorkRetro = s.TransitRetro;
+    CopyTransitIntoWork(c);
     ListHouseCusps(c);
     ListWorkPositions(c);
 }

@@ -23,6 +23,11 @@ void BeginNatalPage(Context& c);                 // NewDataPage, WriteNatalTitle
 void BeginNatalDiurnalPage(Context& c);          // NewDataPage, WriteNatalTitleWithDiurnalDate
 void BeginSynastryPage(Context& c);              // natal title, second person's data line
 
+// Make the natal or the transit chart the working set: longitudes and
+// declinations of points 1 to PointCount, cusps, house text and retrograde marks.
+void CopyNatalIntoWork(Context& c);
+void CopyTransitIntoWork(Context& c);
+
 // Listings of the natal set (ChartKind 0) and of the transit set (ChartKind 3).
 void ListNatalData(Context& c);
 void ListTransitData(Context& c);

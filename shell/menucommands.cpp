@@ -12,22 +12,6 @@
 
 namespace zen {
 
-void CopyNatalIntoWork(Context& c) {
-    ChartState& s = c.chart;
-    for (int k = 1; k <= s.PointCount && k <= kPointCount; ++k) {
-        s.WorkLon[k] = s.NatalLon[k];
-        s.WorkDecl[k] = s.NatalDecl[k];
-    }
-}
-
-void CopyTransitIntoWork(Context& c) {
-    ChartState& s = c.chart;
-    for (int k = 1; k <= s.PointCount && k <= kPointCount; ++k) {
-        s.WorkLon[k] = s.TransitLon[k];
-        s.WorkDecl[k] = s.TransitDecl[k];
-    }
-}
-
 void ListNatalDataPage(Context& c) {
     BeginNatalPage(c);
     ListNatalData(c);

@@ -13,11 +13,6 @@
 namespace zen {
 struct Context;
 
-// WorkLon = NatalLon and WorkDecl = NatalDecl for points 1 to PointCount;
-// CopyTransitIntoWork the same from TransitLon and TransitDecl.
-void CopyNatalIntoWork(Context& c);
-void CopyTransitIntoWork(Context& c);
-
 // Data > "&Natal Data": the natal title, house cusps and positions.
 void ListNatalDataPage(Context& c);
 // Data > "Natal &Aspects": the natal aspect grid of the natal chart.

@@ -3,6 +3,7 @@
 #include "chart/basic.h"
 #include "chart/databuffer.h"
 #include "chart/driver.h"
+#include "chart/housesystems.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
@@ -90,23 +91,16 @@ void Zenolith::BuildMenuBar() {
     mnuInputData = AddBarCommand("mnuInputData", QStringLiteral("&Input"), &Z::mnuInputData_Click);
 
     mnuHouseSystem = AddMenu("mnuHouseSystem", QStringLiteral("Hou&ses"));
-    const struct {
-        const char* name;
-        const char* caption;
-        Handler handler;
-    } houses[] = {
-        {"mnuHousePlacidus", "&Placidus", &Z::mnuHousePlacidus_Click},
-        {"mnuHouseRegiomontanus", "&Regiomontanus", &Z::mnuHouseRegiomontanus_Click},
-        {"mnuHouseKoch", "&Koch", &Z::mnuHouseKoch_Click},
-        {"mnuHouseCampanus", "&Campanus", &Z::mnuHouseCampanus_Click},
-        {"mnuHousePorphyry", "P&orphyry", &Z::mnuHousePorphyry_Click},
-        {"mnuHouseAlcabitus", "Alca&bitus", &Z::mnuHouseAlcabitus_Click},
-        {"mnuHouseTopocentric", "&Topocentric", &Z::mnuHouseTopocentric_Click},
-    };
-    int k = 0;
-    for (const auto& h : houses) {
-        QAction* item = AddCommand(mnuHouseSystem, h.name, QString::fromLatin1(h.caption),
-                                   QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_F1 + k++)), h.handler);
+    // The handlers in the order of the house-system table.
+    const Handler houseHandlers[kHouseSystems.size()] = {
+        &Z::mnuHousePlacidus_Click,  &Z::mnuHouseRegiomontanus_Click, &Z::mnuHouseKoch_Click,
+        &Z::mnuHouseCampanus_Click,  &Z::mnuHousePorphyry_Click,      &Z::mnuHouseAlcabitus_Click,
+        &Z::mnuHouseTopocentric_Click};
+    for (int k = 0; k < int(kHouseSystems.size()); ++k) {
+        const HouseSystem& h = kHouseSystems[k];
+        QAction* item = AddCommand(mnuHouseSystem, h.menuItem, QString::fromLatin1(h.caption),
+                                   QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_F1 + k)),
+                                   houseHandlers[k]);
         item->setCheckable(true);
         houseItems_ << item;
     }

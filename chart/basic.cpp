@@ -20,15 +20,15 @@ Decimal ToDecimal(double x, int sig) {
     x = std::fabs(x);
     if (x == 0 || !std::isfinite(x))
         return d;
+    // "d.ddde+XX": the digits before the exponent, then the exponent.
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, sig - 1);
-    std::string s(buf, res.ptr);
-    auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    d.exp10 = std::stoi(s.substr(e + 1));
-    for (char c : mant)
-        if (c >= '0' && c <= '9')
-            d.digits += c;
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, sig - 1);
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits += *p;
+    if (p < res.ptr)
+        std::from_chars(p + 1 + (p[1] == '+'), res.ptr, d.exp10);
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -145,9 +145,10 @@ QString CStrSingle(float x) { return StrDigits(x, 7, false); }
 
 QString Format(double x, const QString& pattern) {
     // Split the pattern into a literal prefix, the number part and a suffix.
-    int first = -1, last = -1;
-    for (int i = 0; i < pattern.size(); ++i) {
-        if (IsPlaceholder(pattern[i]) || pattern[i] == u'.') {
+    const QStringView pat(pattern);
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < pat.size(); ++i) {
+        if (IsPlaceholder(pat[i]) || pat[i] == u'.') {
             if (first < 0)
                 first = i;
             last = i;
@@ -155,12 +156,10 @@ QString Format(double x, const QString& pattern) {
     }
     if (first < 0)
         return pattern;
-    const QString prefix = pattern.left(first);
-    const QString suffix = pattern.mid(last + 1);
-    const QString body = pattern.mid(first, last - first + 1);
-    const int dot = body.indexOf(u'.');
-    const QString intPart = dot < 0 ? body : body.left(dot);
-    const QString fracPart = dot < 0 ? QString() : body.mid(dot + 1);
+    const QStringView body = pat.sliced(first, last - first + 1);
+    const qsizetype dot = body.indexOf(u'.');
+    const QStringView intPart = dot < 0 ? body : body.first(dot);
+    const QStringView fracPart = dot < 0 ? QStringView() : body.sliced(dot + 1);
 
     int minInt = 0;
     bool seenZero = false;
@@ -180,17 +179,17 @@ QString Format(double x, const QString& pattern) {
     }
 
     // Round the 15-digit decimal form of |x| half away from zero at nFrac.
-    Decimal d = ToDecimal(x, 15);
+    const Decimal d = ToDecimal(x, 15);
     std::string intDigits, fracDigits;
     if (!d.digits.empty()) {
         // Place digits on a fixed grid: position p holds the digit of 10^p.
-        int lowest = -nFrac;
-        int highest = std::max(d.exp10, 0);
+        const int lowest = -nFrac;
+        const int highest = std::max(d.exp10, 0);
         std::string grid(highest - lowest + 2, '0'); // index 0 is a carry slot
         auto slot = [&](int p) -> char& { return grid[highest + 1 - p]; };
         bool roundUp = false;
         for (size_t k = 0; k < d.digits.size(); ++k) {
-            int p = d.exp10 - int(k);
+            const int p = d.exp10 - int(k);
             if (p >= lowest)
                 slot(p) = d.digits[k];
             else if (p == lowest - 1)
@@ -209,27 +208,33 @@ QString Format(double x, const QString& pattern) {
                 }
             }
         }
-        std::string all = grid;
-        std::string ip = all.substr(0, all.size() - nFrac);
-        fracDigits = all.substr(all.size() - nFrac);
-        size_t nz = ip.find_first_not_of('0');
-        intDigits = nz == std::string::npos ? "" : ip.substr(nz);
+        const size_t intEnd = grid.size() - nFrac;
+        fracDigits.assign(grid, intEnd, std::string::npos);
+        const size_t nz = grid.find_first_not_of('0');
+        if (nz < intEnd)
+            intDigits.assign(grid, nz, intEnd - nz);
     } else {
-        fracDigits = std::string(nFrac, '0');
+        fracDigits.assign(nFrac, '0');
     }
     const bool isZero = intDigits.empty() && fracDigits.find_first_not_of('0') == std::string::npos;
-    while ((int)intDigits.size() < minInt)
-        intDigits = "0" + intDigits;
+    if ((int)intDigits.size() < minInt)
+        intDigits.insert(0, minInt - intDigits.size(), '0');
     while ((int)fracDigits.size() > minFrac && fracDigits.back() == '0')
         fracDigits.pop_back();
 
-    std::string out;
+    const QStringView suffix = pat.sliced(last + 1);
+    QString out;
+    out.reserve(first + 2 + qsizetype(intDigits.size() + fracDigits.size()) + suffix.size());
+    out.append(pat.first(first));
     if (x < 0 && !isZero)
-        out += '-';
-    out += intDigits;
-    if (dot >= 0)
-        out += "." + fracDigits;
-    return prefix + QString::fromLatin1(out.c_str()) + suffix;
+        out.append(u'-');
+    out.append(QLatin1StringView(intDigits.data(), qsizetype(intDigits.size())));
+    if (dot >= 0) {
+        out.append(u'.');
+        out.append(QLatin1StringView(fracDigits.data(), qsizetype(fracDigits.size())));
+    }
+    out.append(suffix);
+    return out;
 }
 
 QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }

@@ -5,8 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 namespace zen {
+
+struct TextFileCache;    // textout/interpretation.cpp
+struct TransitTextCache; // textout/transitinterp.cpp
 
 struct TextState {
     // The data window's text font: name, size in points, bold and italic as
@@ -38,6 +42,17 @@ struct TextState {
     // The keyword grid's text for the next message box; each matched click
     // replaces it.
     QString KeywordText;
+    // The transit interpretation files as last read, searched in memory.
+    std::shared_ptr<TransitTextCache> TransitTexts;
+    // The key and the full path of the data-window interpretation readers.
+    QString InterpretationKey;
+    QString InterpretationFile;
+    // Interpretation text files held in memory, each read once and read again
+    // when it changes on disk.
+    std::shared_ptr<TextFileCache> FileCache;
+    // Files the report readers could not read since the last report began,
+    // each once, in the order met.
+    QStringList ReportUnreadFiles;
 };
 
 } // namespace zen

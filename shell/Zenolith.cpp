@@ -25,8 +25,12 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "textout/FrmTip.h"
+#include "textout/KEY_WORD.h"
 #include "textout/Keywords.h"
+#include "textout/MEANINGS.h"
 #include "textout/OutputD1.h"
+#include "textout/ReportProgressWindow.h"
+#include "textout/transitinterp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -292,6 +296,9 @@ void Zenolith::InstallWindowHooks() {
     InstallTimeZoneWindow(c, this);
     c.unloadTipWindow = [] { UnloadWindow("frmTip"); };
     c.showTipWindow = [this] { ShowTipWindow(c, this); };
+    // The chart computation's default listing with option 33 and Data >
+    // Transit Interpretations list the day's transit interpretations.
+    c.listTransitInterpsDay = [](Context& cx) { ListTransitInterpsDay(cx); };
 }
 
 void Zenolith::UnloadWindow(const char* objectName) {
@@ -555,11 +562,18 @@ void Zenolith::mnuWheelsKirrovan_Click() {}
 void Zenolith::mnuWheels_90_natal_Click() {}
 void Zenolith::mnuWheels_90_natal_transit_Click() {}
 
-// Likewise the meanings and keyword-system windows and the interpretation reports.
-void Zenolith::mnuDataMeaningsNatal_Click() {}
-void Zenolith::mnuKeywordsSystem_Click() {}
-void Zenolith::mnuReportNatal_Click() {}
-void Zenolith::mnuReportTransit_Click() {}
+// A fresh meanings or keyword-system window each time: any open one is
+// unloaded first.
+void Zenolith::mnuDataMeaningsNatal_Click() {
+    UnloadWindow("MEANINGS");
+    ShowMeanings(c, outputD1_, this);
+}
+void Zenolith::mnuKeywordsSystem_Click() {
+    UnloadWindow("KEY_WORD");
+    ShowKeyWord(c, outputD1_, this);
+}
+void Zenolith::mnuReportNatal_Click() { RunNatalReport(c, this); }
+void Zenolith::mnuReportTransit_Click() { RunTransitReport(c, this); }
 
 // A fresh keyword grid each time: any open one is unloaded first.
 void Zenolith::mnuKeywordsGeneral_Click() {

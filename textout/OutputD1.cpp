@@ -5,8 +5,10 @@
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "platform/files.h"
+#include "textout/NewDate.h"
 #include "textout/PrntFile.h"
 #include "textout/printfile.h"
+#include "textout/transitinterp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -420,10 +422,19 @@ void OutputD1::mnuPrintData_Click() {
     PrintData(c, [this] { ShowPrintPreview(this, c); });
 }
 
-// The daily transit interpretations give these their work.
-void OutputD1::mnuMoreZForward_Click() {}
-void OutputD1::mnuMoreBackward_Click() {}
-void OutputD1::mnuMoreNewDate_Click() {}
+// The next and the previous day of the daily transit interpretations.
+void OutputD1::mnuMoreZForward_Click() { TransitInterpsForward(c); }
+void OutputD1::mnuMoreBackward_Click() { TransitInterpsBackward(c); }
+
+// A day of the user's choice: the new-date dialog (modal) may set
+// TransitDayNumber; then that day is listed as Forward lists.
+void OutputD1::mnuMoreNewDate_Click() {
+    {
+        NewDate dialog(c, this);
+        dialog.exec();
+    }
+    TransitInterpsForward(c);
+}
 
 void OutputD1::mnuHelp_Click() {
     c.shell.HelpFileName = QStringLiteral("\\OUTPUTD1.HLP");

@@ -50,7 +50,7 @@ public:
     void SetCaption(const QString& caption) override;
 
     // Shows the More menu and its New Date item (daily transit interpretations).
-    void ShowMoreMenu();
+    void ShowMoreMenu() override;
     // Closes the window; the next use loads it again.
     void Unload();
     bool IsLoaded() const { return loaded; }

@@ -60,10 +60,10 @@ bool FindTransitEntry(const QStringList& lines, const QString& key, bool tenEmpt
                       QStringList& body);
 
 // The same rule on the program-folder file `fileName` ("SUN_TR.TXT"), through
-// the in-memory copy. False when the file is missing, unreadable or holds no
-// such heading.
-bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key,
-                        QStringList& body);
+// the in-memory copy, which is compared with the file on disk once for each
+// day listed. False when the file is missing, unreadable or holds no such
+// heading.
+bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key, QStringList& body);
 
 // The checks of the transit entry window's time, zone and place, with the
 // transit window's message for a failing group. True when they pass.

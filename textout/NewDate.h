@@ -1,0 +1,44 @@
+#pragma once
+// The new transit date dialog: shows the day that TransitDayNumber names as
+// month, day and year and, on OK, turns the typed date back into
+// TransitDayNumber through the same calendar, so every date it shows comes
+// back unchanged. Fields take digits and Backspace only; OK with an empty
+// field keeps the dialog open and says what is missing. Closing it with the
+// close box changes nothing. Modal; its caller lists the day afterwards.
+
+#include "chart/context.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zen {
+
+class NewDate : public QDialog {
+    Q_OBJECT
+  public:
+    explicit NewDate(Context& c, QWidget* parent = nullptr);
+
+    QLabel* lblMonth = nullptr;
+    QLabel* lblDay = nullptr;
+    QLabel* lblYear = nullptr;
+    QLineEdit* txtMonth = nullptr;
+    QLineEdit* txtDay = nullptr;
+    QLineEdit* txtYear = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+  public slots:
+    void cmdOK_Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Form_Load();
+    Context& c;
+};
+
+} // namespace zen

@@ -1,0 +1,354 @@
+#include "textout/transitinterp.h"
+
+#include "chart/angles.h"
+#include "chart/aspects.h"
+#include "chart/basic.h"
+#include "chart/calendar.h"
+#include "chart/context.h"
+#include "chart/databuffer.h"
+#include "chart/ephemeris.h"
+#include "chart/inputcheck.h"
+#include "platform/files.h"
+#include "platform/regional.h"
+#include "textout/reportstore.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cmath>
+#include <map>
+
+namespace zen {
+
+// One file of the program folder as last read: its lines and, for each
+// heading text (leading blanks removed, case folded), the first line that
+// carries it within the part of the file a search reaches.
+struct TransitTextCache {
+    struct File {
+        QString path;
+        bool readable = false;
+        QDateTime modified;
+        qint64 size = -1;
+        QStringList lines;
+        bool indexed = false;
+        bool tenEmptyLinesEnd = false;
+        QHash<QString, int> headings;
+        long checkedRun = -1;
+    };
+    std::map<QString, File> files; // by the name as the caller gives it
+    long run = 0;                  // one per listed day: files are checked once a day
+};
+
+namespace {
+
+// The body of the entry headed at line `heading`: up to the first empty line
+// or the end of the file.
+void CopyBody(const QStringList& lines, int heading, QStringList& body) {
+    body.clear();
+    for (int i = heading + 1; i < lines.size() && !lines[i].isEmpty(); ++i)
+        body << lines[i];
+}
+
+// The heading text a line offers: without its leading blanks, case folded.
+QString HeadingText(const QString& line) { return LTrim(line).toCaseFolded(); }
+
+void IndexFile(TransitTextCache::File& f, bool tenEmptyLinesEnd) {
+    f.headings.clear();
+    int emptyRun = 0;
+    for (int i = 0; i < f.lines.size(); ++i) {
+        if (f.lines[i].isEmpty()) {
+            if (++emptyRun >= 10 && tenEmptyLinesEnd)
+                break;
+            continue;
+        }
+        emptyRun = 0;
+        const QString heading = HeadingText(f.lines[i]);
+        if (!f.headings.contains(heading))
+            f.headings.insert(heading, i);
+    }
+    f.indexed = true;
+    f.tenEmptyLinesEnd = tenEmptyLinesEnd;
+}
+
+TransitTextCache& Cache(Context& c) {
+    if (!c.text.TransitTexts)
+        c.text.TransitTexts = std::make_shared<TransitTextCache>();
+    return *c.text.TransitTexts;
+}
+
+// The file `name` brought up to date with the disk once per run.
+TransitTextCache::File& CachedFile(Context& c, const QString& name) {
+    TransitTextCache& cache = Cache(c);
+    TransitTextCache::File& f = cache.files[name];
+    if (f.checkedRun == cache.run)
+        return f;
+    f.checkedRun = cache.run;
+    f.path = c.AppFile(name);
+    const QFileInfo info(f.path);
+    if (!info.isFile()) {
+        f.readable = f.indexed = false;
+        f.lines.clear();
+        f.headings.clear();
+        f.size = -1;
+        return f;
+    }
+    if (f.readable && info.lastModified() == f.modified && info.size() == f.size)
+        return f;
+    f.lines.clear();
+    f.readable = ReadTextLines(f.path, f.lines);
+    f.modified = info.lastModified();
+    f.size = info.size();
+    f.indexed = false;
+    return f;
+}
+
+const QString& Name(const Context& c, int point) { return c.shell.PointNames[point]; }
+
+QString Word(const Context& c, int code) { return RTrim(Field(c.shell.AspectNames, 12, code)); }
+
+// Full English weekday name of a Julian day number.
+QString WeekdayName(double dayNumber) {
+    static const char* const names[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                        "Friday", "Saturday", "Sunday"};
+    const double k = dayNumber - 7 * std::floor(dayNumber / 7); // 0 = Monday
+    return QString::fromLatin1(names[int(k) % 7]);
+}
+
+// Where the lines of a day go.
+struct Sink {
+    bool report;
+    void Line(Context& c) const { report ? AddReportLine(c) : AddDataLine(c); }
+    void Blank(Context& c) const { report ? AddBlankReportLine(c) : AddBlankDataLine(c); }
+};
+
+bool ListDay(Context& c, const Sink& out) {
+    ChartState& s = c.chart;
+    // Each day looks at the files on disk once more.
+    ++Cache(c).run;
+    if (!CheckTransitMoment(c))
+        return false;
+    if (!LoadTransitOrbs(c))
+        return false;
+    const DiurnalMoment m = ReadDiurnalMoment(c);
+
+    int year = 0, month = 0, day = 0;
+    TransitDayDate(c, year, month, day);
+    s.EphDay = day;
+    s.EphMonth = month;
+    s.EphYear = year;
+    double h = m.hour;
+    if (m.am) {
+        if (Int(h) == 12)
+            h -= 12;
+    } else if (Int(h) != 12) {
+        h += 12;
+    }
+    s.EphHourUT = float(h + m.zone);
+    s.EphMinute = float(m.minute);
+    s.EphLongitude = m.longitude;
+    s.EphLatitude = m.latitude;
+    ComputePositions(c);
+    // Chiron (body 15) is not listed; any other body that failed leaves the
+    // day without positions to list.
+    for (const EphemerisError& e : s.EphErrors)
+        if (e.body != 15) {
+            c.MsgBox(EphemerisErrorText(c), Prompt::Exclamation, QStringLiteral("Warning!"));
+            return false;
+        }
+    s.DiurnalDay = day;
+    s.DiurnalMonth = month;
+    s.DiurnalYear = year;
+    const double node = s.Option(49) == 0 ? s.MeanNodeLon : s.TrueNodeLon;
+    s.WorkLon[kNorthNode] = node;
+    s.WorkLon[kSouthNode] = NormalizeDegrees(node + 180);
+
+    if (!out.report) {
+        s.MoreMenuShown = 1;
+        if (c.dataWindow)
+            c.dataWindow->ShowMoreMenu();
+        out.Blank(c);
+        s.OutLine = Space(20) + QStringLiteral("TRANSITING PLANET ASPECTS TO NATAL PLANETS");
+        out.Line(c);
+    }
+    out.Blank(c);
+
+    s.OutLine = Space(5) + WeekdayName(s.TransitDayNumber) + QStringLiteral(", ") +
+                FormatDayMonthYear(year, month, day) + QStringLiteral(" - ") + s.ChartName;
+    out.Line(c);
+    out.Blank(c);
+
+    auto writeBody = [&](const QStringList& body) {
+        for (const QString& line : body) {
+            s.OutLine = line;
+            out.Line(c);
+        }
+        out.Blank(c);
+    };
+
+    bool aspectWritten = false;
+    QStringList body;
+    for (int t = 1; t <= kTransitNatalPoints; ++t) {
+        if (s.Option(35) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
+            const QString key = RetrogradeKey(c, t);
+            if (LookUpTransitEntry(c, RetroFileName(), key, body)) {
+                s.OutLine = Space(5) + key;
+                out.Line(c);
+                writeBody(body);
+            }
+        }
+        if (t > kTransitFilePoints)
+            continue;
+        for (int n = 1; n <= kTransitNatalPoints; ++n) {
+            s.AspectSep = std::fabs(s.WorkLon[t] - s.NatalLon[n]);
+            FindTransitAspect(c);
+            if (s.AspectCode == kNoAspect || s.AspectCode == kParallel)
+                continue;
+            const QString key = TransitAspectKey(c, t, s.AspectCode, n);
+            const bool found = LookUpTransitEntry(c, TransitFileName(t), key, body);
+            s.OutLine = Space(5) + key + QStringLiteral(" (") +
+                        Format(std::fabs(s.AspectSep), QStringLiteral("0.0")) +
+                        QStringLiteral(" degree) - ") + RTrim(Name(c, t)) + QStringLiteral(" at ");
+            s.AngleIn = s.WorkLon[t];
+            AppendSignPosition(c);
+            out.Line(c);
+            // An aspect whose entry is missing is still shown, without a body.
+            writeBody(found ? body : QStringList());
+            aspectWritten = true;
+        }
+    }
+    if (!aspectWritten) {
+        s.OutLine = QStringLiteral("     No aspects today.");
+        out.Line(c);
+        if (out.report)
+            out.Blank(c);
+    }
+    s.TransitDayNumber += 1;
+    if (!out.report)
+        out.Blank(c);
+    return true;
+}
+
+void StepAndList(Context& c, double step) {
+    if (!CheckTransitMoment(c))
+        return;
+    HourglassGuard hourglass(c);
+    c.chart.TransitDayNumber += step;
+    NewDataPage(c);
+    if (!ListTransitInterpsDay(c))
+        c.chart.TransitDayNumber -= step; // the day shown stays the one to go on from
+    ShowDataPage(c);
+}
+
+} // namespace
+
+QString TransitFileName(int point) {
+    static const char* const files[] = {"",           "SUN_TR.TXT", "MER_TR.TXT", "VEN_TR.TXT",
+                                        "MAR_TR.TXT", "JUP_TR.TXT", "SAT_TR.TXT", "URA_TR.TXT",
+                                        "NEP_TR.TXT", "PLU_TR.TXT", "MOO_TR.TXT", "NN_TR.TXT",
+                                        "SN_TR.TXT"};
+    if (point < 1 || point > kTransitFilePoints)
+        return QString();
+    return QString::fromLatin1(files[point]);
+}
+
+QString RetroFileName() { return QStringLiteral("RETRO.TXT"); }
+
+QString TransitAspectKey(const Context& c, int transiting, int code, int natal) {
+    return RTrim(Name(c, transiting)) + u' ' + Word(c, code) + u' ' + Name(c, natal);
+}
+
+QString RetrogradeKey(const Context& c, int point) {
+    return RTrim(Name(c, point)) + QStringLiteral(" Retrograde");
+}
+
+bool FindTransitEntry(const QStringList& lines, const QString& key, bool tenEmptyLinesEnd,
+                      QStringList& body) {
+    int emptyRun = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) {
+            if (++emptyRun >= 10 && tenEmptyLinesEnd)
+                return false;
+            continue;
+        }
+        emptyRun = 0;
+        if (LTrim(lines[i]).compare(key, Qt::CaseInsensitive) == 0) {
+            CopyBody(lines, i, body);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key,
+                        QStringList& body) {
+    TransitTextCache::File& f = CachedFile(c, fileName);
+    if (!f.readable)
+        return false;
+    const bool tenEmptyLinesEnd = fileName.compare(RetroFileName(), Qt::CaseInsensitive) != 0;
+    if (!f.indexed || f.tenEmptyLinesEnd != tenEmptyLinesEnd)
+        IndexFile(f, tenEmptyLinesEnd);
+    const auto hit = f.headings.constFind(key.toCaseFolded());
+    if (hit == f.headings.constEnd())
+        return false;
+    CopyBody(f.lines, *hit, body);
+    return true;
+}
+
+bool CheckTransitMoment(Context& c) {
+    c.chart.InputErrorFlag = 0;
+    CheckDiurnalMoment(c);
+    return c.chart.InputErrorFlag == 0;
+}
+
+bool ListTransitInterpsDay(Context& c) { return ListDay(c, Sink{false}); }
+
+bool AddTransitReportDay(Context& c) { return ListDay(c, Sink{true}); }
+
+int AddTransitReportDays(Context& c, int days,
+                         const std::function<void(int done, int total)>& afterDay) {
+    int done = 0;
+    while (done < days) {
+        if (!AddTransitReportDay(c))
+            break;
+        ++done;
+        if (afterDay)
+            afterDay(done, days);
+    }
+    return done;
+}
+
+void TransitInterpsForward(Context& c) { StepAndList(c, 0); }
+
+void TransitInterpsBackward(Context& c) { StepAndList(c, -2); }
+
+void TransitDayDate(Context& c, int& year, int& month, int& day) {
+    ChartState& s = c.chart;
+    s.JulianDay = s.TransitDayNumber;
+    JulianDayToDateText(c);
+    const QStringList parts = s.DateText.split(u'/');
+    const auto part = [&](int i) { return int(Val(parts.value(i))); };
+    if (s.RegionalDateOrder == 2) {
+        year = part(0), month = part(1), day = part(2);
+    } else if (s.RegionalDateOrder == 1) {
+        day = part(0), month = part(1), year = part(2);
+    } else {
+        month = part(0), day = part(1), year = part(2);
+    }
+}
+
+bool SetTransitDayFromFields(Context& c, const QString& month, const QString& day,
+                             const QString& year) {
+    for (const QString* field : {&month, &day, &year})
+        if (Trim(*field).isEmpty())
+            return false;
+    ChartState& s = c.chart;
+    s.JdnDay = Val(day);
+    s.JdnMonth = Val(month);
+    s.JdnYear = Val(year);
+    DateToJulianDayNumber(c);
+    s.TransitDayNumber = s.JulianDayNumber;
+    return true;
+}
+
+} // namespace zen

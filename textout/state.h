@@ -9,6 +9,7 @@
 
 namespace zen {
 
+struct TextFileCache;    // textout/interpretation.cpp
 struct TransitTextCache; // textout/transitinterp.cpp
 
 struct TextState {
@@ -43,6 +44,15 @@ struct TextState {
     QString KeywordText;
     // The transit interpretation files as last read, searched in memory.
     std::shared_ptr<TransitTextCache> TransitTexts;
+    // The key and the full path of the data-window interpretation readers.
+    QString InterpretationKey;
+    QString InterpretationFile;
+    // Interpretation text files held in memory, each read once and read again
+    // when it changes on disk.
+    std::shared_ptr<TextFileCache> FileCache;
+    // Files the report readers could not read since the last report began,
+    // each once, in the order met.
+    QStringList ReportUnreadFiles;
 };
 
 } // namespace zen

@@ -1,0 +1,126 @@
+#include "textout/MEANINGS.h"
+
+#include "platform/Twips.h"
+#include "platform/WindowPlace.h"
+#include "textout/OptionGroup.h"
+#include "textout/OutputD1.h"
+
+#include <QPushButton>
+
+namespace zen {
+
+namespace {
+
+template <std::size_t N>
+QStringList Captions(const std::array<const char*, N>& captions) {
+    QStringList l;
+    for (const char* s : captions)
+        l << QString::fromLatin1(s);
+    return l;
+}
+
+constexpr int kRow = 255;       // twips between option buttons
+constexpr int kFrameWidth = 1455;
+constexpr int kFrameTop = 120;
+
+} // namespace
+
+MEANINGS::MEANINGS(Context& ctx, OutputD1* data, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      c(ctx), dataWindow(data) {
+    setObjectName(QStringLiteral("MEANINGS"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Natal Chart Meanings"));
+    QFont sans(QStringLiteral("MS Sans Serif"));
+    sans.setPointSizeF(8.25);
+    setFont(sans);
+
+    Option1 = new OptionGroup(this, "Option1", QStringLiteral("Sign/Asc Sign"),
+                              Captions(kSignCaptions), kRow, kFrameWidth);
+    Option2 = new OptionGroup(this, "Option2", QStringLiteral("Houses"),
+                              Captions(kHouseCaptions), kRow, kFrameWidth - 300);
+    Option3 = new OptionGroup(this, "Option3", QStringLiteral("Planets"),
+                              Captions(kMeaningPlanets), kRow, kFrameWidth);
+    Option4 = new OptionGroup(this, "Option4", QStringLiteral("Aspects"),
+                              Captions(kMeaningAspectKinds), kRow, kFrameWidth);
+    Option5 = new OptionGroup(this, "Option5", QStringLiteral("2nd Planet"),
+                              Captions(kMeaningPlanets), kRow, kFrameWidth);
+    int left = 120;
+    for (OptionGroup* g : {Option1, Option2, Option3, Option4, Option5}) {
+        g->move(Twips(left), Twips(kFrameTop));
+        left += PixelsToTwips(g->width()) + 120;
+    }
+    const int width = left;
+    const int buttonsTop = kFrameTop + PixelsToTwips(Option1->height()) + 180;
+
+    struct ButtonSpec {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+    };
+    const ButtonSpec specs[] = {{&OKRisingSign, "OKRisingSign", "&Rising sign"},
+                                {&OKSigns, "OKSigns", "Planet in &sign"},
+                                {&OKHouses, "OKHouses", "Planet &house"},
+                                {&OKAspects, "OKAspects", "&Aspects"},
+                                {&Command1, "Command1", "Hel&p"}};
+    const int buttonWidth = (width - 120 - 5 * 120) / 5;
+    int x = 120;
+    for (const ButtonSpec& s : specs) {
+        auto* b = new QPushButton(QString::fromLatin1(s.caption), this);
+        b->setObjectName(QString::fromLatin1(s.name));
+        b->setGeometry(TwipsRect(x, buttonsTop, buttonWidth, 375));
+        *s.button = b;
+        x += buttonWidth + 120;
+    }
+    setFixedSize(Twips(width), Twips(buttonsTop + 375 + 180));
+
+    connect(Option1, &OptionGroup::GotFocus, this, [this](int i) { choice.sign = i; });
+    connect(Option2, &OptionGroup::GotFocus, this, [this](int i) { choice.house = i; });
+    connect(Option3, &OptionGroup::GotFocus, this, [this](int i) { choice.planet = i; });
+    connect(Option4, &OptionGroup::GotFocus, this, [this](int i) { choice.aspectKind = i; });
+    connect(Option5, &OptionGroup::GotFocus, this, [this](int i) { choice.secondPlanet = i; });
+    connect(Option1, &OptionGroup::DblClick, this, &MEANINGS::OKRisingSign_Click);
+    connect(Option2, &OptionGroup::DblClick, this, &MEANINGS::OKHouses_Click);
+    connect(Option4, &OptionGroup::DblClick, this, &MEANINGS::OKAspects_Click);
+    connect(OKRisingSign, &QPushButton::clicked, this, &MEANINGS::OKRisingSign_Click);
+    connect(OKSigns, &QPushButton::clicked, this, &MEANINGS::OKSigns_Click);
+    connect(OKHouses, &QPushButton::clicked, this, &MEANINGS::OKHouses_Click);
+    connect(OKAspects, &QPushButton::clicked, this, &MEANINGS::OKAspects_Click);
+    connect(Command1, &QPushButton::clicked, this, &MEANINGS::Command1_Click);
+}
+
+void MEANINGS::Form_Load() {
+    choice = MeaningChoice{};
+    Option1->Select(choice.sign);
+    Option2->Select(choice.house);
+    Option3->Select(choice.planet);
+    Option4->Select(choice.aspectKind);
+    Option5->Select(choice.secondPlanet);
+    // Beside the data window, which is loaded hidden when it is not open.
+    if (dataWindow)
+        PlaceWindowAt(this, QRect(Twips(dataWindow->LeftTwips() + dataWindow->WidthTwips()),
+                                  Twips(c.text.DataWindowTop), width(), height()));
+    show();
+}
+
+void MEANINGS::OKRisingSign_Click() { RunMeaningLookup(c, RisingSignLookup(choice)); }
+void MEANINGS::OKSigns_Click() { RunMeaningLookup(c, PlanetInSignLookup(choice)); }
+void MEANINGS::OKHouses_Click() { RunMeaningLookup(c, PlanetInHouseLookup(choice)); }
+void MEANINGS::OKAspects_Click() { RunMeaningLookup(c, AspectLookup(choice)); }
+
+void MEANINGS::Command1_Click() {
+    const QString crlf = c.shell.Crlf;
+    c.MsgBox(QStringLiteral("1. Double-click on Sign/Asc Sign for interpretation.") + crlf +
+                 QStringLiteral("2. Double-click on House for interpretation.") + crlf +
+                 QStringLiteral("3. Double-click on Aspect for interpretation."),
+             Prompt::Information, QStringLiteral("Helpful Hints"));
+}
+
+MEANINGS* ShowMeanings(Context& c, OutputD1* dataWindow, QWidget* owner) {
+    auto* w = new MEANINGS(c, dataWindow, owner);
+    w->Form_Load();
+    return w;
+}
+
+} // namespace zen

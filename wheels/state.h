@@ -3,13 +3,60 @@
 // windows also use: the update record of the wheel's stepping, the header
 // lines and the ring work arrays.
 
+#include "chart/state.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 namespace zen {
 
-struct WheelState {
+// Cells of the ring glyph-placement engine (wheels/placement.h) for the ring
+// being placed: its slot layout, its entries sorted by longitude, the house
+// occupancy and slot cells, and what the engine hands the body drawing
+// routine for each placed entry. The wheel keeps one set in WheelState; the
+// dial runs the same engine on the same kind of cells.
+struct RingPlacement {
+    // Slot layout of the ring being placed: slots per house, degrees from one
+    // slot to the next, and per house number 1..12 the angle of slot 0 and the
+    // glyph radius (logical units).
+    int SlotsPerHouse = 7;
+    double SlotPitch = 4.0;
+    std::array<int, 13> RingSlotStartAngles{}, RingSlotRadii{};
+
+    // The ring's entries, 1..RingCount, sorted largest longitude first (then
+    // rotated so that a house spanning 0 Aries is walked in zodiacal order):
+    // longitude, body code (chart point, or the dial's list entry number) and
+    // house number. An entry without a house (a point that was not computed)
+    // is left out of the lists.
+    std::vector<double> RingLon, RingBody, RingHouse;
+    int RingCount = 0;
+
+    // Entries per house number 1..12; cusps and house sizes in degrees,
+    // Midheaven-first 1..12.
+    std::array<double, 13> HouseCount{};
+    CuspArray HouseCusp{}, HouseSize{};
+    // 1 where a slot is taken: cell (h - 1) * SlotsPerHouse + s is slot s of house h.
+    std::array<int, 201> SlotTaken{};
+
+    // The entry being placed and where its glyph goes (degrees, logical units).
+    double CurrentHouse = 0;
+    int HouseOrdinal = 0;
+    double CuspOffset = 0;
+    double CurrentSlot = 0;
+    int PulledSlot = 0;
+    double LoopIndex = 0;
+    double GlyphAngle = 0, GlyphRadius = 0;
+
+    // By body code: the display angle of each body for the aspect lines
+    // (kept from an earlier pass for a body this pass did not place), and 1
+    // for each body the last pass placed and drew, 0 for every other.
+    std::vector<double> BodyAngle = std::vector<double>(kPointCount + 1, 0.0);
+    std::vector<int> BodyPlaced = std::vector<int>(kPointCount + 1, 0);
+};
+
+struct WheelState : RingPlacement {
     // Update mode: 1 while the wheel steps a stored natal moment.
     int UpdateMode = 0;
     int UpdateMonth = 0, UpdateDay = 0, UpdateYear = 0;
@@ -22,7 +69,20 @@ struct WheelState {
     // The seven header lines (1..7) of the outer or only chart and of the inner chart.
     QStringList ChartHeader1, ChartHeader2;
     int WheelSwitched = 0;
-    std::vector<double> RingLon, RingBody;
+
+    // Kind of wheel: 1 single, 2 dual; rings drawn: 0 one, 1 two; 1 while the
+    // outer (or only) ring is placed, 0 during the inner ring; 1 during a
+    // full-page print.
+    int WheelKind = 1;
+    int WheelMode = 0;
+    int OuterRingPass = 1;
+    int PrintingWheel = 0;
+    // The wheel window's copies of the outer (or only) chart, made when it
+    // loads: longitudes and retrograde flags by chart point, cusps
+    // Midheaven-first 1..12.
+    PointArray OuterRingLon{};
+    QString OuterRingRetro;
+    CuspArray WheelCusps{};
 
     // The cusp-label table (HCDATA.DAT, entries 0..120: five (x, y) points per
     // cusp) and the outer ring's glyph radius at each whole degree (RADIUS.DAT,

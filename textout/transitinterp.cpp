@@ -122,10 +122,12 @@ struct Sink {
     void Blank(Context& c) const { report ? AddBlankReportLine(c) : AddBlankDataLine(c); }
 };
 
-bool ListDay(Context& c, const Sink& out) {
+// `newRun`: the files are compared with the disk again before their next
+// lookup (once per listing, once per report).
+bool ListDay(Context& c, const Sink& out, bool newRun) {
     ChartState& s = c.chart;
-    // Each day looks at the files on disk once more.
-    ++Cache(c).run;
+    if (newRun)
+        ++Cache(c).run;
     if (!CheckTransitMoment(c))
         return false;
     if (!LoadTransitOrbs(c))
@@ -301,15 +303,15 @@ bool CheckTransitMoment(Context& c) {
     return c.chart.InputErrorFlag == 0;
 }
 
-bool ListTransitInterpsDay(Context& c) { return ListDay(c, Sink{false}); }
+bool ListTransitInterpsDay(Context& c) { return ListDay(c, Sink{false}, true); }
 
-bool AddTransitReportDay(Context& c) { return ListDay(c, Sink{true}); }
+bool AddTransitReportDay(Context& c) { return ListDay(c, Sink{true}, true); }
 
 int AddTransitReportDays(Context& c, int days,
                          const std::function<void(int done, int total)>& afterDay) {
     int done = 0;
     while (done < days) {
-        if (!AddTransitReportDay(c))
+        if (!ListDay(c, Sink{true}, done == 0))
             break;
         ++done;
         if (afterDay)

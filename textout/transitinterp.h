@@ -61,7 +61,7 @@ bool FindTransitEntry(const QStringList& lines, const QString& key, bool tenEmpt
 
 // The same rule on the program-folder file `fileName` ("SUN_TR.TXT"), through
 // the in-memory copy, which is compared with the file on disk once for each
-// day listed. False when the file is missing, unreadable or holds no such
+// listing run (a data-window day, a report day, a whole report body). False when the file is missing, unreadable or holds no such
 // heading.
 bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key, QStringList& body);
 

@@ -1,6 +1,5 @@
 #include "wheels/PainterSurface.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <cmath>
@@ -43,12 +42,22 @@ bool PainterSurface::Finish() {
     return ended;
 }
 
-QFont PainterSurface::DeviceFont() const {
-    QFont font;
-    font.setFamily(Font().face);
-    font.setPointSizeF(Font().size);
-    font.setBold(Font().bold);
-    return QFont(font, device_);
+const QFont& PainterSurface::DeviceFont() const {
+    if (fontMadeFor_ != Font()) {
+        QFont font;
+        font.setFamily(Font().face);
+        font.setPointSizeF(Font().size);
+        font.setBold(Font().bold);
+        deviceFont_ = QFont(font, device_);
+        deviceMetrics_.emplace(deviceFont_, device_);
+        fontMadeFor_ = Font();
+    }
+    return deviceFont_;
+}
+
+const QFontMetricsF& PainterSurface::DeviceMetrics() const {
+    DeviceFont();
+    return *deviceMetrics_;
 }
 
 QPen PainterSurface::PenOf(Rgb colour) const {
@@ -126,20 +135,18 @@ void PainterSurface::DoFilledCircle(double x, double y, double r, Rgb fill, Rgb 
 void PainterSurface::DoText(double x, double y, const QString& text) {
     if (!painter_.isActive() || text.isEmpty())
         return;
-    const QFont font = DeviceFont();
-    painter_.setFont(font);
+    painter_.setFont(DeviceFont());
     painter_.setPen(ColorOf(ForeColor()));
-    const QFontMetricsF metrics(font, device_);
     const QPointF cell = Map(x, y);
-    painter_.drawText(QPointF(cell.x(), cell.y() + metrics.ascent()), text);
+    painter_.drawText(QPointF(cell.x(), cell.y() + DeviceMetrics().ascent()), text);
 }
 
 double PainterSurface::DeviceTextWidth(const QString& text) const {
-    return QFontMetricsF(DeviceFont(), device_).horizontalAdvance(text);
+    return DeviceMetrics().horizontalAdvance(text);
 }
 
 double PainterSurface::DeviceLineHeight() const {
-    return QFontMetricsF(DeviceFont(), device_).height();
+    return DeviceMetrics().height();
 }
 
 bool PrintImagePage(QPrinter& printer, const QImage& image) {

@@ -9,7 +9,10 @@
 
 #include "wheels/surface.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <optional>
 
 class QImage;
 class QPaintDevice;
@@ -46,7 +49,10 @@ protected:
     double DeviceLineHeight() const override;
 
 private:
-    QFont DeviceFont() const;
+    // The current font made for the device, and its metrics; made again
+    // only when the face, size or weight changes.
+    const QFont& DeviceFont() const;
+    const QFontMetricsF& DeviceMetrics() const;
     QPen PenOf(Rgb colour) const;
     QRectF DeviceEllipse(double x, double y, double r) const;
 
@@ -54,6 +60,9 @@ private:
     QPainter painter_;
     bool isPrinter_ = false;
     bool finished_ = false;
+    mutable std::optional<FontSpec> fontMadeFor_;
+    mutable QFont deviceFont_;
+    mutable std::optional<QFontMetricsF> deviceMetrics_;
 };
 
 // Prints `image` as one page on `printer`: scaled to the printable width

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace zen {
@@ -143,9 +144,12 @@ QString StrSingle(float x) { return StrDigits(x, 7, true); }
 QString CStr(double x) { return StrDigits(x, 15, false); }
 QString CStrSingle(float x) { return StrDigits(x, 7, false); }
 
-QString Format(double x, const QString& pattern) {
+namespace {
+
+// Format on a pattern given as a view; `patternString` is the pattern as a
+// string when the caller has one (returned as it is when there is no number part).
+QString FormatView(double x, QStringView pat, const QString* patternString) {
     // Split the pattern into a literal prefix, the number part and a suffix.
-    const QStringView pat(pattern);
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < pat.size(); ++i) {
         if (IsPlaceholder(pat[i]) || pat[i] == u'.') {
@@ -155,7 +159,7 @@ QString Format(double x, const QString& pattern) {
         }
     }
     if (first < 0)
-        return pattern;
+        return patternString ? *patternString : pat.toString();
     const QStringView body = pat.sliced(first, last - first + 1);
     const qsizetype dot = body.indexOf(u'.');
     const QStringView intPart = dot < 0 ? body : body.first(dot);
@@ -179,9 +183,17 @@ QString Format(double x, const QString& pattern) {
     }
 
     // Round the 15-digit decimal form of |x| half away from zero at nFrac.
-    const Decimal d = ToDecimal(x, 15);
+    // A whole number below 10^15 is its own 15-digit form: nothing to round.
     std::string intDigits, fracDigits;
-    if (!d.digits.empty()) {
+    const double ax = std::fabs(x);
+    if (ax < 1e15 && ax == std::trunc(ax)) {
+        if (ax != 0) {
+            char buf[24];
+            const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(ax));
+            intDigits.assign(buf, res.ptr);
+        }
+        fracDigits.assign(nFrac, '0');
+    } else if (const Decimal d = ToDecimal(x, 15); !d.digits.empty()) {
         // Place digits on a fixed grid: position p holds the digit of 10^p.
         const int lowest = -nFrac;
         const int highest = std::max(d.exp10, 0);
@@ -235,6 +247,21 @@ QString Format(double x, const QString& pattern) {
     }
     out.append(suffix);
     return out;
+}
+
+} // namespace
+
+QString Format(double x, const QString& pattern) { return FormatView(x, pattern, &pattern); }
+
+QString Format(double x, const char* pattern) {
+    // Patterns are short; a longer one is read through a string.
+    char16_t buf[64];
+    size_t n = 0;
+    while (pattern[n] && n < std::size(buf))
+        buf[n] = static_cast<unsigned char>(pattern[n]), ++n;
+    if (pattern[n])
+        return Format(x, QString::fromLatin1(pattern));
+    return FormatView(x, QStringView(buf, qsizetype(n)), nullptr);
 }
 
 QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }

@@ -34,6 +34,7 @@ QString CStrSingle(float x);
 // else is copied. Halves round away from zero; a value that rounds to zero
 // never prints a minus sign.
 QString Format(double x, const QString& pattern);
+QString Format(double x, const char* pattern); // Latin-1
 
 // Text helpers with the semantics of the original runtime (1-based, clamped).
 QString Left(const QString& s, int n);

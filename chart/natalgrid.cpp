@@ -13,13 +13,29 @@ namespace zen {
 
 namespace {
 
-// "ddd" "d" " " "mm" "m": whole degrees right-aligned in `width`, minutes
-// rounded (a half upward) and at most 59.
-QString DegreesMinutes(double x, int width) {
+// Appends `text` with blanks before it up to `width` characters.
+void AppendRight(QString& out, const QString& text, int width) {
+    for (qsizetype k = text.size(); k < width; ++k)
+        out += u' ';
+    out += text;
+}
+
+// Appends `text` with blanks after it up to `width` characters.
+void AppendLeft(QString& out, const QString& text, int width) {
+    out += text;
+    for (qsizetype k = text.size(); k < width; ++k)
+        out += u' ';
+}
+
+// Appends "ddd" "d" " " "mm" "m": whole degrees right-aligned in `width`,
+// minutes rounded (a half upward) and at most 59.
+void AppendDegreesMinutes(QString& out, double x, int width) {
     const double whole = Fix(x);
     const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
-    return Format(whole, "0").rightJustified(width, u' ') + QStringLiteral("d ") +
-           Format(minutes, "00") + QStringLiteral("m");
+    AppendRight(out, Format(whole, "0"), width);
+    out += u"d ";
+    out += Format(minutes, "00");
+    out += u'm';
 }
 
 // The 7-character row label of traditional index t.
@@ -75,6 +91,7 @@ void ListNatalAspects(Context& c) {
     const float parallelOrb = ch.NatalOrbs[6];
     for (int t = 1; t <= n; ++t) {
         QString row = RowLabel(c, t, blackMoon);
+        row.reserve(row.size() + 5 * n);
         for (int u = n; u >= 1; --u) {
             ch.OuterLoopIndex = t;
             ch.LoopIndex = u;
@@ -93,13 +110,17 @@ void ListNatalAspects(Context& c) {
                     continue;
                 }
                 ch.AspectFlags[code][u][t] = 1;
-                row += Format(c.shell.AspectAngles[code], "0").rightJustified(3, u' ') +
-                       QStringLiteral("  ");
-                if (t != 12)
-                    detail += QStringLiteral("  ") + name[t].leftJustified(11, u' ') +
-                              name[u].leftJustified(11, u' ') +
-                              DegreesMinutes(ch.FoldedSep, 3) + Space(7) +
-                              DegreesMinutes(std::fabs(ch.AspectSep), 4) + crlf;
+                AppendRight(row, Format(c.shell.AspectAngles[code], "0"), 3);
+                row += u"  ";
+                if (t != 12) {
+                    detail += u"  ";
+                    AppendLeft(detail, name[t], 11);
+                    AppendLeft(detail, name[u], 11);
+                    AppendDegreesMinutes(detail, ch.FoldedSep, 3);
+                    detail += u"       ";
+                    AppendDegreesMinutes(detail, std::fabs(ch.AspectSep), 4);
+                    detail += crlf;
+                }
             } else if (DeclinationsParallel(decl[t], decl[u], parallelOrb)) {
                 row += SameDeclinationSide(decl[t], decl[u]) ? QStringLiteral(" P   ")
                                                              : QStringLiteral(" CP  ");

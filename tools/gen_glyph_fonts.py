@@ -273,7 +273,7 @@ def letter_m(s, x0, w, h):
     s.polyline([(x0, 0), (x0, h), (x0 + w / 2, h * 0.3), (x0 + w, h), (x0 + w, 0)])
 
 
-LETTER_H = 1100
+LETTER_H = 1300
 
 
 def ascendant():

@@ -71,7 +71,7 @@ class Shape:
         self.contours.append((pts[0], [("line", p) for p in pts[1:]]))
 
     def _arc_segments(self, cx, cy, r, a0, a1):
-        """Cubic pieces of the arc from angle a0 to a1 (degrees)."""
+        """Cubic segments of the arc from angle a0 to a1 (degrees)."""
         n = max(1, int(math.ceil(abs(a1 - a0) / 90.0 - 1e-9)))
         step = (a1 - a0) / n
         k = 4.0 / 3.0 * math.tan(math.radians(step) / 4.0)
@@ -498,28 +498,28 @@ def bounds(rec):
     return bp.bounds
 
 
-def symbol_recording(src, spec):
-    kind = spec[0]
+def symbol_recording(src, recipe):
+    kind = recipe[0]
     rec = RecordingPen()
     if kind == "dv":
-        scale = spec[2] if len(spec) > 2 else 1.0
-        rec = src.record(spec[1], scale)
+        scale = recipe[2] if len(recipe) > 2 else 1.0
+        rec = src.record(recipe[1], scale)
     elif kind == "dvpair":
-        _, a, b, scale = spec
+        _, a, b, scale = recipe
         first = src.record(a, scale)
         xa = bounds(first)[2]
         second = src.record(b, scale)
         xb = bounds(second)[0]
         rec.value = first.value + src.record(b, scale, xa - xb + 40).value
     elif kind == "dvdot":
-        rec = src.record(spec[1])
+        rec = src.record(recipe[1])
         x0, y0, x1, y1 = bounds(rec)
         dot = Shape()
         # The mean node's arch is open at the bottom; the dot sits in it.
         dot.disc((x0 + x1) / 2, 330, 120)
         dot.draw(rec)
     elif kind == "draw":
-        spec[1]().draw(rec)
+        recipe[1]().draw(rec)
     else:
         raise ValueError(kind)
     return rec
@@ -578,7 +578,7 @@ def notdef():
 
 
 def build_font(src, family, symbols, out_path):
-    """symbols: {windows-1252 code: (glyph name, source spec)}"""
+    """symbols: {windows-1252 code: (glyph name, source recipe)}"""
     order = [".notdef"]
     glyphs = {".notdef": notdef()}
     metrics = {".notdef": (1200, 150)}
@@ -589,8 +589,8 @@ def build_font(src, family, symbols, out_path):
         if cp is None or code == 127:
             continue
         if code in symbols:
-            name, spec = symbols[code]
-            rec = fit_symbol(symbol_recording(src, spec))
+            name, recipe = symbols[code]
+            rec = fit_symbol(symbol_recording(src, recipe))
             adv = SYMBOL_ADVANCE
         else:
             # Text character: DejaVu's own glyph, its own metrics.

@@ -96,6 +96,24 @@ struct WheelState : RingPlacement {
     int ChartStyle = 0;
     // The wheel window's place and size in twips (16-bit signed values).
     int WheelWindowTop = 620, WheelWindowLeft = 0, WheelWindowHeight = 5760, WheelWindowWidth = 5760;
+
+    // 1 while the wheel window loads (its resize computes but does not
+    // draw); 1 while the window is redrawn for a half-page print (white
+    // background and hub, black spokes and lines).
+    int FormLoading = 0;
+    int HalfPagePrint = 0;
+    // The orbs of the wheel's aspects (1..16), read from OrbFilePath right
+    // before each use.
+    std::array<float, 17> WheelOrbs{};
+    // Display angle of each body of the outer and the inner ring after the
+    // last drawing (the aspect lines draw between them).
+    PointArray OuterRingAngle{}, InnerRingAngle{};
+    // Steps of the inward text stack beside each body, set by the drawing
+    // routine before each ring pass.
+    int GlyphStepX = 0, GlyphStepY = 0, DigitStepX = 0, DigitStepY = 0;
+    // Check marks of the window's Options entries "3 Degree Orbs for Wheel
+    // Aspect Lines" and "Display sextiles"; unchecked at every load.
+    bool AspectLinesChecked = false, DisplaySextilesChecked = false;
 };
 
 } // namespace zen

@@ -8,7 +8,7 @@ PACKAGES = build-essential cmake pkg-config qt6-base-dev libgl-dev libswe-dev \
 CMAKE_FLAGS ?=
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test bench clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -28,6 +28,9 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bench/zen_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -56,7 +56,7 @@ QByteArray TextBytes(const QStringList& lines) {
 // Names found by a folder listing, keyed by the folder and the case-folded
 // name. An entry is trusted only while the name it gives still exists.
 class ResolvedNames {
-  public:
+public:
     QString Find(const QString& dir, const QString& part) {
         QMutexLocker lock(&mutex_);
         return names_.value(Key(dir, part));
@@ -72,7 +72,7 @@ class ResolvedNames {
         names_.remove(Key(dir, part));
     }
 
-  private:
+private:
     static constexpr qsizetype kLimit = 4096;
     static QString Key(const QString& dir, const QString& part) {
         return dir + u'/' + part.toCaseFolded();

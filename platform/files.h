@@ -26,7 +26,6 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
 // Writes each line followed by CR LF in place, with no flush to disk and no
 // rename: for scratch files that hold none of the user's data (a crash may
 // leave them short). False when the file cannot be written; `error` says why.
-bool WriteScratchTextLines(const QString& path, const QStringList& lines,
-                           QString* error = nullptr);
+bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 } // namespace zen

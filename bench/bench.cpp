@@ -1,0 +1,342 @@
+// zen_bench: what our program costs against the least the same work can cost.
+// Each measure runs its two sides alternately, round after round, and prints
+//     <measure>: <ratio>x (<ours> vs <floor>)
+// from the medians of the rounds. A measure is one entry of Measures(); give
+// measure names as arguments to run only those.
+//
+//   chart     one natal + transit request through the chart driver with the
+//             default listing, against the bare Swiss Ephemeris calls for the
+//             same bodies, houses and moments.
+//   start-up  our start-up up to the entry windows shown, the notice answered,
+//             against a Qt Widgets program that shows one window; both run
+//             offscreen as processes of their own.
+
+#include "chart/context.h"
+#include "chart/driver.h"
+#include "chart/ephemeris.h"
+#include "chart/options.h"
+#include "platform/GuiSetup.h"
+#include "shell/App.h"
+#include "shell/TITLE.h"
+#include "shell/editors.h"
+#include "shell/sharedtables.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <swephexp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One line of the report. Each side returns the milliseconds of one round.
+struct Measure {
+    const char* name;
+    int rounds;
+    std::function<double()> ours;
+    std::function<double()> floor;
+};
+
+// A prompt that answers every message with OK, so that nothing waits for a user.
+struct SilentPrompt : zen::Prompt {
+    int MsgBox(const QString&, int, const QString&) override { return Ok; }
+    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// ---- chart ----
+
+// The request both sides compute: 10 Jan 1990 10:43 A.M. at zone 5 West,
+// 74W00 40N43; transit 21 Dec 2026 12:00 P.M. at Greenwich, 0E00 51N29.
+struct Moment {
+    int year, month, day;
+    double hourUT;
+    double longitude, latitude; // east and north positive
+};
+const Moment kNatal{1990, 1, 10, 15 + 43 / 60.0, -74.0, 40 + 43 / 60.0};
+const Moment kTransit{2026, 12, 21, 12.0, 0.0, 51 + 29 / 60.0};
+
+struct Entry : zen::EntryPort {
+    QMap<QString, QString> texts;
+    QSet<QString> chosen;
+    QString Text(const QString& control) override { return texts.value(control); }
+    bool Value(const QString& control) override { return chosen.contains(control); }
+};
+
+struct Shell : zen::ShellPort {
+    bool HouseItemChecked(const QString&) override { return false; } // Placidus
+    void HideEntryWindows() override {}
+    void ShowEntryWindows() override {}
+    void ShowChartMenus() override {}
+    void Hourglass(bool) override {}
+};
+
+// A program folder of its own: the build's data files, its ephemeris files.
+bool MakeProgramFolder(const QString& dir) {
+    const QDir source(QStringLiteral(ZEN_APP_DIR));
+    for (const QFileInfo& f : source.entryInfoList(QDir::Files))
+        if (!f.isExecutable() && !QFile::copy(f.filePath(), dir + "/" + f.fileName()))
+            return false;
+    return QFile::link(source.filePath(QStringLiteral("ephems")), dir + "/ephems") &&
+           QDir(dir).mkdir(QStringLiteral("reports"));
+}
+
+class ChartMeasure {
+public:
+    static constexpr int kRequests = 20; // per round
+
+    explicit ChartMeasure(const QString& appPath) {
+        c.shell.AppPath = appPath;
+        c.prompt = &prompt;
+        c.natalEntry = &natal;
+        c.diurnalEntry = &diurnal;
+        c.shellPort = &shell;
+        natal.texts = {{"txtName", "Bench"}, {"txtMonth", "1"},      {"txtDay", "10"},
+                       {"txtYear", "1990"},  {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
+                       {"txtTZ", "5"},       {"txtLongDeg", "74"},   {"txtLongMin", "00"},
+                       {"txtLatDeg", "40"},  {"txtLatMin", "43"}};
+        natal.chosen = {"optAM", "optWest"};
+        diurnal.texts = {{"txtDiurnalMonth", "12"},  {"txtDiurnalDay", "21"},
+                         {"txtDiurnalYear", "2026"}, {"txtDiurnalHour", "12"},
+                         {"txtDiurnalMinute", "00"}, {"txtDiurnalTZ", "0"},
+                         {"txtDiurnalLongDeg", "0"}, {"txtDiurnalLongMin", "00"},
+                         {"txtDiurnalLatDeg", "51"}, {"txtDiurnalLatMin", "29"}};
+        diurnal.chosen = {"optDiurnalWest"};
+        zen::LoadOptions(c);
+        zen::SetCaptionPrefix(c);
+        zen::BuildSharedTables(c);
+        zen::SetStartFiles(c);
+        zen::SetEphemerisPath(c);
+        ephePath = QFile::encodeName(c.chart.EphemerisPath);
+    }
+
+    // Whether a request computes and lists without a message.
+    bool Works() {
+        zen::CalculateNewRequest(c);
+        return c.chart.InputErrorFlag == 0 && c.chart.DataLineCount > 0;
+    }
+
+    double Ours() {
+        const auto start = Clock::now();
+        for (int i = 0; i < kRequests; ++i)
+            zen::CalculateNewRequest(c);
+        return MillisecondsSince(start) / kRequests;
+    }
+
+    // The library calls of one request: per moment the Julian day, the bodies
+    // Sun .. Chiron (without the osculating apogee and the Earth) in ecliptic
+    // and equatorial coordinates, Placidus houses and the obliquity; the data
+    // path is given and the files closed per moment as the driver does.
+    double Floor() {
+        const auto start = Clock::now();
+        double sum = 0;
+        for (int i = 0; i < kRequests; ++i)
+            for (const Moment& m : {kNatal, kTransit})
+                sum += Bare(m);
+        sink += sum;
+        return MillisecondsSince(start) / kRequests;
+    }
+
+    double sink = 0; // keeps the floor's results alive
+
+private:
+    double Bare(const Moment& m) {
+        char serr[AS_MAXCH];
+        double xx[6], cusps[13], ascmc[10];
+        swe_set_ephe_path(ephePath.data());
+        const double jdUT = swe_julday(m.year, m.month, m.day, m.hourUT, SE_GREG_CAL);
+        const double jdEt = jdUT + swe_deltat(jdUT);
+        double sum = 0;
+        for (int body = SE_SUN; body <= SE_CHIRON; ++body) {
+            if (body == SE_OSCU_APOG || body == SE_EARTH)
+                continue;
+            swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED, xx, serr);
+            sum += xx[0];
+            swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_EQUATORIAL, xx, serr);
+            sum += xx[1];
+        }
+        swe_houses(jdUT, m.latitude, m.longitude, 'P', cusps, ascmc);
+        swe_calc(jdEt, SE_ECL_NUT, 0, xx, serr);
+        swe_close();
+        return sum + cusps[1] + xx[0];
+    }
+
+    zen::Context c;
+    SilentPrompt prompt;
+    Entry natal, diurnal;
+    Shell shell;
+    QByteArray ephePath;
+};
+
+// ---- start-up ----
+
+// Runs a program to its end; the milliseconds from its start, or -1.
+double RunProcess(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    // The platform's notes on stderr (offscreen has no raise()) are not ours.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid;
+    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return MillisecondsSince(start);
+}
+
+// The child side of "start-up": the program's start-up as its main() runs it,
+// Continue pressed as soon as the notice is up; ends once both entry windows
+// are on screen.
+int StartupChild(int argc, char** argv, const QString& appPath, const QString& lockFolder) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zenolith"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    zen::InstallFontSubstitutions();
+    zen::Context c;
+    SilentPrompt prompt;
+    c.prompt = &prompt;
+    zen::App app(c, lockFolder);
+    if (!app.Begin(appPath))
+        return 2;
+    app.Notice()->cmdOK->click();
+    app.WaitForNotice();
+    app.Finish();
+    auto shown = [](const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name))
+                return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+        return false;
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (shown("InputD") && shown("InputD1")) {
+            std::fflush(stdout);
+            _exit(0);
+        }
+    });
+    poll.start(0);
+    QTimer::singleShot(30000, [] { _exit(3); });
+    return QApplication::exec();
+}
+
+class StartupMeasure {
+public:
+    StartupMeasure(const QString& self, const QString& appPath)
+        : self_(self.toStdString()), appPath_(appPath.toStdString()),
+          window_((QFileInfo(self).path() + "/zen_bench_window").toStdString()) {}
+
+    double Ours() {
+        QTemporaryDir lockFolder; // a fresh single-copy lock each run
+        return RunProcess({self_, "--start-up-child", appPath_, lockFolder.path().toStdString()});
+    }
+    double Floor() { return RunProcess({window_}); }
+
+private:
+    std::string self_, appPath_, window_;
+};
+
+std::string Milliseconds(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f ms", ms);
+    return text;
+}
+
+// Runs the sides alternately and prints the line; false when a side failed.
+bool Run(const Measure& m) {
+    std::vector<double> ours, floor;
+    m.ours(); // warm-up: files in the cache, libraries loaded
+    m.floor();
+    for (int i = 0; i < m.rounds; ++i) {
+        const double a = m.ours();
+        const double b = m.floor();
+        if (a < 0 || b < 0) {
+            std::fprintf(stderr, "%s: a run failed\n", m.name);
+            return false;
+        }
+        ours.push_back(a);
+        floor.push_back(b);
+    }
+    const double o = Median(ours), f = Median(floor);
+    std::printf("%s: %.2fx (%s vs %s)\n", m.name, o / f, Milliseconds(o).c_str(),
+                Milliseconds(f).c_str());
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--start-up-child") {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return StartupChild(argc, argv, QString::fromLocal8Bit(argv[2]),
+                            QString::fromLocal8Bit(argv[3]));
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QCoreApplication application(argc, argv);
+
+    QTemporaryDir folder;
+    if (!folder.isValid() || !MakeProgramFolder(folder.path())) {
+        std::fprintf(stderr, "zen_bench: cannot lay out a program folder from %s\n", ZEN_APP_DIR);
+        return 1;
+    }
+    ChartMeasure chart(folder.path());
+    if (!chart.Works()) {
+        std::fprintf(stderr, "zen_bench: the chart request does not compute\n");
+        return 1;
+    }
+    StartupMeasure startup(QCoreApplication::applicationFilePath(), folder.path());
+
+    const std::vector<Measure> measures = {
+        {"chart", 31, [&] { return chart.Ours(); }, [&] { return chart.Floor(); }},
+        {"start-up", 11, [&] { return startup.Ours(); }, [&] { return startup.Floor(); }},
+    };
+
+    std::vector<std::string> wanted(argv + 1, argv + argc);
+    bool ok = true;
+    for (const Measure& m : measures)
+        if (wanted.empty() || std::find(wanted.begin(), wanted.end(), m.name) != wanted.end())
+            ok = Run(m) && ok;
+    return ok ? 0 : 1;
+}

@@ -4,6 +4,8 @@
 #include "fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zen;
@@ -224,6 +226,7 @@ TEST(ReportStore, SavedLayoutHasAFormFeedAfterEveryPageAndAtTheEnd) {
                                  << FF;
     EXPECT_EQ(SavedReportLines(c), expected);
     c.shell.SaveFileName = app.path("n_report/SAVED.TXT");
+    c.shell.SaveFileOwner = kReportWindowSave;
     QDir(app.dir.path()).mkdir("n_report");
     SaveReportFile(c, nullptr);
     QByteArray bytes;
@@ -281,10 +284,47 @@ TEST(ReportStore, EmptyStoreAndFailingWriteAreTold) {
     FillStore(c, 3);
     const QString bad = app.path("no such folder/R.TXT");
     c.shell.SaveFileName = bad;
+    c.shell.SaveFileOwner = kReportWindowSave;
     SaveReportFile(c, dialog);
     ASSERT_EQ(app.prompt.shown.size(), 1u);
     EXPECT_TRUE(app.prompt.shown[0].text.startsWith("The file " + bad + " could not be written."))
         << app.prompt.shown[0].text.toStdString();
     EXPECT_EQ(app.prompt.shown[0].title, "Warning!");
     EXPECT_FALSE(QFile::exists(bad));
+}
+
+// Layout options beyond any page (an options file with 1e20) are taken as
+// the nearest end of the line range; no line count overflows and no page
+// asks for more empty lines than that range allows.
+TEST(ReportStore, LayoutOptionsAreClamped) {
+    struct Case {
+        float value, taken;
+    } cases[] = {
+        {66, 66},         {-3, -3},          {10000, 10000},     {1e20f, 10000},
+        {-1e20f, -10000}, {INFINITY, 10000}, {-INFINITY, -10000}, {NAN, 0},
+    };
+    for (const Case& k : cases) {
+        TempApp app;
+        for (int option : {129, 131, 132}) {
+            app.c.chart.OptionValues[option] = k.value;
+            EXPECT_EQ(ReportLayoutOption(app.c, option), k.taken) << k.value;
+        }
+    }
+    // A whole layout and title page with each option at 1e20 or -1e20.
+    for (float big : {1e20f, -1e20f}) {
+        for (int option : {129, 131, 132}) {
+            TempApp app;
+            Context& c = app.c;
+            SetLayout(c, 66, 6, 3);
+            c.chart.OptionValues[option] = big;
+            ClearReport(c);
+            AddReportTitlePage(c);
+            EXPECT_LE(c.text.ReportLineCount, 30000) << option << " " << big;
+            FillStore(c, 5);
+            long lines = 0;
+            for (const QStringList& page : ReportLayoutPages(c))
+                lines += page.size();
+            EXPECT_LE(lines, 60000) << option << " " << big;
+        }
+    }
 }

@@ -79,6 +79,13 @@ void LoadPersonalLines(Context& c) {
     c.text.PersonalLineCount = int(lines.size());
 }
 
+float ReportLayoutOption(Context& c, int option) {
+    const float v = c.chart.Option(option);
+    if (std::isnan(v))
+        return 0;
+    return std::clamp(v, -kMaxReportLayoutLines, kMaxReportLayoutLines);
+}
+
 void AddReportTitlePage(Context& c) {
     ChartState& s = c.chart;
     auto add = [&](const QString& line) {
@@ -103,16 +110,16 @@ void AddReportTitlePage(Context& c) {
          s.NatalEastWest)
             .toUpper();
     add(CentredLine(data, 39));
-    const float fill =
-        s.Option(131) - float(c.text.PersonalLineCount) - 11.0f - s.Option(129);
+    const float fill = ReportLayoutOption(c, 131) - float(c.text.PersonalLineCount) - 11.0f -
+                       ReportLayoutOption(c, 129);
     blanks(long(CInt(fill)));
     for (int i = 0; i < c.text.PersonalLineCount; ++i)
         add(CentredLine(c.text.PersonalLines.value(i)));
 }
 
 QList<QStringList> ReportLayoutPages(Context& c) {
-    const float body = c.chart.Option(131) - c.chart.Option(129);
-    const long margin = long(CInt(c.chart.Option(132)));
+    const float body = ReportLayoutOption(c, 131) - ReportLayoutOption(c, 129);
+    const long margin = long(CInt(ReportLayoutOption(c, 132)));
     const long top = std::max<long>(margin, 0);
     QList<QStringList> pages;
     QStringList page;
@@ -162,6 +169,7 @@ namespace {
 
 SaveSource ReportSource(Context& c) {
     SaveSource source;
+    source.owner = kReportWindowSave;
     source.lineCount = c.text.ReportLineCount;
     source.setup.defaultExt = QStringLiteral("txt");
     source.setup.initialDir = c.AppFile(QStringLiteral("\\N_REPORT"));

@@ -45,6 +45,14 @@ void LoadPersonalLines(Context& c);
 // 131 - option 129 lines) and the personal lines centred at its foot.
 void AddReportTitlePage(Context& c);
 
+// Option 129, 131 or 132 as the page layout and the title page take it: a
+// number of lines within -kMaxReportLayoutLines..kMaxReportLayoutLines (a
+// value beyond becomes the nearest end, one that is no number 0), so that an
+// options file with 1e20 neither overflows a line count nor asks for
+// billions of empty lines.
+inline constexpr float kMaxReportLayoutLines = 10000;
+float ReportLayoutOption(Context& c, int option);
+
 // The printed and saved page layout of the store's lines 0..ReportLineCount
 // (the spare entry included): pages of B = option 131 - option 129 counted
 // lines, every page after the first opened by M = option 132 (rounded) empty
@@ -62,7 +70,8 @@ QStringList SavedReportLines(Context& c);
 bool WriteSavedReportFile(Context& c, const QString& path, QString* error = nullptr);
 
 // The report viewer's Save: an empty store gives "No data to write to file.";
-// otherwise writes to SaveFileName, or runs Save As when that is empty.
+// otherwise writes to SaveFileName, or runs Save As when that is empty or was
+// chosen by the data window.
 void SaveReportFile(Context& c, const SaveDialogFn& dialog);
 // The report viewer's Save As: asks for a name (proposing DefaultSaveName +
 // ".TXT" in the folder N_REPORT of the program folder), keeps it in

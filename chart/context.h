@@ -4,6 +4,8 @@
 // through it; a test makes a fresh one.
 
 #include "chart/state.h"
+#include "platform/prompt.h"
+#include "platform/regional.h"
 #include "dial90/state.h"
 #include "shell/state.h"
 #include "textout/state.h"
@@ -16,22 +18,6 @@
 namespace zen {
 
 struct SaveDialogSetup; // textout/datasave.h
-
-// Message boxes, input boxes and Yes/No questions. Style and result codes are
-// those of the original toolkit (vbYesNo 4, vbCritical 16, vbYes 6 ...).
-class Prompt {
-public:
-    enum Style {
-        OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4,
-        Critical = 16, Question = 32, Exclamation = 48, Information = 64
-    };
-    enum Result { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
-    virtual ~Prompt() = default;
-    virtual int MsgBox(const QString& text, int style, const QString& title) = 0;
-    // Returns the text typed, or an empty text when the user cancels.
-    virtual QString InputBox(const QString& prompt, const QString& title,
-                             const QString& defaultText) = 0;
-};
 
 // What the data line buffer needs of the data window.
 class DataWindowPort {
@@ -74,12 +60,6 @@ public:
     virtual void ShowChartMenus() = 0;
     // The hourglass pointer on (true) or back to normal (false).
     virtual void Hourglass(bool on) = 0;
-};
-
-// Where the regional date order and clock come from.
-struct RegionalSource {
-    int iDate = 0; // 0 month/day/year, 1 day/month/year, 2 year/month/day
-    int iTime = 0; // 1: 24-hour clock text
 };
 
 struct Context {

@@ -1,9 +1,8 @@
 #pragma once
-// The prompt service on the screen: message boxes and input boxes with the
-// original toolkit's style codes (buttons + icon + default button) and
-// result codes.
+// The prompt service on the screen: message boxes and input boxes, their
+// buttons, icon and default button chosen by the style code.
 
-#include "chart/context.h"
+#include "platform/prompt.h"
 
 class QWidget;
 

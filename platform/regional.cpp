@@ -1,8 +1,5 @@
 #include "platform/regional.h"
 
-#include "chart/basic.h"
-#include "chart/context.h"
-
 #include <QLocale>
 #include <QStringList>
 
@@ -49,6 +46,12 @@ int MonthOfName(const QString& word) {
     return 0;
 }
 
+// n with at least `width` digits, a minus sign before them when negative.
+QString ZeroPadded(int n, int width) {
+    const QString digits = QString::number(qAbs(qint64(n))).rightJustified(width, u'0');
+    return n < 0 ? u'-' + digits : digits;
+}
+
 bool AllDigits(const QString& s) {
     if (s.isEmpty() || s.size() > 9)
         return false;
@@ -90,8 +93,8 @@ QString ShortMonthName(int month) {
 }
 
 QString FormatDayMonthYear(int year, int month, int day) {
-    return Format(day, QStringLiteral("00")) + u' ' + ShortMonthName(month) + u' ' +
-           Format(year, QStringLiteral("0000"));
+    return ZeroPadded(day, 2) + u' ' + ShortMonthName(month) + u' ' +
+           ZeroPadded(year, 4);
 }
 
 bool ReadDateText(const QString& text, int dateOrder, DateParts& date) {
@@ -121,10 +124,10 @@ bool ReadDateText(const QString& text, int dateOrder, DateParts& date) {
         // than two digits, else day first.
         m = MonthOfName(parts[1]);
         const bool yearFirst = parts[0].size() > 2;
-        y = int(Val(yearFirst ? parts[0] : parts[2]));
-        d = int(Val(yearFirst ? parts[2] : parts[0]));
+        y = (yearFirst ? parts[0] : parts[2]).toInt();
+        d = (yearFirst ? parts[2] : parts[0]).toInt();
     } else if (AllDigits(parts[0]) && AllDigits(parts[1]) && AllDigits(parts[2])) {
-        const int a = int(Val(parts[0])), b = int(Val(parts[1])), c = int(Val(parts[2]));
+        const int a = parts[0].toInt(), b = parts[1].toInt(), c = parts[2].toInt();
         if (dateOrder == 2) {
             y = a, m = b, d = c;
         } else if (dateOrder == 1) {

@@ -19,7 +19,11 @@ class QLocale;
 
 namespace zen {
 
-struct RegionalSource; // chart/context.h
+// Where the regional date order and clock come from.
+struct RegionalSource {
+    int iDate = 0; // 0 month/day/year, 1 day/month/year, 2 year/month/day
+    int iTime = 0; // 1: 24-hour clock text
+};
 
 // A calendar date as three numbers.
 struct DateParts {

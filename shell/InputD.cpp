@@ -3,7 +3,7 @@
 #include "chart/databuffer.h"
 #include "chart/driver.h"
 #include "shell/SelectFIle.h"
-#include "shell/SunkenFrame.h"
+#include "platform/SunkenFrame.h"
 #include "shell/recordsave.h"
 
 #include <QLabel>

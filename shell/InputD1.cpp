@@ -1,7 +1,7 @@
 #include "shell/InputD1.h"
 
 #include "shell/InputD.h"
-#include "shell/SunkenFrame.h"
+#include "platform/SunkenFrame.h"
 
 #include <QCheckBox>
 #include <QLabel>

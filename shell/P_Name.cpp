@@ -1,6 +1,6 @@
 #include "shell/P_Name.h"
 
-#include "shell/SunkenFrame.h"
+#include "platform/SunkenFrame.h"
 #include "shell/editors.h"
 
 #include <QPainter>

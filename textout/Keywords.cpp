@@ -2,7 +2,7 @@
 
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
-#include "shell/SunkenFrame.h"
+#include "platform/SunkenFrame.h"
 #include "textout/keywordtexts.h"
 
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 #include "chart/basic.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
-#include "shell/SunkenFrame.h"
+#include "platform/SunkenFrame.h"
 #include "textout/transitinterp.h"
 
 #include <QKeyEvent>

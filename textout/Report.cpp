@@ -4,7 +4,7 @@
 #include "platform/PrinterTarget.h"
 #include "platform/Printing.h"
 #include "platform/Twips.h"
-#include "shell/SunkenFrame.h"
+#include "platform/SunkenFrame.h"
 #include "textout/OutputD1.h"
 #include "textout/reportstore.h"
 

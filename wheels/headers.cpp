@@ -52,10 +52,6 @@ QString HeaderLatitudeLine(float latCoded, const QString& northSouth) {
     return Format(std::fabs(latCoded), "#0.00") + u' ' + northSouth;
 }
 
-bool SecondPersonTicked(const Context& c) {
-    return c.diurnalEntry && c.diurnalEntry->Value(QStringLiteral("chk2ndPerson"));
-}
-
 QString SecondPersonName(const Context& c) {
     return c.diurnalEntry ? c.diurnalEntry->Text(QStringLiteral("chk2ndPerson")) : QString();
 }

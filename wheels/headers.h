@@ -5,6 +5,8 @@
 // them on the window, PrintHeader on the printer page (with the personal
 // block of PERSONAL.NAM at the top right when option 174 asks for it).
 
+#include "chart/positionlistings.h" // SecondPersonTicked
+
 #include <QString>
 #include <QStringList>
 
@@ -38,9 +40,8 @@ void SetTransitWheelHeader(Context& c);
 // any other letter leaves the line as it is.
 void SetHouseSystemName(Context& c);
 
-// Whether the transit entry window's second-person box is ticked, and its
-// caption (the second person's name).
-bool SecondPersonTicked(const Context& c);
+// The caption of the transit entry window's second-person box (the second
+// person's name); empty without that window.
 QString SecondPersonName(const Context& c);
 
 // The header blocks on the window: ChartHeader1 from the top-left corner,

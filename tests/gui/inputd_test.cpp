@@ -5,7 +5,7 @@
 #include "platform/GuiSetup.h"
 #include "platform/QtPrompt.h"
 #include "platform/Twips.h"
-#include "shell/SunkenFrame.h"
+#include "platform/SunkenFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "shell/SunkenFrame.h"
+#include "platform/SunkenFrame.h"
 
 #include "platform/Twips.h"
 

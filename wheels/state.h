@@ -108,6 +108,13 @@ struct WheelState : RingPlacement {
     // Display angle of each body of the outer and the inner ring after the
     // last drawing (the aspect lines draw between them).
     PointArray OuterRingAngle{}, InnerRingAngle{};
+    // By chart point: 1 where the last drawing placed the body's glyph on the
+    // outer and on the inner ring (copied from BodyPlaced after each pass, as
+    // the angles are); a body without a glyph gets no aspect lines.
+    std::array<int, kPointCount + 1> OuterRingPlaced{}, InnerRingPlaced{};
+    // The chart on a single wheel: 0 the natal chart, 1 the transit (or
+    // second person's) chart. The aspect side window takes its declinations.
+    int WheelChart = 0;
     // Steps of the inward text stack beside each body, set by the drawing
     // routine before each ring pass.
     int GlyphStepX = 0, GlyphStepY = 0, DigitStepX = 0, DigitStepY = 0;

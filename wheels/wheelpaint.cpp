@@ -27,14 +27,18 @@ void DrawRings(Context& c, Surface& s, const WheelSteps& steps, const WheelStep&
 
     w.OuterRingPass = 1;
     PlaceRingBodies(c, drawers);
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count; ++i) {
         w.OuterRingAngle[i] = w.InnerRingAngle[i] = w.BodyAngle[i];
+        w.OuterRingPlaced[i] = w.InnerRingPlaced[i] = w.BodyPlaced[i];
+    }
 
     if (w.WheelMode != 0) {
         w.OuterRingPass = 0;
         PlaceRingBodies(c, drawers);
-        for (int i = 1; i <= count; ++i)
+        for (int i = 1; i <= count; ++i) {
             w.InnerRingAngle[i] = w.BodyAngle[i];
+            w.InnerRingPlaced[i] = w.BodyPlaced[i];
+        }
         if (c.chart.Option(230) != 0)
             Run(steps.drawAspectLines, c, s);
     } else if (c.chart.Option(47) == 1) {

@@ -109,6 +109,7 @@ void SetUpNatalWheel(Context& c) {
     WheelState& w = c.wheel;
     SetNatalWheelHeader(c);
     w.WheelKind = 1;
+    w.WheelChart = 0;
     w.WheelMode = 0;
     SetOrbFile(c, "\\NATAL.ORB");
     LoadNatalSet(c);
@@ -122,6 +123,7 @@ void SetUpTransitWheel(Context& c) {
     SetNatalWheelHeader(c);
     SetTransitChartLines(c);
     w.WheelKind = 1;
+    w.WheelChart = 1;
     w.WheelMode = 0;
     SetOrbFile(c, SecondPersonTicked(c) ? "\\NATAL.ORB" : "\\TRANSIT.ORB");
     LoadTransitSet(c);
@@ -241,6 +243,7 @@ void RefreshChartWheel(Context& c, const std::function<void()>& reopen) {
         LoadNatalSet(c);
     } else {
         w.WheelKind = 1;
+        w.WheelChart = 0;
         SetOrbFile(c, "\\NATAL.ORB");
         LoadNatalSet(c);
         w.WheelMode = 0;

@@ -31,6 +31,8 @@
 #include "textout/OutputD1.h"
 #include "textout/ReportProgressWindow.h"
 #include "textout/transitinterp.h"
+#include "wheels/Wheels.h"
+#include "wheels/wheelsetup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -553,11 +555,19 @@ void Zenolith::mnuDataTransitsAspectstoNatal_Click() { ListTransitAspectsToNatal
 void Zenolith::mnuDataTransitAspectsToTransits_Click() { ListTransitAspectsToTransitsPage(c); }
 void Zenolith::mnuDataTransitInterps_Click() { ListTransitInterpretationsPage(c); }
 
-// The wheel window, the two-person diagram and the dial are not part of the
-// program yet: their commands do nothing until those windows exist.
-void Zenolith::mnuWheelsSingleNatal_Click() {}
-void Zenolith::mnuWheelsSingleTransits_Click() {}
-void Zenolith::mnuWheelsDualNatTran_Click() {}
+// The natal, transit and dual wheels: the set-up, then a fresh wheel window.
+void Zenolith::mnuWheelsSingleNatal_Click() {
+    SetUpNatalWheel(c);
+    OpenWheels(c, this);
+}
+void Zenolith::mnuWheelsSingleTransits_Click() {
+    SetUpTransitWheel(c);
+    OpenWheels(c, this);
+}
+void Zenolith::mnuWheelsDualNatTran_Click() { ShowDualWheel(c, [this] { OpenWheels(c, this); }); }
+
+// The two-person diagram and the dial are not part of the program yet: their
+// commands do nothing until those windows exist.
 void Zenolith::mnuWheelsKirrovan_Click() {}
 void Zenolith::mnuWheels_90_natal_Click() {}
 void Zenolith::mnuWheels_90_natal_transit_Click() {}

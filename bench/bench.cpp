@@ -19,7 +19,7 @@
 #include "shell/App.h"
 #include "shell/TITLE.h"
 #include "shell/editors.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "shell/startup.h"
 
 #include <QApplication>

@@ -2,14 +2,17 @@
 
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/sharedtables.h"
 #include "platform/files.h"
 
 namespace zen {
 
 bool LoadOptions(Context& c) {
     QStringList lines;
-    if (!ReadTextLines(c.AppFile("\\OPTIONS.OPT"), lines))
+    if (!ReadTextLines(c.AppFile("\\OPTIONS.OPT"), lines)) {
+        BuildNameTables(c);
         return false;
+    }
     int k = 0;
     for (const QString& line : lines) {
         if (line.isEmpty() || k == 244)
@@ -17,6 +20,7 @@ bool LoadOptions(Context& c) {
         ++k;
         c.chart.OptionValues[k] = float(Val(Left(line, 7)));
     }
+    BuildNameTables(c);
     return true;
 }
 

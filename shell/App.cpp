@@ -12,7 +12,7 @@
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
 #include "shell/settings.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "shell/startup.h"
 #include "wheels/wheeltables.h"
 

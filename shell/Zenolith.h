@@ -120,8 +120,7 @@ public slots:
     void mnuDataTransitAspectsToTransits_Click();
     void mnuDataTransitInterps_Click();
     // Wheels: wheels, two-person diagram, dial. Their windows are not part
-    // of the program yet; until then these commands, like those of the
-    // Meanings and Reports menus and Keywords > Keyword System, do nothing.
+    // of the program yet; until then these commands do nothing.
     void mnuWheelsSingleNatal_Click();
     void mnuWheelsSingleTransits_Click();
     void mnuWheelsDualNatTran_Click();

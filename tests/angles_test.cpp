@@ -1,7 +1,7 @@
 #include "chart/angles.h"
 
 #include "chart/context.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 
 #include <gtest/gtest.h>
 

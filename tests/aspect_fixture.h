@@ -4,7 +4,7 @@
 
 #include "chart/context.h"
 #include "chart/databuffer.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "fixture.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "chart/positionlistings.h"
 #include "fixture.h"
 #include "platform/files.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/menucommands.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 
 #include <QRegularExpression>
 

@@ -9,7 +9,7 @@
 #include "chart/databuffer.h"
 #include "chart/natalgrid.h"
 #include "fixture.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "textout/meanings.h"
 #include "textout/reportcommands.h"
 #include "textout/reportstore.h"

@@ -6,7 +6,7 @@
 
 #include "chart/aspects.h"
 #include "chart/context.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "textout/interpretation.h"
 #include "textout/meanings.h"
 

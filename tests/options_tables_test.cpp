@@ -1,6 +1,6 @@
 #include "chart/options.h"
 #include "fixture.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "chart/angles.h"
 #include "chart/context.h"
 #include "chart/houses.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 
 #include <gtest/gtest.h>
 

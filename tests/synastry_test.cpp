@@ -10,7 +10,7 @@
 #include "fake_entry.h"
 #include "fixture.h"
 #include "listing_charts.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 
 #include <gtest/gtest.h>
 

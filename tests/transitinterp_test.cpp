@@ -6,7 +6,7 @@
 #include "fake_entry.h"
 #include "fixture.h"
 #include "platform/files.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "textout/reportstore.h"
 
 #include <QDir>

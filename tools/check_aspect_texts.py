@@ -22,7 +22,7 @@ every file is ASCII with CR LF line ends and never has ten empty lines in a
 row.  Prints a summary and exits with status 1 on any failure.
 
 The point names are read from the program's own table in
-shell/sharedtables.cpp, so a renamed point shows up here.
+chart/sharedtables.cpp, so a renamed point shows up here.
 """
 
 import os
@@ -36,7 +36,7 @@ APP = os.path.join(ROOT, "app")
 
 def traditional_point_names():
     """TraditionalPointNames 1..16 from the program's shared tables."""
-    src = open(os.path.join(ROOT, "shell", "sharedtables.cpp"),
+    src = open(os.path.join(ROOT, "chart", "sharedtables.cpp"),
                encoding="utf-8").read()
     m = re.search(r"const char\* trad\[\] = \{(.*?)\};", src, re.S)
     names = re.findall(r'"([^"]*)"', m.group(1))

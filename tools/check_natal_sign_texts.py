@@ -25,7 +25,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 APP = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "app")
-TABLES = os.path.join(ROOT, "shell", "sharedtables.cpp")
+TABLES = os.path.join(ROOT, "chart", "sharedtables.cpp")
 
 # The natal report's rising-sign names, in sign order.
 RISING_NAMES = ["ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO",

@@ -12,7 +12,7 @@ looks it up, and must find a non-empty entry:
   * RETRO.TXT: "<point name, trailing blanks removed> Retrograde" for every
     point whose computed speed can be negative (Mercury to Pluto).
 
-The names come from the program's own tables in shell/sharedtables.cpp.
+The names come from the program's own tables in chart/sharedtables.cpp.
 
 Lookup rule: read the file's lines from the top; in the transit files ten
 empty lines in a row end the search; a line that, without its leading
@@ -34,7 +34,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
 APP = os.path.join(ROOT, "app")
-TABLES = os.path.join(ROOT, "shell", "sharedtables.cpp")
+TABLES = os.path.join(ROOT, "chart", "sharedtables.cpp")
 
 TRANSIT_FILES = {1: "SUN_TR.TXT", 2: "MER_TR.TXT", 3: "VEN_TR.TXT", 4: "MAR_TR.TXT",
                  5: "JUP_TR.TXT", 6: "SAT_TR.TXT", 7: "URA_TR.TXT", 8: "NEP_TR.TXT",

@@ -11,7 +11,7 @@
 #include "platform/Twips.h"
 #include "shell/Zenolith.h"
 #include "shell/editors.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "shell/startup.h"
 
 #include <QAction>

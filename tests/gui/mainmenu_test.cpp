@@ -18,10 +18,11 @@
 #include "shell/Names.h"
 #include "shell/editors.h"
 #include "shell/menucommands.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "shell/startup.h"
 #include "textout/OutputD1.h"
 #include "textout/datasave.h"
+#include "textout/reportstore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -495,8 +497,7 @@ TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
     for (const char* item :
          {"mnuWheelsSingleNatal", "mnuWheelsSingleTransits", "mnuWheelsDualNatTran",
           "mnuWheelsKirrovan", "mnuWheels_90_natal", "mnuWheels_90_natal_transit",
-          "mnuDataMeaningsNatal", "mnuKeywordsSystem", "mnuReportNatal",
-          "mnuReportTransit", "mnuOptionPlanetaryOptionSettings"}) {
+          "mnuOptionPlanetaryOptionSettings"}) {
         run(item);
         EXPECT_EQ(app.read("reports/LASTPAGE.TXT"), pageBefore) << item;
         EXPECT_EQ(c.chart.DataLineCount, lines) << item;
@@ -504,6 +505,48 @@ TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
         EXPECT_EQ(c.chart.WorkLon, work) << item;
     }
     EXPECT_TRUE(app.prompt.shown.empty()) << app.prompt.texts().join("|").toStdString();
+}
+
+// Meanings > Natal and Keywords > Keyword System open a fresh window each
+// time; the two reports fill the report store and show the report window.
+TEST_F(MainMenu, InterpretationCommandsOpenTheirWindows) {
+    compute();
+    auto count = [&](const char* name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return int(visibleWindows().count(QString::fromLatin1(name)));
+    };
+    for (int k = 0; k < 2; ++k) {
+        run("mnuDataMeaningsNatal");
+        EXPECT_EQ(count("MEANINGS"), 1);
+        run("mnuKeywordsSystem");
+        EXPECT_EQ(count("KEY_WORD"), 1);
+    }
+
+    run("mnuReportNatal");
+    EXPECT_EQ(count("Report"), 1);
+    EXPECT_EQ(GetReportLine(c, 5), QString(32, u' ') + "NATAL REPORT FOR");
+    QStringList store;
+    for (long i = 0; i < c.text.ReportLineCount; ++i)
+        store << GetReportLine(c, i);
+    // Every file of the report was read: the closing words end it.
+    EXPECT_TRUE(c.text.ReportUnreadFiles.isEmpty()) << c.text.ReportUnreadFiles.join("|").toStdString();
+    EXPECT_TRUE(store.filter(QRegularExpression(" rising$")).size() >= 1);
+    EXPECT_TRUE(app.prompt.shown.empty()) << app.prompt.texts().join("|").toStdString();
+
+    app.prompt.inputs = {"-1", "2"};
+    run("mnuReportTransit");
+    EXPECT_EQ(GetReportLine(c, 5), QString(31, u' ') + "TRANSIT REPORT FOR");
+    store.clear();
+    for (long i = 0; i < c.text.ReportLineCount; ++i)
+        store << GetReportLine(c, i);
+    EXPECT_TRUE(store.contains(QString(20, u' ') + "TRANSITING PLANET ASPECTS TO NATAL PLANETS"));
+    ASSERT_EQ(app.prompt.shown.size(), 2u); // asked again after the negative answer
+    EXPECT_EQ(app.prompt.shown[1].title, "Number of days");
+
+    // Cancel ends the command and leaves the store as it was.
+    const long lines = c.text.ReportLineCount;
+    run("mnuReportTransit");
+    EXPECT_EQ(c.text.ReportLineCount, lines);
 }
 
 TEST_F(MainMenu, InputCommandReturnsToTheEntryWindows) {

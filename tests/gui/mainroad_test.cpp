@@ -8,7 +8,7 @@
 #include "platform/GuiSetup.h"
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "textout/OutputD1.h"
 
 #include <QFile>

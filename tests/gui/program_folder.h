@@ -7,7 +7,7 @@
 #include "fixture.h"
 #include "platform/GuiSetup.h"
 #include "shell/editors.h"
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 #include "shell/startup.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/sharedtables.h"
+#include "chart/sharedtables.h"
 
 #include "chart/basic.h"
 #include "chart/context.h"
@@ -20,7 +20,7 @@ QString Fields(const QStringList& items, int width) {
 
 } // namespace
 
-void BuildSharedTables(Context& c) {
+void BuildNameTables(Context& c) {
     ShellState& s = c.shell;
     ChartState& ch = c.chart;
     // Option 15 chooses point 13: 0 the Part of Fortune, otherwise the Black
@@ -55,10 +55,6 @@ void BuildSharedTables(Context& c) {
     for (int i = 0; i <= 17; ++i)
         s.AspectAngles[i] = angles[i];
 
-    ch.WorkRetro = Space(ch.PointCount);
-    ch.WorkHouseText = Space(130) + QStringLiteral("---- --------- -----") +
-                       Space((ch.PointCount - 15) * 10);
-
     const char* trad[] = {"",       "Sun",     "Moon",    "Mercury", "Venus",  "Mars",
                           "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto",  "N_Node",
                           "S_Node",  "P_of_F", "Asc",     "M_Heaven", "Chiron"};
@@ -77,6 +73,14 @@ void BuildSharedTables(Context& c) {
         s.InnerSlotRadii[i] = innerRadii[i];
         s.DaysInMonth[i] = days[i];
     }
+}
+
+void BuildSharedTables(Context& c) {
+    BuildNameTables(c);
+    ChartState& ch = c.chart;
+    ch.WorkRetro = Space(ch.PointCount);
+    ch.WorkHouseText = Space(130) + QStringLiteral("---- --------- -----") +
+                       Space((ch.PointCount - 15) * 10);
 }
 
 void SetScreenClass(Context& c, double widthTwips, double twipsPerPixel) {

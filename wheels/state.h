@@ -118,6 +118,10 @@ struct WheelState : RingPlacement {
     // Steps of the inward text stack beside each body, set by the drawing
     // routine before each ring pass.
     int GlyphStepX = 0, GlyphStepY = 0, DigitStepX = 0, DigitStepY = 0;
+    // The text cursor of the body figures and cusp labels (logical units, y
+    // upward) and the whole number (0..59) whose digits the digit writers write.
+    double TextX = 0, TextY = 0;
+    double DigitValue = 0;
     // Check marks of the window's Options entries "3 Degree Orbs for Wheel
     // Aspect Lines" and "Display sextiles"; unchecked at every load.
     bool AspectLinesChecked = false, DisplaySextilesChecked = false;

@@ -1,0 +1,239 @@
+#include "wheels/bodies.h"
+
+#include "chart/angles.h"
+#include "chart/basic.h"
+#include "chart/context.h"
+#include "wheels/glyphs.h"
+#include "wheels/surface.h"
+
+#include <cmath>
+
+namespace zen {
+
+const BodyTarget kWindowBodies{72, 73, 74, 75, 76, 92, 93, 94, 95, 96, 61, 63, 60, 62, false};
+const BodyTarget kPrinterBodies{82, 83, 84, 85, 86, 107, 108, 109, 110, 111, 65, 67, 64, 66, true};
+
+namespace {
+
+void Size(Context& c, Surface& s, int option) { s.SetFontSize(c.chart.Option(option)); }
+void Colour(Context& c, Surface& s, int option) { s.SetForeColor(PaletteColor(c.chart.Option(option))); }
+
+// The digit step from the width and height of "0" in the size in force.
+void DigitMetrics(Context& c, Surface& s, const BodyTarget& t) {
+    const QString zero = QStringLiteral("0");
+    c.wheel.DigitStepX = StepCell(s.TextWidth(zero) + c.chart.Option(t.digitAddX));
+    c.wheel.DigitStepY = StepCell(std::fabs(s.TextHeight(zero)) + c.chart.Option(t.digitAddY));
+}
+
+void Adjust(Context& c, const BodyTarget& t) {
+    if (t.printer)
+        AdjustDigitStepPrinter(c);
+    else
+        AdjustDigitStep(c);
+}
+
+void Write(Surface& s, const QString& text) { s.PrintInline(text); }
+
+int Body(const Context& c) {
+    const auto& w = c.wheel;
+    const int k = int(std::nearbyint(w.LoopIndex));
+    if (k < 1 || k >= int(w.RingBody.size()))
+        return 0;
+    return int(std::nearbyint(w.RingBody[k]));
+}
+
+double RingLongitude(const Context& c) {
+    const auto& w = c.wheel;
+    const int k = int(std::nearbyint(w.LoopIndex));
+    return (k >= 1 && k < int(w.RingLon.size())) ? w.RingLon[k] : 0.0;
+}
+
+void SetCursor(Context& c, Surface& s) {
+    s.CurrentX = float(c.wheel.TextX);
+    s.CurrentY = float(c.wheel.TextY);
+}
+
+} // namespace
+
+QString BodyGlyphText(int code, double option15) {
+    if (code < 1 || code > kPointCount)
+        return {};
+    if (code == 13 && option15 != 0)
+        return QStringLiteral("B");
+    return GlyphChar(code + 223);
+}
+
+void DrawBodyGlyph(Context& c, Surface& s) { Write(s, BodyGlyphText(Body(c), c.chart.Option(15))); }
+void PrintBodyGlyph(Context& c, Surface& s) { DrawBodyGlyph(c, s); }
+
+void DrawSignGlyph(Context& c, Surface& s) {
+    const int sign = int(std::nearbyint(c.chart.SignIndex));
+    if (sign >= 1 && sign <= 12)
+        Write(s, GlyphChar(sign + 191));
+}
+void PrintSignGlyph(Context& c, Surface& s) { DrawSignGlyph(c, s); }
+
+void DrawTensDigit(Context& c, Surface& s) {
+    const int tens = int(Fix(c.wheel.DigitValue / 10));
+    Write(s, QString(QChar(char16_t(u'0' + ((tens % 10) + 10) % 10))));
+}
+void PrintTensDigit(Context& c, Surface& s) { DrawTensDigit(c, s); }
+
+void DrawUnitsDigit(Context& c, Surface& s) {
+    const long long whole = std::llround(std::nearbyint(c.wheel.DigitValue));
+    Write(s, QString(QChar(char16_t(u'0' + ((whole % 10) + 10) % 10))));
+}
+void PrintUnitsDigit(Context& c, Surface& s) { DrawUnitsDigit(c, s); }
+
+void DrawBoldTensDigit(Context& c, Surface& s) {
+    s.SetFontBold(true);
+    DrawTensDigit(c, s);
+    s.SetFontBold(false);
+}
+void PrintBoldTensDigit(Context& c, Surface& s) { DrawBoldTensDigit(c, s); }
+
+void DrawBoldUnitsDigit(Context& c, Surface& s) {
+    s.SetFontBold(true);
+    DrawUnitsDigit(c, s);
+    s.SetFontBold(false);
+}
+void PrintBoldUnitsDigit(Context& c, Surface& s) { DrawBoldUnitsDigit(c, s); }
+
+void StepInward(Context& c, Surface& s, double angle, int sx, int sy) {
+    WheelState& w = c.wheel;
+    const float divisor = w.PrintingWheel == 1 ? float(600.0 / 480.0) : float(640.0 / 480.0);
+    const float syPrime = float(sy) / divisor;
+    w.TextX = w.TextX - CosDeg(angle) * sx;
+    w.TextY = w.TextY - SinDeg(angle) * syPrime;
+    SetCursor(c, s);
+}
+
+void StepGlyphInward(Context& c, Surface& s) {
+    StepInward(c, s, c.wheel.GlyphAngle, c.wheel.GlyphStepX, c.wheel.GlyphStepY);
+}
+
+void StepDigitInward(Context& c, Surface& s) {
+    StepInward(c, s, c.wheel.GlyphAngle, c.wheel.DigitStepX, c.wheel.DigitStepY);
+}
+
+void AdjustDigitStep(Context& c) {
+    const ChartState& o = c.chart;
+    if (o.Option(75) >= o.Option(193))
+        c.wheel.DigitStepY = StepCell(c.wheel.DigitStepY - o.Option(194));
+}
+
+void AdjustDigitStepPrinter(Context& c) {
+    const ChartState& o = c.chart;
+    const double a = c.wheel.GlyphAngle;
+    if (!(a <= 75 || a >= 310))
+        return;
+    if (o.Option(85) >= o.Option(195))
+        c.wheel.DigitStepY = StepCell(c.wheel.DigitStepY - o.Option(196));
+}
+
+bool ReversedColumn(const Context& c) {
+    const WheelState& w = c.wheel;
+    if (w.WheelKind == 1 && w.ChartStyle == 1)
+        return w.GlyphAngle < 75 || w.GlyphAngle >= 255;
+    const int e = c.chart.Option(28) == 1 ? 3 : 4;
+    return w.CurrentHouse >= e && w.CurrentHouse <= e + 5;
+}
+
+void DrawBodyFigure(Context& c, Surface& s, const BodyTarget& t) {
+    WheelState& w = c.wheel;
+    ChartState& o = c.chart;
+    const int body = Body(c);
+    if (body < 1 || body >= int(w.BodyPlaced.size()) || w.BodyPlaced[body] != 1)
+        return;
+
+    o.AngleIn = RingLongitude(c);
+    SplitLongitude(c);
+    Size(c, s, t.glyphSize);
+
+    // Inner ring of the dual wheel: the radius moves linearly across the
+    // house toward the next house's slot radius.
+    if (w.OuterRingPass != 1) {
+        const int h = int(std::nearbyint(w.CurrentHouse));
+        if (h >= 1 && h <= 12 && w.SlotsPerHouse > 0) {
+            const int n = h == 12 ? 1 : h + 1;
+            w.GlyphRadius += double(w.RingSlotRadii[n] - w.RingSlotRadii[h]) * w.CurrentSlot /
+                             w.SlotsPerHouse;
+        }
+    }
+    if (t.printer)
+        w.GlyphRadius *= 0.9875;
+    w.TextX = CosDeg(w.GlyphAngle) * w.GlyphRadius;
+    w.TextY = SinDeg(w.GlyphAngle) * w.GlyphRadius;
+
+    Colour(c, s, t.glyphColour);
+    SetCursor(c, s);
+    DrawBodyGlyph(c, s);
+
+    if (!ReversedColumn(c)) {
+        StepGlyphInward(c, s);
+        Size(c, s, t.degreeSize);
+        DigitMetrics(c, s, t);
+        Colour(c, s, t.degreeColour);
+        w.DigitValue = o.SignDegree;
+        DrawBoldTensDigit(c, s);
+        StepDigitInward(c, s);
+        DrawBoldUnitsDigit(c, s);
+        StepDigitInward(c, s);
+        Size(c, s, t.signSize);
+        Colour(c, s, t.signColour);
+        DrawSignGlyph(c, s);
+        const QString sign = GlyphChar(int(std::nearbyint(o.SignIndex)) + 191);
+        w.DigitStepX = StepCell(s.TextWidth(sign) + o.Option(t.signAddX));
+        w.DigitStepY = StepCell(std::fabs(s.TextHeight(sign)) + o.Option(t.signAddY));
+        StepDigitInward(c, s);
+        Size(c, s, t.minuteSize);
+        Colour(c, s, t.minuteColour);
+        DigitMetrics(c, s, t);
+        w.DigitValue = o.SignMinute;
+        DrawTensDigit(c, s);
+        StepDigitInward(c, s);
+        DrawUnitsDigit(c, s);
+        StepDigitInward(c, s);
+    } else {
+        Colour(c, s, t.minuteColour);
+        DigitMetrics(c, s, t); // still at the body-glyph size
+        Adjust(c, t);
+        StepDigitInward(c, s);
+        Size(c, s, t.minuteSize);
+        DigitMetrics(c, s, t);
+        Adjust(c, t);
+        w.DigitValue = o.SignMinute;
+        DrawUnitsDigit(c, s);
+        StepDigitInward(c, s);
+        DrawTensDigit(c, s);
+        StepDigitInward(c, s);
+        DigitMetrics(c, s, t); // no correction: this position stays empty
+        StepDigitInward(c, s);
+        Size(c, s, t.signSize);
+        Colour(c, s, t.signColour);
+        DrawSignGlyph(c, s);
+        Size(c, s, t.degreeSize);
+        Colour(c, s, t.degreeColour);
+        DigitMetrics(c, s, t);
+        StepDigitInward(c, s);
+        w.DigitValue = o.SignDegree;
+        DrawBoldUnitsDigit(c, s);
+        StepDigitInward(c, s);
+        DrawBoldTensDigit(c, s);
+        StepDigitInward(c, s);
+    }
+
+    // Retrograde mark for Sun .. Moon only, one step beyond the column.
+    if (body >= 1 && body <= 10 && body <= int(o.WorkRetro.size()) && o.WorkRetro.at(body - 1) == u'R') {
+        Size(c, s, t.retroSize);
+        const Rgb kept = s.ForeColor();
+        Colour(c, s, t.retroColour);
+        Write(s, GlyphChar(156));
+        s.SetForeColor(kept);
+    }
+}
+
+void DrawBody(Context& c, Surface& s) { DrawBodyFigure(c, s, kWindowBodies); }
+void PrintBody(Context& c, Surface& s) { DrawBodyFigure(c, s, kPrinterBodies); }
+
+} // namespace zen

@@ -36,7 +36,8 @@ QString CStrSingle(float x);
 QString Format(double x, const QString& pattern);
 QString Format(double x, const char* pattern); // Latin-1
 
-// Text helpers with the semantics of the original runtime (1-based, clamped).
+// Text helpers: positions count from 1 and lengths beyond the text are clamped,
+// so Mid(s, 10, 3) of a shorter text is empty rather than an error.
 QString Left(const QString& s, int n);
 QString Right(const QString& s, int n);
 QString Mid(const QString& s, int start, int length = -1);

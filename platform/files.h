@@ -15,11 +15,13 @@ namespace zen {
 // is remembered for as long as it exists.
 QString ResolvePath(const QString& path);
 
-// Reads every line of a text file (Latin-1). A final line end does not start
-// a further line. False when the file cannot be opened.
+// Reads every line of a text file: UTF-8 when the bytes are valid UTF-8,
+// otherwise Latin-1 byte for byte; CR LF and LF both end a line, and a final
+// line end does not start a further line. False when the file cannot be opened.
 bool ReadTextLines(const QString& path, QStringList& lines);
 
-// Writes each line followed by CR LF, replacing the file atomically.
+// Writes each line followed by CR LF (Latin-1 while every character fits,
+// otherwise UTF-8), replacing the file atomically.
 // False when the file cannot be written; `error` then says why.
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 

@@ -98,7 +98,7 @@ void EntryWindow::Load() {
 }
 
 // The text box's textChanged signal runs its change handler, and only when the
-// text really changes, as the original toolkit did.
+// text really changes.
 void EntryWindow::SetText(QLineEdit* box, const QString& text) { box->setText(text); }
 
 void EntryWindow::SelectOption(QRadioButton* button) {

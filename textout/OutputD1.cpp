@@ -166,7 +166,6 @@ void OutputD1::Form_Load() {
 
 void OutputD1::ApplyTextFont() {
     if (!FontAvailable(c.text.DataFontName)) {
-        // Speaks of this system's fonts: there is no Windows control panel here.
         c.MsgBox(QStringLiteral("You must have the ") + c.text.DataFontName +
                      QStringLiteral(" font installed on this system. Please add this font "
                                     "to the system's fonts."),

@@ -98,7 +98,7 @@ TEST_F(MainRoad, OkShowsTheNatalListingAndAspectGrid) {
     EXPECT_TRUE(rich->toPlainText().contains("NATAL PLANET ASPECTS TO NATAL PLANETS"));
 }
 
-// One bad field in either window: exactly the specified warnings, and the
+// One bad field in either window: exactly the window's warning, and the
 // charts, the entry windows and the data page stay as they were.
 TEST_F(MainRoad, TableOfBadInputs) {
     pressOK();

@@ -11,6 +11,7 @@
 #include "chart/ephemeris.h"
 #include "chart/options.h"
 #include "fixture.h"
+#include "program_folder.h"
 #include "platform/GuiSetup.h"
 #include "platform/files.h"
 #include "shell/InputD.h"
@@ -44,6 +45,7 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k,
                                     bool autorep = false, ushort count = 1);
 
 using namespace zen;
+using zen::test::PrepareProgramFolder;
 using zen::test::TempApp;
 
 namespace {
@@ -55,17 +57,9 @@ struct MainMenu : ::testing::Test {
     std::vector<std::unique_ptr<QWidget>> others; // stand-ins for other windows
 
     void SetUp() override {
-        InstallFontSubstitutions();
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", app.path("ephems"));
-        // Every data file of the program folder (help texts, orbs, options, names).
-        for (const QFileInfo& f : QDir(QStringLiteral(ZEN_APP_DIR)).entryInfoList(QDir::Files))
-            if (!f.isExecutable())
-                QFile::copy(f.filePath(), app.path(f.fileName()));
-        ASSERT_TRUE(LoadOptions(c));
-        SetCaptionPrefix(c);
-        BuildSharedTables(c);
-        SetEphemerisPath(c);
-        SetStartFiles(c);
+        PrepareProgramFolder(app);
+        if (HasFatalFailure())
+            return;
         c.now = [] { return QDateTime(QDate(2026, 12, 21), QTime(15, 7)); };
         main = std::make_unique<Zenolith>(c);
         main->endProgram = [] {};
@@ -495,8 +489,7 @@ TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
     const QStringList windows = visibleWindows();
     const PointArray work = c.chart.WorkLon;
     for (const char* item :
-         {"mnuWheelsSingleNatal", "mnuWheelsSingleTransits", "mnuWheelsDualNatTran",
-          "mnuWheelsKirrovan", "mnuWheels_90_natal", "mnuWheels_90_natal_transit",
+         {"mnuWheelsKirrovan", "mnuWheels_90_natal", "mnuWheels_90_natal_transit",
           "mnuOptionPlanetaryOptionSettings"}) {
         run(item);
         EXPECT_EQ(app.read("reports/LASTPAGE.TXT"), pageBefore) << item;

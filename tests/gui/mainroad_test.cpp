@@ -5,6 +5,7 @@
 #include "chart/ephemeris.h"
 #include "chart/options.h"
 #include "fixture.h"
+#include "program_folder.h"
 #include "platform/GuiSetup.h"
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 using namespace zen;
+using zen::test::PrepareProgramFolder;
 using zen::test::TempApp;
 
 namespace {
@@ -32,14 +34,9 @@ struct MainRoad : ::testing::Test {
     std::unique_ptr<OutputD1> data;
 
     void SetUp() override {
-        InstallFontSubstitutions();
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", app.path("ephems"));
-        for (const char* f : {"NATAL.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB", "OPTIONS.OPT"})
-            QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, app.path(f));
-        ASSERT_TRUE(LoadOptions(c));
-        c.shell.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
-        BuildSharedTables(c);
-        SetEphemerisPath(c);
+        PrepareProgramFolder(app);
+        if (HasFatalFailure())
+            return;
         c.now = [] { return QDateTime(QDate(2026, 12, 21), QTime(15, 0)); };
         natal = std::make_unique<InputD>(c);
         transit = std::make_unique<InputD1>(c);

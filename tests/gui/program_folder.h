@@ -1,8 +1,10 @@
 #pragma once
 // A temporary program folder made ready the way the start-up makes it: the
-// build's data files copied in, options, caption prefix, shared tables and
-// the start files set.
+// build's data files copied in, its ephems folder linked and set as the
+// ephemeris path, options, caption prefix, shared tables and the start files
+// set. Every whole-window test starts from it.
 
+#include "chart/ephemeris.h"
 #include "chart/options.h"
 #include "fixture.h"
 #include "platform/GuiSetup.h"
@@ -19,6 +21,7 @@ namespace zen::test {
 
 inline void PrepareProgramFolder(TempApp& app) {
     InstallFontSubstitutions();
+    QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", app.path("ephems"));
     for (const QFileInfo& f : QDir(QStringLiteral(ZEN_APP_DIR)).entryInfoList(QDir::Files))
         if (!f.isExecutable())
             QFile::copy(f.filePath(), app.path(f.fileName()));
@@ -26,6 +29,7 @@ inline void PrepareProgramFolder(TempApp& app) {
     SetCaptionPrefix(app.c);
     BuildSharedTables(app.c);
     SetStartFiles(app.c);
+    SetEphemerisPath(app.c);
 }
 
 } // namespace zen::test

@@ -1,5 +1,6 @@
 #include "shell/About.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 
@@ -25,8 +26,7 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, int
 } // namespace
 
 About::About(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QWidget(owner, FixedWindowFlags(Qt::Dialog)) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose); // Form_Unload: released on closing

@@ -1,5 +1,6 @@
 #include "shell/DataFileEditor.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "platform/files.h"
@@ -11,17 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <optional>
 
 namespace zen {
 
 namespace {
 
-QFont ButtonFont() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
-}
+QFont ButtonFont() { return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 const QString kWarningTitle = QStringLiteral("Warning!");
 
@@ -29,8 +26,7 @@ const QString kWarningTitle = QStringLiteral("Warning!");
 
 DataFileEditor::DataFileEditor(Context& ctx, const QString& objectName, const QString& path,
                                const QString& caption, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
       c(ctx), path_(ResolvePath(path)), caption_(caption) {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,10 +39,7 @@ DataFileEditor::DataFileEditor(Context& ctx, const QString& objectName, const QS
     txtContent->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtContent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPointSizeF(9);
-    fixed.setStyleHint(QFont::TypeWriter);
-    txtContent->setFont(fixed);
+    txtContent->setFont(DesignFont(QStringLiteral("Courier New"), 9));
 
     btnSave = new QPushButton(QStringLiteral("Save"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
@@ -75,14 +68,16 @@ void DataFileEditor::AddClipboardHint() {
 }
 
 bool DataFileEditor::Form_Load() {
-    if (hourglassOnLoad_)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
     QString text;
-    const bool loaded = LoadEditorText(path_, text);
-    if (loaded)
-        SetText(text);
-    if (hourglassOnLoad_)
-        QApplication::restoreOverrideCursor();
+    bool loaded;
+    {
+        std::optional<Hourglass> hourglass;
+        if (hourglassOnLoad_)
+            hourglass.emplace();
+        loaded = LoadEditorText(path_, text);
+        if (loaded)
+            SetText(text);
+    }
     if (!loaded) {
         c.MsgBox(QStringLiteral("The file ") + QDir::toNativeSeparators(path_) +
                      QStringLiteral(" cannot be opened, so it cannot be edited."),

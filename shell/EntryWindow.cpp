@@ -46,8 +46,7 @@ bool PassesFilter(const QKeyEvent* k) {
 } // namespace
 
 EntryWindow::EntryWindow(Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, FixedWindowFlags(Qt::Tool)),
       c(ctx) {
     setFont(DesignFont(true));
 }

@@ -1,5 +1,6 @@
 #include "shell/ListWindow.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "platform/files.h"
@@ -16,8 +17,7 @@ namespace zen {
 ListWindow::ListWindow(Context& ctx, QWidget* parent, const QString& name,
                        const QString& caption, int left, const QString& switchCaption,
                        const QString& labelName, const QString& listName)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, FixedWindowFlags(Qt::Tool)),
       c(ctx) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #include "shell/SelectFIle.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 
@@ -14,12 +15,7 @@ namespace zen {
 
 namespace {
 
-QFont SansBold() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
-}
+QFont SansBold() { return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 QString CleanFolder(const QString& folder) {
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());

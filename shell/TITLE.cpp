@@ -1,5 +1,6 @@
 #include "shell/TITLE.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 
@@ -47,8 +48,7 @@ QPixmap WheelPicture(int size) {
 } // namespace
 
 TITLE::TITLE(Context& ctx, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner, FixedWindowFlags(Qt::Dialog)),
       c(ctx) {
     setObjectName(QStringLiteral("TITLE"));
     setWindowTitle(QStringLiteral("Zenolith"));

@@ -18,8 +18,7 @@
 namespace zen {
 
 TimeZone::TimeZone(Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, FixedWindowFlags(Qt::Tool)),
       c(ctx) {
     setObjectName(QStringLiteral("TimeZone"));
     setAttribute(Qt::WA_DeleteOnClose);

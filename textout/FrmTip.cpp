@@ -1,5 +1,6 @@
 #include "textout/FrmTip.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 
@@ -56,8 +57,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 } // namespace
 
 frmTip::frmTip(Context& ctx, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
       c(ctx) {
     setObjectName(QStringLiteral("frmTip"));
     setAttribute(Qt::WA_DeleteOnClose);

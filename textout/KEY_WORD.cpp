@@ -1,5 +1,6 @@
 #include "textout/KEY_WORD.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "textout/OptionGroup.h"
@@ -28,8 +29,7 @@ constexpr int kButtonHeight = 375;
 } // namespace
 
 KEY_WORD::KEY_WORD(Context& ctx, OutputD1* data, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
       c(ctx), dataWindow(data) {
     setObjectName(QStringLiteral("KEY_WORD"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #include "textout/Keywords.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "platform/SunkenFrame.h"
@@ -14,12 +15,7 @@ namespace zen {
 
 namespace {
 
-QFont Verdana(bool bold) {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSize(9);
-    f.setBold(bold);
-    return f;
-}
+QFont Verdana(bool bold) { return DesignFont(QStringLiteral("Verdana"), 9, bold); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& ink,
                   bool bold, const QRect& place) {
@@ -38,8 +34,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 } // namespace
 
 Keywords::Keywords(Context& ctx, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
       c(ctx) {
     setObjectName(QStringLiteral("Keywords"));
     setAttribute(Qt::WA_DeleteOnClose);

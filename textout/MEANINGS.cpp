@@ -1,5 +1,6 @@
 #include "textout/MEANINGS.h"
 
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "textout/OptionGroup.h"
@@ -26,8 +27,7 @@ constexpr int kFrameTop = 120;
 } // namespace
 
 MEANINGS::MEANINGS(Context& ctx, OutputD1* data, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
       c(ctx), dataWindow(data) {
     setObjectName(QStringLiteral("MEANINGS"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #include "textout/NewDate.h"
 
 #include "chart/basic.h"
+#include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "platform/SunkenFrame.h"
@@ -18,12 +19,7 @@ namespace zen {
 
 namespace {
 
-QFont SansBold() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
-}
+QFont SansBold() { return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 } // namespace
 

@@ -10,7 +10,7 @@
 #include "chart/natalgrid.h"
 #include "fixture.h"
 #include "chart/sharedtables.h"
-#include "textout/meanings.h"
+#include "textout/meaningslookup.h"
 #include "textout/reportcommands.h"
 #include "textout/reportstore.h"
 

@@ -8,7 +8,7 @@
 #include "chart/context.h"
 #include "chart/sharedtables.h"
 #include "textout/interpretation.h"
-#include "textout/meanings.h"
+#include "textout/meaningslookup.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

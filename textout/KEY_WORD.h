@@ -8,7 +8,7 @@
 // fresh one.
 
 #include "chart/context.h"
-#include "textout/meanings.h"
+#include "textout/meaningslookup.h"
 
 #include <QWidget>
 

@@ -7,7 +7,7 @@
 // deletes it; the main window's Meanings command loads a fresh one.
 
 #include "chart/context.h"
-#include "textout/meanings.h"
+#include "textout/meaningslookup.h"
 
 #include <QWidget>
 

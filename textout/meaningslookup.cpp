@@ -1,4 +1,4 @@
-#include "textout/meanings.h"
+#include "textout/meaningslookup.h"
 
 #include "chart/context.h"
 #include "chart/databuffer.h"

@@ -367,7 +367,7 @@ TEST_F(WheelAspects, OrbFileRereadAtEveryDrawingAndAMissingOneDrawsNothing) {
 
 // ---- The printed aspect grid ----
 
-struct GridFixture : WheelAspects {
+struct PrintedAspectGrid : WheelAspects {
     RecordingSurface s = PrinterSurface();
     // " 224": 4 characters, so t = 40, u = 12, cells 50 x 15.
     const double t = 40, u = 12, w = 50, h = 15;
@@ -402,7 +402,7 @@ void ExpectRule(const DrawCall& d, double x1, double y1, double x2, double y2, c
     EXPECT_EQ(d.colour, 0x000000u) << what << k;
 }
 
-TEST_F(GridFixture, GeometryFollowsTheOptions) {
+TEST_F(PrintedAspectGrid, GeometryFollowsTheOptions) {
     s.SetFontSize(9);
     Geometry(false);
     const AspectGridGeometry g = ComputeAspectGridGeometry(c, s);
@@ -414,7 +414,7 @@ TEST_F(GridFixture, GeometryFollowsTheOptions) {
     EXPECT_NEAR(g.yb, yb, 1e-9);
 }
 
-TEST_F(GridFixture, SingleWheelStaircaseRulesAndHeadings) {
+TEST_F(PrintedAspectGrid, SingleWheelStaircaseRulesAndHeadings) {
     Geometry(false);
     PrintAspectGrid(c, s);
     const auto lines = s.CallsOf(DrawCall::Line);
@@ -449,7 +449,7 @@ TEST_F(GridFixture, SingleWheelStaircaseRulesAndHeadings) {
     }
 }
 
-TEST_F(GridFixture, DualWheelSquareRulesTitleAndHeadings) {
+TEST_F(PrintedAspectGrid, DualWheelSquareRulesTitleAndHeadings) {
     c.wheel.WheelKind = 2;
     c.wheel.WheelMode = 1;
     Geometry(true);
@@ -475,7 +475,7 @@ TEST_F(GridFixture, DualWheelSquareRulesTitleAndHeadings) {
     EXPECT_EQ(texts[32].text, GlyphChar(kSun + 223));
 }
 
-TEST_F(GridFixture, CellsHoldTheAspectGlyphInTheColourOfItsKind) {
+TEST_F(PrintedAspectGrid, CellsHoldTheAspectGlyphInTheColourOfItsKind) {
     SetOrbs({{1, 1}, {15, 1}});
     Geometry(false);
     // Positions in traditional order: Sun 1, Moon 2, Mercury 3, Chiron 16.
@@ -505,7 +505,7 @@ TEST_F(GridFixture, CellsHoldTheAspectGlyphInTheColourOfItsKind) {
     EXPECT_EQ(s.ForeColor(), PaletteColor(1));
 }
 
-TEST_F(GridFixture, DualWheelTestsTheDiagonalAndReadsTheInnerRing) {
+TEST_F(PrintedAspectGrid, DualWheelTestsTheDiagonalAndReadsTheInnerRing) {
     SetOrbs({{5, 2}});
     c.wheel.WheelKind = 2;
     c.wheel.WheelMode = 1;
@@ -521,7 +521,7 @@ TEST_F(GridFixture, DualWheelTestsTheDiagonalAndReadsTheInnerRing) {
     EXPECT_EQ(texts[33].colour, PaletteColor(3));
 }
 
-TEST_F(GridFixture, BlackMoonHeadingAndMissingOrbFile) {
+TEST_F(PrintedAspectGrid, BlackMoonHeadingAndMissingOrbFile) {
     c.chart.OptionValues[15] = 1;
     c.shell.OrbFilePath = app.path("NONE.ORB");
     Body(kSun, 0, 0);
@@ -534,7 +534,7 @@ TEST_F(GridFixture, BlackMoonHeadingAndMissingOrbFile) {
     EXPECT_EQ(app.prompt.shown.size(), 1u);
 }
 
-TEST_F(GridFixture, PrintedOnlyWithOption178) {
+TEST_F(PrintedAspectGrid, PrintedOnlyWithOption178) {
     WheelSteps steps;
     steps.printAspectGrid = [](Context& cx, Surface& sx) { PrintAspectGrid(cx, sx); };
     for (float opt178 : {0.0f, 1.0f}) {

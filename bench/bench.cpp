@@ -7,6 +7,10 @@
 //   chart     one natal + transit request through the chart driver with the
 //             default listing, against the bare Swiss Ephemeris calls for the
 //             same bodies, houses and moments.
+//   transit report 366 days
+//             the Transit Report's body for 366 days from the chart request's
+//             transit date, against the bare Swiss Ephemeris calls for the
+//             same bodies, houses and moments, one moment a day.
 //   start-up  our start-up up to the entry windows shown, the notice answered,
 //             against a Qt Widgets program that shows one window; both run
 //             offscreen as processes of their own.
@@ -21,6 +25,8 @@
 #include "shell/editors.h"
 #include "chart/sharedtables.h"
 #include "shell/startup.h"
+#include "textout/reportstore.h"
+#include "textout/transitinterp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -202,6 +208,102 @@ private:
     QByteArray ephePath;
 };
 
+// ---- transit report ----
+
+// The Transit Report's body for 366 days from the transit date of the chart
+// request above, against the bare library calls for the same bodies, houses
+// and moments (one per day, at the transit window's 12:00 UT at Greenwich).
+class TransitReportMeasure {
+public:
+    static constexpr int kDays = 366;
+
+    explicit TransitReportMeasure(const QString& appPath) {
+        c.shell.AppPath = appPath;
+        c.prompt = &prompt;
+        c.natalEntry = &natal;
+        c.diurnalEntry = &diurnal;
+        c.shellPort = &shell;
+        natal.texts = {{"txtName", "Bench"},     {"txtMonth", "1"},      {"txtDay", "10"},
+                       {"txtYear", "1990"},      {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
+                       {"txtTZ", "5"},           {"txtLongDeg", "74"},   {"txtLongMin", "00"},
+                       {"txtLatDeg", "40"},      {"txtLatMin", "43"}};
+        natal.chosen = {"optAM", "optWest"};
+        diurnal.texts = {{"txtDiurnalMonth", "12"},  {"txtDiurnalDay", "21"},
+                         {"txtDiurnalYear", "2026"}, {"txtDiurnalHour", "12"},
+                         {"txtDiurnalMinute", "00"}, {"txtDiurnalTZ", "0"},
+                         {"txtDiurnalLongDeg", "0"}, {"txtDiurnalLongMin", "00"},
+                         {"txtDiurnalLatDeg", "51"}, {"txtDiurnalLatMin", "29"}};
+        diurnal.chosen = {"optDiurnalWest"};
+        zen::LoadOptions(c);
+        zen::SetCaptionPrefix(c);
+        zen::BuildSharedTables(c);
+        zen::SetStartFiles(c);
+        zen::SetEphemerisPath(c);
+        ephePath = QFile::encodeName(c.chart.EphemerisPath);
+        zen::CalculateNewRequest(c);
+        firstDay = c.chart.TransitDayNumber;
+    }
+
+    // Whether the request computed and a whole report body is built.
+    bool Works() {
+        return c.chart.InputErrorFlag == 0 && Body() == kDays && c.text.ReportLineCount > kDays;
+    }
+
+    double Ours() {
+        const auto start = Clock::now();
+        Body();
+        return MillisecondsSince(start);
+    }
+
+    double Floor() {
+        const auto start = Clock::now();
+        const double jd0 = swe_julday(kTransit.year, kTransit.month, kTransit.day, kTransit.hourUT,
+                                      SE_GREG_CAL);
+        double sum = 0;
+        for (int d = 0; d < kDays; ++d)
+            sum += Bare(jd0 + d);
+        sink += sum;
+        return MillisecondsSince(start);
+    }
+
+    double sink = 0;
+
+private:
+    int Body() {
+        c.chart.TransitDayNumber = firstDay;
+        zen::ClearReport(c);
+        return zen::AddTransitReportDays(c, kDays);
+    }
+
+    // One moment's library calls, as ChartMeasure::Bare makes them.
+    double Bare(double jdUT) {
+        char serr[AS_MAXCH];
+        double xx[6], cusps[13], ascmc[10];
+        swe_set_ephe_path(ephePath.data());
+        const double jdEt = jdUT + swe_deltat(jdUT);
+        double sum = 0;
+        for (int body = SE_SUN; body <= SE_CHIRON; ++body) {
+            if (body == SE_OSCU_APOG || body == SE_EARTH)
+                continue;
+            swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED, xx, serr);
+            sum += xx[0];
+            swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_EQUATORIAL, xx, serr);
+            sum += xx[1];
+        }
+        swe_houses(jdUT, kTransit.latitude, kTransit.longitude, 'P', cusps, ascmc);
+        swe_calc(jdEt, SE_ECL_NUT, 0, xx, serr);
+        swe_close();
+        return sum + cusps[1] + xx[0];
+    }
+
+    zen::Context c;
+    SilentPrompt prompt;
+    Entry natal, diurnal;
+    Shell shell;
+    QByteArray ephePath;
+    double firstDay = 0;
+};
+
 // ---- start-up ----
 
 // Runs a program to its end; the milliseconds from its start, or -1.
@@ -326,10 +428,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zen_bench: the chart request does not compute\n");
         return 1;
     }
+    TransitReportMeasure transitReport(folder.path());
+    if (!transitReport.Works()) {
+        std::fprintf(stderr, "zen_bench: the transit report does not list its days\n");
+        return 1;
+    }
     StartupMeasure startup(QCoreApplication::applicationFilePath(), folder.path());
 
     const std::vector<Measure> measures = {
         {"chart", 31, [&] { return chart.Ours(); }, [&] { return chart.Floor(); }},
+        {"transit report 366 days", 11, [&] { return transitReport.Ours(); },
+         [&] { return transitReport.Floor(); }},
         {"start-up", 11, [&] { return startup.Ours(); }, [&] { return startup.Floor(); }},
     };
 

@@ -1,9 +1,11 @@
 #include "basic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iterator>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace zen {
 
@@ -68,8 +70,6 @@ QString StrDigits(double x, int sig, bool leadingBlank) {
         return QStringLiteral("-") + text;
     return leadingBlank ? QStringLiteral(" ") + text : text;
 }
-
-bool IsPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
 
 } // namespace
 
@@ -146,54 +146,81 @@ QString CStrSingle(float x) { return StrDigits(x, 7, false); }
 
 namespace {
 
-// Format on a pattern given as a view; `patternString` is the pattern as a
-// string when the caller has one (returned as it is when there is no number part).
-QString FormatView(double x, QStringView pat, const QString* patternString) {
-    // Split the pattern into a literal prefix, the number part and a suffix.
-    qsizetype first = -1, last = -1;
-    for (qsizetype i = 0; i < pat.size(); ++i) {
-        if (IsPlaceholder(pat[i]) || pat[i] == u'.') {
-            if (first < 0)
-                first = i;
-            last = i;
-        }
-    }
-    if (first < 0)
-        return patternString ? *patternString : pat.toString();
-    const QStringView body = pat.sliced(first, last - first + 1);
-    const qsizetype dot = body.indexOf(u'.');
-    const QStringView intPart = dot < 0 ? body : body.first(dot);
-    const QStringView fracPart = dot < 0 ? QStringView() : body.sliced(dot + 1);
+bool IsPlaceholder(char16_t c) { return c == u'0' || c == u'#'; }
 
-    int minInt = 0;
-    bool seenZero = false;
-    for (QChar c : intPart) {
-        if (c == u'0')
-            seenZero = true;
-        if (seenZero && IsPlaceholder(c))
-            ++minInt;
-    }
-    int nFrac = 0, minFrac = 0;
-    for (QChar c : fracPart) {
-        if (IsPlaceholder(c)) {
-            ++nFrac;
-            if (c == u'0')
-                minFrac = nFrac;
+// Where the number part of a pattern stands and what it asks for. The number
+// part runs from the first to the last digit placeholder or point; what lies
+// before it and after it is copied, anything else inside it is dropped.
+struct Layout {
+    qsizetype first = -1, last = -1;
+    bool dot = false;           // the number part has a decimal point
+    int minInt = 0;             // integer digits always shown
+    int nFrac = 0, minFrac = 0; // fraction digits at most, and always shown
+};
+
+char16_t Unit(char c) { return static_cast<unsigned char>(c); } // Latin-1
+char16_t Unit(char16_t c) { return c; }
+
+template <typename Ch> Layout ReadLayout(const Ch* pat, qsizetype n) {
+    Layout l;
+    for (qsizetype i = 0; i < n; ++i)
+        if (IsPlaceholder(Unit(pat[i])) || Unit(pat[i]) == u'.') {
+            if (l.first < 0)
+                l.first = i;
+            l.last = i;
         }
+    if (l.first < 0)
+        return l;
+    bool seenZero = false;
+    qsizetype i = l.first;
+    for (; i <= l.last && Unit(pat[i]) != u'.'; ++i) {
+        if (Unit(pat[i]) == u'0')
+            seenZero = true;
+        if (seenZero && IsPlaceholder(Unit(pat[i])))
+            ++l.minInt;
+    }
+    if (i <= l.last) {
+        l.dot = true;
+        for (++i; i <= l.last; ++i)
+            if (IsPlaceholder(Unit(pat[i]))) {
+                ++l.nFrac;
+                if (Unit(pat[i]) == u'0')
+                    l.minFrac = l.nFrac;
+            }
+    }
+    return l;
+}
+
+// The number part's text: sign, integer digits, point and fraction digits.
+// Short texts are built in `buf`, others in `big`; returns the text.
+std::string_view NumberText(double x, const Layout& l, char (&buf)[96], std::string& big) {
+    const double ax = std::fabs(x);
+    // A whole number below 10^15 is its own 15-digit form: nothing to round,
+    // and its fraction digits are zeros.
+    if (ax < 1e15 && ax == std::trunc(ax) && l.minInt <= 48 && l.minFrac <= 24) {
+        char digits[24];
+        int nd = 0;
+        for (auto v = static_cast<long long>(ax); v != 0; v /= 10)
+            digits[nd++] = char('0' + v % 10);
+        char* p = buf;
+        if (x < 0 && nd > 0)
+            *p++ = '-';
+        for (int k = nd; k < l.minInt; ++k)
+            *p++ = '0';
+        while (nd > 0)
+            *p++ = digits[--nd];
+        if (l.dot) {
+            *p++ = '.';
+            for (int k = 0; k < l.minFrac; ++k)
+                *p++ = '0';
+        }
+        return std::string_view(buf, size_t(p - buf));
     }
 
     // Round the 15-digit decimal form of |x| half away from zero at nFrac.
-    // A whole number below 10^15 is its own 15-digit form: nothing to round.
+    const int nFrac = l.nFrac;
     std::string intDigits, fracDigits;
-    const double ax = std::fabs(x);
-    if (ax < 1e15 && ax == std::trunc(ax)) {
-        if (ax != 0) {
-            char buf[24];
-            const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(ax));
-            intDigits.assign(buf, res.ptr);
-        }
-        fracDigits.assign(nFrac, '0');
-    } else if (const Decimal d = ToDecimal(x, 15); !d.digits.empty()) {
+    if (const Decimal d = ToDecimal(x, 15); !d.digits.empty()) {
         // Place digits on a fixed grid: position p holds the digit of 10^p.
         const int lowest = -nFrac;
         const int highest = std::max(d.exp10, 0);
@@ -229,39 +256,75 @@ QString FormatView(double x, QStringView pat, const QString* patternString) {
         fracDigits.assign(nFrac, '0');
     }
     const bool isZero = intDigits.empty() && fracDigits.find_first_not_of('0') == std::string::npos;
-    if ((int)intDigits.size() < minInt)
-        intDigits.insert(0, minInt - intDigits.size(), '0');
-    while ((int)fracDigits.size() > minFrac && fracDigits.back() == '0')
+    if ((int)intDigits.size() < l.minInt)
+        intDigits.insert(0, l.minInt - intDigits.size(), '0');
+    while ((int)fracDigits.size() > l.minFrac && fracDigits.back() == '0')
         fracDigits.pop_back();
-
-    const QStringView suffix = pat.sliced(last + 1);
-    QString out;
-    out.reserve(first + 2 + qsizetype(intDigits.size() + fracDigits.size()) + suffix.size());
-    out.append(pat.first(first));
+    big.clear();
     if (x < 0 && !isZero)
-        out.append(u'-');
-    out.append(QLatin1StringView(intDigits.data(), qsizetype(intDigits.size())));
-    if (dot >= 0) {
-        out.append(u'.');
-        out.append(QLatin1StringView(fracDigits.data(), qsizetype(fracDigits.size())));
+        big += '-';
+    big += intDigits;
+    if (l.dot) {
+        big += '.';
+        big += fracDigits;
     }
-    out.append(suffix);
-    return out;
+    return big;
+}
+
+void Put(char16_t*& d, const char* s, qsizetype n) {
+    for (qsizetype k = 0; k < n; ++k)
+        *d++ = static_cast<unsigned char>(s[k]);
+}
+void Put(char16_t*& d, const char16_t* s, qsizetype n) {
+    std::copy(s, s + n, d);
+    d += n;
+}
+
+// Writes x laid out by `pat` (whose number part `l` describes) at the end of
+// `out`, which grows by its length.
+template <typename Ch>
+void AppendLaidOut(QString& out, double x, const Ch* pat, qsizetype n, const Layout& l) {
+    char buf[96];
+    std::string big;
+    const std::string_view number = NumberText(x, l, buf, big);
+    const qsizetype suffix = n - l.last - 1;
+    const qsizetype at = out.size();
+    out.resize(at + l.first + qsizetype(number.size()) + suffix);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data()) + at;
+    Put(d, pat, l.first);
+    Put(d, number.data(), qsizetype(number.size()));
+    Put(d, pat + l.last + 1, suffix);
 }
 
 } // namespace
 
-QString Format(double x, const QString& pattern) { return FormatView(x, pattern, &pattern); }
+QString Format(double x, const QString& pattern) {
+    const auto* pat = reinterpret_cast<const char16_t*>(pattern.utf16());
+    const Layout l = ReadLayout(pat, pattern.size());
+    if (l.first < 0)
+        return pattern;
+    QString out;
+    AppendLaidOut(out, x, pat, pattern.size(), l);
+    return out;
+}
 
 QString Format(double x, const char* pattern) {
-    // Patterns are short; a longer one is read through a string.
-    char16_t buf[64];
-    size_t n = 0;
-    while (pattern[n] && n < std::size(buf))
-        buf[n] = static_cast<unsigned char>(pattern[n]), ++n;
-    if (pattern[n])
-        return Format(x, QString::fromLatin1(pattern));
-    return FormatView(x, QStringView(buf, qsizetype(n)), nullptr);
+    const qsizetype n = qsizetype(std::strlen(pattern));
+    const Layout l = ReadLayout(pattern, n);
+    if (l.first < 0)
+        return QString::fromLatin1(pattern, n);
+    QString out;
+    AppendLaidOut(out, x, pattern, n, l);
+    return out;
+}
+
+void AppendFormat(QString& out, double x, const char* pattern) {
+    const qsizetype n = qsizetype(std::strlen(pattern));
+    const Layout l = ReadLayout(pattern, n);
+    if (l.first < 0)
+        out.append(QLatin1StringView(pattern, n));
+    else
+        AppendLaidOut(out, x, pattern, n, l);
 }
 
 QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }

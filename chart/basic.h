@@ -35,6 +35,8 @@ QString CStrSingle(float x);
 // never prints a minus sign.
 QString Format(double x, const QString& pattern);
 QString Format(double x, const char* pattern); // Latin-1
+// Format(x, pattern) appended to `out` in place, without a string of its own.
+void AppendFormat(QString& out, double x, const char* pattern);
 
 // Text helpers: positions count from 1 and lengths beyond the text are clamped,
 // so Mid(s, 10, 3) of a shorter text is empty rather than an error.

@@ -3,6 +3,8 @@
 #include "chart/context.h"
 #include "platform/files.h"
 
+#include <QFileInfo>
+
 namespace zen {
 
 namespace {
@@ -19,6 +21,18 @@ void EmptyLines(QStringList& lines) { lines = QStringList{QString(), QString()};
 void EnsureSpare(QStringList& lines, long count) {
     while (lines.size() <= count)
         lines.append(QString());
+}
+
+// The data page file of the program folder. Its name is resolved (letter case
+// matched against the disk) once, and again only when the program folder
+// changes or the name found no longer exists.
+QString PageFilePath(const Context& c) {
+    thread_local QString folder, path;
+    if (path.isEmpty() || folder != c.shell.AppPath || !QFileInfo::exists(path)) {
+        folder = c.shell.AppPath;
+        path = c.AppFile(QStringLiteral("\\REPORTS\\LASTPAGE.TXT"));
+    }
+    return path;
 }
 
 } // namespace
@@ -71,7 +85,7 @@ void ShowDataPage(Context& c) {
     QStringList lines;
     for (long i = 0; i <= s.PageLineCount; ++i)
         lines << (i < s.PageLines.size() ? s.PageLines[i] : QString());
-    const QString path = c.AppFile(QStringLiteral("\\REPORTS\\LASTPAGE.TXT"));
+    const QString path = PageFilePath(c);
     // A scratch file for the data window, rewritten by every listing: written
     // in place, without the atomic replace that files of the user's data get.
     QString error;

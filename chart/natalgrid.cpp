@@ -13,18 +13,30 @@ namespace zen {
 
 namespace {
 
-// Appends `text` with blanks before it up to `width` characters.
-void AppendRight(QString& out, const QString& text, int width) {
-    for (qsizetype k = text.size(); k < width; ++k)
-        out += u' ';
-    out += text;
+// Appends `n` blanks.
+void AppendBlanks(QString& out, qsizetype n) {
+    if (n > 0)
+        out.resize(out.size() + n, u' ');
+}
+
+// Appends Format(x, pattern) with blanks before it up to `width` characters.
+void AppendFormatRight(QString& out, double x, const char* pattern, int width) {
+    const qsizetype at = out.size();
+    AppendFormat(out, x, pattern);
+    const qsizetype length = out.size() - at;
+    const qsizetype pad = width - length;
+    if (pad <= 0)
+        return;
+    out.resize(out.size() + pad);
+    QChar* text = out.data() + at;
+    std::move_backward(text, text + length, text + length + pad);
+    std::fill(text, text + pad, QChar(u' '));
 }
 
 // Appends `text` with blanks after it up to `width` characters.
 void AppendLeft(QString& out, const QString& text, int width) {
     out += text;
-    for (qsizetype k = text.size(); k < width; ++k)
-        out += u' ';
+    AppendBlanks(out, width - text.size());
 }
 
 // Appends "ddd" "d" " " "mm" "m": whole degrees right-aligned in `width`,
@@ -32,9 +44,9 @@ void AppendLeft(QString& out, const QString& text, int width) {
 void AppendDegreesMinutes(QString& out, double x, int width) {
     const double whole = Fix(x);
     const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
-    AppendRight(out, Format(whole, "0"), width);
+    AppendFormatRight(out, whole, "0", width);
     out += u"d ";
-    out += Format(minutes, "00");
+    AppendFormat(out, minutes, "00");
     out += u'm';
 }
 
@@ -77,6 +89,7 @@ void ListNatalAspects(Context& c) {
 
     const QString crlf = QStringLiteral("\r\n");
     QString detail = QStringLiteral("  Planet     Planet    Separation   Degrees from exact") + crlf;
+    detail.reserve(4096);
 
     AddBlankDataLine(c);
     ch.OutLine = Space(22) + QStringLiteral("NATAL PLANET ASPECTS TO NATAL PLANETS");
@@ -110,7 +123,7 @@ void ListNatalAspects(Context& c) {
                     continue;
                 }
                 ch.AspectFlags[code][u][t] = 1;
-                AppendRight(row, Format(c.shell.AspectAngles[code], "0"), 3);
+                AppendFormatRight(row, c.shell.AspectAngles[code], "0", 3);
                 row += u"  ";
                 if (t != 12) {
                     detail += u"  ";

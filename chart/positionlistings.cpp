@@ -7,11 +7,34 @@
 #include "chart/housesystems.h"
 #include "platform/regional.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zen {
 
 namespace {
+
+// A listing line of its own, with room for the whole line, that starts with `head`.
+QString NewLine(QStringView head) {
+    QString line;
+    line.reserve(96);
+    line += head;
+    return line;
+}
+
+// Appends `n` blanks.
+void AppendBlanks(QString& out, qsizetype n) {
+    if (n > 0)
+        out.resize(out.size() + n, u' ');
+}
+
+// Appends Field(fields, width, k): empty past the end of `fields`.
+void AppendField(QString& out, const QString& fields, int width, int k) {
+    const qsizetype start = qsizetype(width) * k - width;
+    if (start < 0 || start >= fields.size())
+        return;
+    out += QStringView(fields).sliced(start, std::min<qsizetype>(width, fields.size() - start));
+}
 
 // A date text of the entry windows as "dd mmm yyyy"; a text that is not a
 // calendar date (31 February passes the input checks) is printed as typed.
@@ -48,8 +71,10 @@ void AppendDeclinationAndSolstice(Context& c, double decl, double lon) {
     const double a = std::fabs(decl);
     s.AngleIn = a;
     SplitLongitude(c);
-    s.OutLine += Format(Int(a), "00") + (decl >= 0 ? QStringLiteral(" N ") : QStringLiteral(" S ")) +
-                 Format(s.SignMinute, "00") + QStringLiteral("   ");
+    AppendFormat(s.OutLine, Int(a), "00");
+    s.OutLine += decl >= 0 ? u" N " : u" S ";
+    AppendFormat(s.OutLine, s.SignMinute, "00");
+    AppendBlanks(s.OutLine, 3);
     s.AngleIn = lon;
     SolsticePoint(c);
     s.AngleIn = s.SolsticeLon;
@@ -196,17 +221,19 @@ void ListHouseCusps(Context& c) {
     ChartState& s = c.chart;
     AddBlankDataLine(c);
     AddLine(c, QStringLiteral("  HOUSE CUSPS - ") + HouseSystemName(s.HouseSystemLetter));
-    s.OutLine.clear();
     for (s.ListIndex = 1; s.ListIndex <= 12; ++s.ListIndex) {
-        s.OutLine += (s.ListIndex % 3 == 1) ? QStringLiteral("  ") : QStringLiteral(" ");
-        s.OutLine += Field(c.shell.HouseLabels, 4, s.ListIndex) + QStringLiteral(" house = ");
+        if (s.ListIndex % 3 == 1)
+            s.OutLine = NewLine(u"  ");
+        else
+            s.OutLine += u' ';
+        AppendField(s.OutLine, c.shell.HouseLabels, 4, s.ListIndex);
+        s.OutLine += u" house = ";
         s.AngleIn = s.WorkCusps[s.ListIndex];
         AppendSignPosition(c);
-        if (s.ListIndex % 3 == 0) {
+        if (s.ListIndex % 3 == 0)
             AddDataLine(c);
-            s.OutLine.clear();
-        }
     }
+    s.OutLine.clear();
 }
 
 void ListNatalPositions(Context& c) {
@@ -226,17 +253,26 @@ void ListWorkPositions(Context& c) {
 void AppendPositionText(Context& c) {
     ChartState& s = c.chart;
     const int i = s.ListIndex;
-    s.OutLine = QStringLiteral("  ");
+    s.OutLine = NewLine(u"  ");
     s.AngleIn = s.WorkLon[i];
     AppendSignPositionSeconds(c);
-    s.OutLine += Space(3) + Field(c.shell.PointNameFields, 10, i);
-    const QString retro = Mid(s.WorkRetro, i, 1);
-    s.OutLine += (retro.isEmpty() ? QStringLiteral(" ") : retro) + Space(4);
+    QString& out = s.OutLine;
+    AppendBlanks(out, 3);
+    AppendField(out, c.shell.PointNameFields, 10, i);
+    // The retrograde mark, a blank when there is none.
+    out += i >= 1 && i <= s.WorkRetro.size() ? s.WorkRetro[i - 1] : QChar(u' ');
+    AppendBlanks(out, 4);
     // A second person's chart has houses, a transit chart does not.
-    if (s.ChartKind == 0 || (s.ChartKind == 3 && SecondPersonTicked(c)))
-        s.OutLine += u'(' + Field(s.WorkHouseText, 10, i).leftJustified(10) + u')' + Space(4);
-    else
-        s.OutLine += Space(16);
+    if (s.ChartKind == 0 || (s.ChartKind == 3 && SecondPersonTicked(c))) {
+        out += u'(';
+        const qsizetype at = out.size();
+        AppendField(out, s.WorkHouseText, 10, i);
+        AppendBlanks(out, at + 10 - out.size());
+        out += u')';
+        AppendBlanks(out, 4);
+    } else {
+        AppendBlanks(out, 16);
+    }
 }
 
 void FinishNatalPositionLine(Context& c) {

@@ -191,13 +191,17 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
 
 bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error) {
     QFile f(ResolvePath(path));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Overwritten and then cut to its new length rather than emptied first: a
+    // file emptied and written again is pushed to the disk when it is closed
+    // (the file system's guard for replace-by-truncate), which costs a
+    // millisecond or more on every listing. A file we may not read is emptied.
+    if (!f.open(QIODevice::ReadWrite) && !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (error)
             *error = f.errorString();
         return false;
     }
     const QByteArray data = TextBytes(lines);
-    if (f.write(data) != data.size() || !f.flush()) {
+    if (f.write(data) != data.size() || !f.flush() || !f.resize(data.size())) {
         if (error)
             *error = f.errorString();
         return false;

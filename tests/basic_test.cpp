@@ -48,9 +48,18 @@ TEST(Format, Patterns) {
         {1234.5, "#00#.#0", "1234.50"}, {0.5, "##.#0", ".50"}, {12.345, "##.#0", "12.35"},
         {7, "#", "7"}, {0, "#", ""}, {0.4, "0", "0"}, {2.5, "0", "3"}, {-2.5, "0", "-3"},
         {59.5, "00", "60"}, {1.05, "0.0", "1.1"},
+        // Whole numbers, signs, text around the number part and inside it.
+        {-5, "0", "-5"}, {-0.0, "0", "0"}, {12, "x0y", "x12y"}, {5, "0d 00m", "005m"},
+        {1, "abc", "abc"}, {1e15, "0", "1000000000000000"},
+        {-123456789012345, "0", "-123456789012345"}, {7, "0.#", "7."},
     };
-    for (const auto& k : cases)
+    for (const auto& k : cases) {
         EXPECT_EQ(Format(k.x, k.pattern), k.text) << k.x << " " << k.pattern;
+        EXPECT_EQ(Format(k.x, QString::fromLatin1(k.pattern)), k.text) << k.x << " " << k.pattern;
+        QString appended = QStringLiteral("  ");
+        AppendFormat(appended, k.x, k.pattern);
+        EXPECT_EQ(appended, QStringLiteral("  ") + k.text) << k.x << " " << k.pattern;
+    }
 }
 
 TEST(Text, LeftMidRightTrim) {

@@ -31,6 +31,7 @@
 #include "textout/OutputD1.h"
 #include "textout/ReportProgressWindow.h"
 #include "textout/transitinterp.h"
+#include "wheels/Kirrovan.h"
 #include "wheels/Wheels.h"
 #include "wheels/wheelsetup.h"
 
@@ -566,9 +567,11 @@ void Zenolith::mnuWheelsSingleTransits_Click() {
 }
 void Zenolith::mnuWheelsDualNatTran_Click() { ShowDualWheel(c, [this] { OpenWheels(c, this); }); }
 
-// The two-person diagram and the dial are not part of the program yet: their
-// commands do nothing until those windows exist.
-void Zenolith::mnuWheelsKirrovan_Click() {}
+// A fresh two-person diagram each time: an open one is closed first.
+void Zenolith::mnuWheelsKirrovan_Click() { ShowKirrovan(c, this); }
+
+// The dial is not part of the program yet: its commands do nothing until its
+// window exists.
 void Zenolith::mnuWheels_90_natal_Click() {}
 void Zenolith::mnuWheels_90_natal_transit_Click() {}
 

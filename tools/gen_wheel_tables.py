@@ -7,9 +7,10 @@ first: 1 = cusp of the 10th house at the top, 4 = Ascendant at the left,
 wheel's logical units (y upward, rim radius 217): degree tens, degree units,
 sign glyph, minute tens, minute units; then one unused 0. The points start
 from the rim-label formula of the European wheel at the cusp's equal-house
-angle 90 + 30 (i - 1), with a somewhat tighter row (PIECE_X); a row whose character cells would touch the rim is
-moved outward along its radius, and then held inside the window's extent
-(x -300..300, y 225..-225). Text hangs down-right from each point.
+angle 90 + 30 (i - 1), with a tighter row (PIECE_X); a row whose
+character cells would touch the rim is moved outward along its radius, and
+then held inside both the window's extent (x -300..300, y 225..-225) and
+the printed page's (x -251..251). Text hangs down-right from each point.
 
 RADIUS.DAT (361 whole numbers): the outer ring's glyph radius at each whole
 degree of wheel angle, the largest radius at which the glyph's cell, hanging
@@ -32,16 +33,18 @@ DIGIT_CELL = (5.0, 7.0)        # cusp-label digit
 SIGN_CELL = (7.0, 7.0)         # cusp-label sign glyph
 GLYPH_MARGIN = 2.0             # glyph cell to the rim
 LABEL_MARGIN = 1.0             # label cell to the rim
-EXTENT_X, EXTENT_TOP, EXTENT_BOTTOM = 300.0, 225.0, -225.0
+# The window (x -300..300, y 225..-225) and the printed page (x -251..251,
+# y 260..-366) both hold every label.
+EXTENT_X, EXTENT_TOP, EXTENT_BOTTOM = 251.0, 225.0, -225.0
 EDGE_MARGIN = 1.0
 
 # The rim row of the table labels: the pieces' offsets from the row's start,
-# a little tighter than the window's European rim row (-2, 6, 16, 33, 40) so
-# that a label stays compact on a large window and still clear on a small
-# one, and the start shifts of that row scaled to its width (window -23, -49
-# for a row 42 wide).
-PIECE_X = (-2.0, 5.0, 13.0, 27.0, 33.0)
-SHIFT_TOP_BOTTOM, SHIFT_LEFT_HALF = -23.0 * 35 / 42, -49.0 * 35 / 42
+# tighter than the window's European rim row (-2, 6, 16, 33, 40), so that the
+# Ascendant's and the Descendant's labels fit between the rim and the edge of
+# the printed page (x within +-0.9475 x 265 = +-251); the start shifts of the
+# row scaled to its width (window -23, -49 for a row 42 wide).
+PIECE_X = (-2.0, 3.0, 9.0, 20.0, 25.0)
+SHIFT_TOP_BOTTOM, SHIFT_LEFT_HALF = -23.0 * 32 / 42, -49.0 * 32 / 42
 
 
 def cos_deg(a):

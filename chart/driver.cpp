@@ -222,6 +222,7 @@ void CalculateCharts(Context& c) {
     s.EphLongitude = s.NatalEastWest.compare("West", Qt::CaseInsensitive) == 0 ? -lon : lon;
     s.EphLatitude = s.NatalNorthSouth.compare("South", Qt::CaseInsensitive) == 0 ? -lat : lat;
 
+    const ChartState::ChartMoment natalMoment{s.EphDay, s.EphMonth, s.EphYear, s.EphHourUT, s.EphMinute};
     if (!RunEphemeris(c, before, s.NatalChironError))
         return;
     s.NatalSidTime = s.WorkSidTime;
@@ -253,8 +254,11 @@ void CalculateCharts(Context& c) {
     s.EphLongitude = s.DiurnalEastWest == QLatin1String("East") ? dLon : -dLon;
     s.EphLatitude = s.DiurnalNorthSouth == QLatin1String("North") ? dLat : -dLat;
 
+    const ChartState::ChartMoment transitMoment{s.EphDay, s.EphMonth, s.EphYear, s.EphHourUT, s.EphMinute};
     if (!RunEphemeris(c, before, s.TransitChironError))
         return;
+    s.NatalMoment = natalMoment;
+    s.TransitMoment = transitMoment;
     s.TransitSidTime = s.WorkSidTime;
     for (int i = 1; i <= 12; ++i)
         s.TransitCusps[i] = s.WorkCusps[i];

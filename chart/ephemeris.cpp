@@ -5,6 +5,7 @@
 #include "chart/context.h"
 
 #include <QFile>
+#include <cmath>
 
 #include <swephexp.h>
 
@@ -169,6 +170,41 @@ void FormatSiderealTime(Context& c) {
     v = Int(60.0 * (v - whole));
     text += Format(v, QStringLiteral("00")) + QStringLiteral("s");
     s.WorkSidTime = text;
+}
+
+std::vector<BodyPosition> ComputeBodyPositions(Context& c, std::span<const int> bodies) {
+    auto& s = c.chart;
+    GiveLibraryPath(s.EphemerisPath);
+    const double hour = double(s.EphHourUT) + double(s.EphMinute) / 60.0;
+    s.EphJulianDayUT = swe_julday(s.EphYear, s.EphMonth, s.EphDay, hour, SE_GREG_CAL);
+    const double jdEt = s.EphJulianDayUT + swe_deltat(s.EphJulianDayUT);
+
+    std::vector<BodyPosition> out(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        double xx[6] = {0};
+        char serr[AS_MAXCH] = {0};
+        BodyPosition& p = out[i];
+        // Two numbers the library answers without a position: the nutation
+        // and obliquity entry, and the Earth, which has no geocentric place.
+        if (bodies[i] == SE_ECL_NUT || bodies[i] == SE_EARTH) {
+            p.error = bodies[i] == SE_EARTH
+                          ? QStringLiteral("body number 14 is the Earth, which has no geocentric position")
+                          : QStringLiteral("body number -1 is the nutation and obliquity, not a body");
+            continue;
+        }
+        if (swe_calc(jdEt, bodies[i], kEclipticFlags, xx, serr) >= 0 && std::isfinite(xx[0]) &&
+            std::isfinite(xx[3])) {
+            p.lon = xx[0];
+            p.speed = xx[3];
+            continue;
+        }
+        p.error = QString::fromLocal8Bit(serr).trimmed();
+        if (p.error.isEmpty())
+            p.error = QStringLiteral("the library gave no position for body number ") +
+                      CStr(bodies[i]);
+    }
+    swe_close();
+    return out;
 }
 
 QString EphemerisErrorText(const Context& c) {

@@ -11,7 +11,11 @@
 // name, the library's text) and its cells are set to 0; callers check
 // EphErrors after a run and show EphemerisErrorText before using the set.
 
+#include "chart/state.h"
+
 #include <QString>
+#include <span>
+#include <vector>
 
 namespace zen {
 struct Context;
@@ -31,5 +35,22 @@ void FormatSiderealTime(Context& c);
 // The user's message for the errors of the last run: one line per failing
 // body with its name and the library's text. Empty when there are none.
 QString EphemerisErrorText(const Context& c);
+
+// The ecliptic longitude and daily speed of one body of the library's own
+// numbering, or why the library could not compute it.
+struct BodyPosition {
+    double lon = kNotComputed;   // degrees, 0 <= lon < 360
+    double speed = kNotComputed; // degrees per day
+    QString error;               // the library's text; empty when computed
+};
+
+// One run for the moment of EphemerisInput (date, Universal-Time hour and
+// minute; the place plays no part): sets EphJulianDayUT and computes every
+// body of `bodies` (library body numbers: 0 Sun .. 9 Pluto, 10 and 11 the
+// nodes, 15 Chiron, 40 Cupido, 10000 + n minor planet n ...) from the Swiss
+// Ephemeris files, with speed, tropical and geocentric. A body the library
+// refuses keeps no value and carries the library's reason. Touches no other
+// cell of the working set.
+std::vector<BodyPosition> ComputeBodyPositions(Context& c, std::span<const int> bodies);
 
 } // namespace zen

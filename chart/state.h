@@ -86,6 +86,15 @@ struct ChartState {
     // Inner ring of the dual wheel.
     PointArray InnerRingLon{};
     QString InnerRingRetro;
+    // The moment each computed chart was taken at, as the ephemeris got it
+    // (date, Universal-Time hour and minute); set when both charts of a
+    // request have been computed, so that other pictures of the same charts
+    // (the dial) show the same moment whatever the entry windows hold since.
+    struct ChartMoment {
+        int day = 0, month = 0, year = 0;
+        float hourUT = 0, minute = 0;
+    };
+    ChartMoment NatalMoment, TransitMoment;
 
     // Ephemeris input of one run.
     int EphDay = 0, EphMonth = 0, EphYear = 0;

@@ -8,8 +8,8 @@ struct Context;
 
 // Reads OPTIONS_90.OPT into DialPlanetList[1..n] and DialPlanetCount = n,
 // skipping empty lines; the list keeps one empty spare entry after entry n.
-// False when the file cannot be read: the list is then empty (0 entries), so
-// that the caller can name the missing file.
+// False when the file cannot be read: the list is then empty (0 entries) and
+// DialListRead false, so that the caller and the dial can name the missing file.
 bool LoadDialPlanetList(Context& c);
 
 } // namespace zen

@@ -1,0 +1,186 @@
+// The two-person diagram opened as the user opens it: a computed chart with
+// "2nd Person" ticked, then Ctrl+A in the main window. Each click steps the
+// line mode and redraws; Esc leaves the diagram as it is; Ctrl+A again opens
+// a fresh one in the first mode; the Input command closes it.
+
+#include "shell/Zenolith.h"
+
+#include "chart/ephemeris.h"
+#include "chart/options.h"
+#include "chart/sharedtables.h"
+#include "fixture.h"
+#include "platform/GuiSetup.h"
+#include "platform/Twips.h"
+#include "shell/InputD.h"
+#include "shell/InputD1.h"
+#include "shell/editors.h"
+#include "shell/startup.h"
+#include "wheels/Kirrovan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <memory>
+
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString& text = QString(),
+                                    bool autorep = false, ushort count = 1);
+
+using namespace zen;
+using zen::test::TempApp;
+
+namespace {
+
+struct KirrovanWindow : ::testing::Test {
+    TempApp app;
+    Context& c = app.c;
+    std::unique_ptr<Zenolith> main;
+
+    void SetUp() override {
+        InstallFontSubstitutions();
+        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", app.path("ephems"));
+        for (const QFileInfo& f : QDir(QStringLiteral(ZEN_APP_DIR)).entryInfoList(QDir::Files))
+            if (!f.isExecutable())
+                QFile::copy(f.filePath(), app.path(f.fileName()));
+        ASSERT_TRUE(LoadOptions(c));
+        c.chart.OptionValues[159] = 15; // a white background
+        c.chart.OptionValues[153] = 14;
+        SetCaptionPrefix(c);
+        BuildSharedTables(c);
+        SetEphemerisPath(c);
+        SetStartFiles(c);
+        main = std::make_unique<Zenolith>(c);
+        main->endProgram = [] {};
+        main->TickStartupHouse();
+        main->show();
+        main->inputD()->show();
+        main->inputD1()->show();
+        // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
+        InputD* n = main->inputD();
+        for (const auto& [box, text] :
+             {std::pair{"txtName", "Road Test"}, {"txtMonth", "1"}, {"txtDay", "10"},
+              {"txtYear", "1990"}, {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
+              {"txtLongDeg", "74"}, {"txtLongMin", "00"}, {"txtLatDeg", "40"},
+              {"txtLatMin", "43"}})
+            n->SetText(QString::fromLatin1(box), QString::fromLatin1(text));
+        n->SelectOption(QStringLiteral("optWest"));
+        n->SelectOption(QStringLiteral("optNorth"));
+        n->SelectOption(QStringLiteral("optAM"));
+        n->SetText(QStringLiteral("txtTZ"), QStringLiteral("5"));
+        main->inputD1()->SetCheck(QStringLiteral("chk2ndPerson"), true);
+        main->inputD()->PressOK();
+        ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
+    }
+    void TearDown() override { main.reset(); }
+
+    void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        w->activateWindow();
+        QCoreApplication::processEvents();
+        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, key, mods);
+        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, key, mods);
+        QCoreApplication::processEvents();
+    }
+    static Kirrovan* diagram() {
+        Kirrovan* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Kirrovan" && w->isVisible())
+                if (auto* k = qobject_cast<Kirrovan*>(w)) {
+                    EXPECT_EQ(found, nullptr) << "two diagrams open";
+                    found = k;
+                }
+        return found;
+    }
+    static void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+        const QPointF at(20, 20);
+        QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &down);
+    }
+};
+
+} // namespace
+
+TEST_F(KirrovanWindow, CtrlAOpensItOverTheSecondPersonAndClicksStepTheModes) {
+    press(main.get(), Qt::Key_A, Qt::ControlModifier);
+    Kirrovan* k = diagram();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->LineMode(), 0);
+    EXPECT_EQ(k->windowTitle(), "Synastry - squares (red) and oppositions (blue)");
+    EXPECT_EQ(k->windowType(), Qt::Tool); // no task-bar button
+    EXPECT_FALSE(k->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(k->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(k->height(), Twips(4000));
+    EXPECT_EQ(k->minimumSize(), k->maximumSize());
+    EXPECT_EQ(k->frameGeometry().x(), main->frameGeometry().x());
+    // Drawn at its first showing: white background, both charts' bodies.
+    EXPECT_EQ(k->Image().pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_TRUE(k->Glyphs().natalDrawn[kSun]);
+    EXPECT_TRUE(k->Glyphs().secondDrawn[kChiron]);
+    EXPECT_FALSE(k->Glyphs().natalDrawn[kMidheaven]);
+    EXPECT_EQ(c.wheel.WheelOrbs[1], 6.0f); // SYNASTRY.ORB's conjunction orb
+    EXPECT_EQ(k->View().secondName, "2nd Person");
+    EXPECT_EQ(k->View().outerWidth, PixelsToTwips(k->frameGeometry().width()));
+    for (int p = 1; p <= kPointCount; ++p)
+        if (k->Glyphs().secondDrawn[p]) {
+            EXPECT_GT(k->Glyphs().secondX[p], 0) << p;
+            EXPECT_LT(k->Glyphs().secondX[p], PixelsToTwips(k->width())) << p;
+        }
+
+    const char* captions[] = {"Synastry - sextiles (blue) and trines (green)",
+                              "Synastry - conjunctions",
+                              "Synastry - squares (red) and oppositions (blue)"};
+    for (int step = 0; step < 3; ++step) {
+        const QImage before = k->Image().copy();
+        click(k, step == 1 ? Qt::RightButton : Qt::LeftButton);
+        EXPECT_EQ(k->LineMode(), (step + 1) % 3);
+        EXPECT_EQ(k->windowTitle(), captions[step]);
+        EXPECT_NE(k->Image(), before) << step; // other lines
+    }
+
+    // Esc: the diagram stays as it is.
+    const QImage shown = k->Image().copy();
+    press(k, Qt::Key_Escape);
+    EXPECT_EQ(diagram(), k);
+    EXPECT_EQ(k->LineMode(), 0);
+    EXPECT_EQ(k->Image(), shown);
+    EXPECT_TRUE(app.prompt.shown.empty()) << app.prompt.texts().join("|").toStdString();
+}
+
+TEST_F(KirrovanWindow, LowerNameIsTheSecondPersonsOncePicked) {
+    auto* box = main->inputD1()->findChild<QCheckBox*>("chk2ndPerson");
+    ASSERT_NE(box, nullptr);
+    box->setText("Elvis Presley");
+    press(main.get(), Qt::Key_A, Qt::ControlModifier);
+    Kirrovan* k = diagram();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->View().secondName, "Elvis Presley");
+}
+
+TEST_F(KirrovanWindow, EveryOpeningStartsAfreshAndInputClosesIt) {
+    QAction* kirrovan = main->menuBar()->findChild<QAction*>("mnuWheelsKirrovan");
+    ASSERT_NE(kirrovan, nullptr);
+    kirrovan->trigger();
+    QPointer<Kirrovan> first = diagram();
+    ASSERT_FALSE(first.isNull());
+    click(first);
+    EXPECT_EQ(first->LineMode(), 1);
+    kirrovan->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Kirrovan* second = diagram();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(second->LineMode(), 0);
+
+    QAction* input = main->menuBar()->findChild<QAction*>("mnuInputData");
+    ASSERT_NE(input, nullptr);
+    input->trigger();
+    EXPECT_EQ(diagram(), nullptr);
+}

@@ -7,6 +7,7 @@
 #include "shell/OrbsEdit.h"
 #include "shell/SelectFIle.h"
 #include "shell/helpviewer.h"
+#include "wheels/CWAspect.h"
 #include "wheels/PainterSurface.h"
 #include "wheels/headers.h"
 
@@ -192,7 +193,7 @@ void Wheels::Form_Load() {
 
     w.AspectLinesChecked = false;
     w.DisplaySextilesChecked = false;
-    CloseWindowsNamed(QStringLiteral("CWAspect"));
+    UnloadAspectWindow();
 }
 
 void Wheels::Form_Resize() {
@@ -266,11 +267,7 @@ void Wheels::mnuUpdateSubMinute_Click() { UpdateCommand(UpdateStep::SubMinute); 
 
 // ---- Aspects, orbs, options ----
 
-void Wheels::mnuAspects_Click() {
-    CloseWindowsNamed(QStringLiteral("CWAspect"));
-    if (showAspectWindow)
-        showAspectWindow();
-}
+void Wheels::mnuAspects_Click() { ShowAspectWindow(c); }
 
 void Wheels::mnuOrbsChange_Click() {
     c.shell.SelectedFilePath = c.shell.OrbFilePath;

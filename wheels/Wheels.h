@@ -66,9 +66,6 @@ public:
     // Whether a printer is set up (otherwise a print goes to a PDF in the
     // program folder); tests replace it.
     std::function<bool()> printerSetUp;
-    // The aspect side window, loaded and shown for the wheel on show; unset:
-    // the Aspects command only closes an open one.
-    std::function<void()> showAspectWindow;
 
     // Handlers of the window and its menus.
     void Form_Resize();

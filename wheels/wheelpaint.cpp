@@ -1,6 +1,11 @@
 #include "wheels/wheelpaint.h"
 
 #include "chart/context.h"
+#include "wheels/aspectgrid.h"
+#include "wheels/aspectlines.h"
+#include "wheels/bodies.h"
+#include "wheels/cusplabels.h"
+#include "wheels/frame.h"
 #include "wheels/glyphs.h"
 #include "wheels/headers.h"
 #include "wheels/placement.h"
@@ -135,11 +140,21 @@ void PaintWheelPrinter(Context& c, Surface& s, const WheelSteps& steps) {
 
 WheelSteps ProgramWheelSteps() {
     WheelSteps steps;
+    steps.drawSingleFrame = [](Context& c, Surface& s) { DrawSingleFrame(c, s); };
+    steps.drawDualFrame = [](Context& c, Surface& s) { DrawDualFrame(c, s); };
+    steps.printSingleFrame = [](Context& c, Surface& s) { PrintSingleFrame(c, s); };
+    steps.printDualFrame = [](Context& c, Surface& s) { PrintDualFrame(c, s); };
+    steps.drawHouseNumbers = [](Context& c, Surface& s) { DrawHouseNumbers(c, s); };
+    steps.printHouseNumbers = [](Context& c, Surface& s) { PrintHouseNumbers(c, s); };
+    steps.drawCuspLabels = [](Context& c, Surface& s) { DrawCuspLabels(c, s); };
+    steps.printCuspLabels = [](Context& c, Surface& s) { PrintCuspLabels(c, s); };
+    steps.drawInterceptedSigns = [](Context& c, Surface& s) { DrawInterceptedSigns(c, s); };
+    steps.drawBody = [](Context& c, Surface& s) { DrawBody(c, s); };
+    steps.printBody = [](Context& c, Surface& s) { PrintBody(c, s); };
+    steps.drawAspectLines = [](Context& c, Surface& s) { DrawAspectLines(c, s); };
+    steps.printAspectGrid = [](Context& c, Surface& s) { PrintAspectGrid(c, s); };
     steps.drawHeader = [](Context& c, Surface& s) { DrawHeader(c, s); };
     steps.printHeader = [](Context& c, Surface& s) { PrintHeader(c, s); };
-    // Frame and hub numbers, cusp labels and intercepted signs, body figures:
-    // bound below as their units provide them. Aspect lines and the printed
-    // aspect grid: not carried yet.
     return steps;
 }
 

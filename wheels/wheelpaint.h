@@ -31,8 +31,7 @@ struct WheelSteps {
     WheelStep drawHeader, printHeader;
 };
 
-// The program's drawing steps. A step whose routine the program does not
-// carry is left empty and skipped.
+// The program's drawing steps. An empty step is skipped.
 WheelSteps ProgramWheelSteps();
 
 // Logical scale of the wheel window for radius R = WheelStartScale: x from

@@ -1,0 +1,265 @@
+// The chart-wheel window opened from the main window's Wheels menu: its
+// menus and shortcuts, the picture drawn into its kept image (pixel probes
+// with antialiasing off), the drawing kept inside the logical area, and the
+// full-page and half-page prints to a PDF where no printer is set up.
+
+#include "shell/Zenolith.h"
+
+#include "chart/ephemeris.h"
+#include "chart/options.h"
+#include "chart/sharedtables.h"
+#include "fixture.h"
+#include "platform/GuiSetup.h"
+#include "shell/InputD.h"
+#include "shell/InputD1.h"
+#include "shell/editors.h"
+#include "shell/startup.h"
+#include "wheels/Wheels.h"
+#include "wheels/surface.h"
+#include "wheels/wheelpaint.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWindow>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString& text = QString(),
+                                    bool autorep = false, ushort count = 1);
+
+using namespace zen;
+using zen::test::TempApp;
+
+namespace {
+
+struct WheelWindow : ::testing::Test {
+    TempApp app;
+    Context& c = app.c;
+    std::unique_ptr<Zenolith> main;
+
+    void SetUp() override {
+        InstallFontSubstitutions();
+        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", app.path("ephems"));
+        for (const QFileInfo& f : QDir(QStringLiteral(ZEN_APP_DIR)).entryInfoList(QDir::Files))
+            if (!f.isExecutable())
+                QFile::copy(f.filePath(), app.path(f.fileName()));
+        ASSERT_TRUE(LoadOptions(c));
+        SetCaptionPrefix(c);
+        BuildSharedTables(c);
+        SetEphemerisPath(c);
+        SetStartFiles(c);
+        main = std::make_unique<Zenolith>(c);
+        main->endProgram = [] {};
+        main->TickStartupHouse();
+        main->show();
+        main->inputD()->show();
+        main->inputD1()->show();
+        // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
+        InputD* n = main->inputD();
+        for (const auto& [box, text] :
+             {std::pair{"txtName", "Wheel Test"}, {"txtMonth", "1"}, {"txtDay", "10"},
+              {"txtYear", "1990"}, {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
+              {"txtLongDeg", "74"}, {"txtLongMin", "00"}, {"txtLatDeg", "40"},
+              {"txtLatMin", "43"}})
+            n->SetText(QString::fromLatin1(box), QString::fromLatin1(text));
+        n->SelectOption(QStringLiteral("optWest"));
+        n->SelectOption(QStringLiteral("optNorth"));
+        n->SelectOption(QStringLiteral("optAM"));
+        n->SetText(QStringLiteral("txtTZ"), QStringLiteral("5"));
+        main->inputD()->PressOK();
+        ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
+        app.prompt.shown.clear();
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset(); // its windows go with it
+    }
+
+    static void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        w->activateWindow();
+        QCoreApplication::processEvents();
+        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, key, mods);
+        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, key, mods);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QAction* item(QWidget* w, const char* name) {
+        auto* a = w->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    static bool visibleEntry(QWidget* w, const char* name) {
+        QAction* a = item(w, name);
+        return a && a->isVisible();
+    }
+    // The wheel at a fixed picture size, redrawn with antialiasing off.
+    Wheels* sized(Wheels* w, int width, int height) {
+        w->Picture()->SetAntialiased(false);
+        w->Picture()->setFixedSize(width, height);
+        w->adjustSize();
+        QCoreApplication::processEvents();
+        w->Form_Paint();
+        EXPECT_EQ(w->Image().size(), QSize(width, height));
+        return w;
+    }
+    // Whether a pixel within `reach` of the logical point (x, y) has `colour`.
+    static bool colourNear(const QImage& image, double x, double y, Rgb colour, int reach = 2) {
+        const double px = (x + 300) / 600 * image.width();
+        const double py = (225 - y) / 450 * image.height();
+        for (int dx = -reach; dx <= reach; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy) {
+                const QPoint p(int(px) + dx, int(py) + dy);
+                if (image.valid(p) && (image.pixel(p) & 0xFFFFFF) == colour)
+                    return true;
+            }
+        return false;
+    }
+    static int pageCount(const QByteArray& pdf) {
+        return int(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
+    }
+};
+
+TEST_F(WheelWindow, OpensFromTheWheelsMenuWithItsOwnShortcuts) {
+    press(main.get(), Qt::Key_F9);
+    Wheels* w = OpenWheelWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), "Wheels");
+    EXPECT_EQ(w->windowTitle(), c.shell.CaptionPrefix + "Chartwheels");
+    EXPECT_EQ(c.wheel.WheelKind, 1);
+    EXPECT_EQ(c.wheel.ChartHeader1.value(1), "Wheel Test - natal");
+    EXPECT_TRUE(visibleEntry(w, "mnuChartType"));
+    EXPECT_FALSE(visibleEntry(w, "mnuSwitch"));
+    EXPECT_EQ(item(w, "mnuUpdateAddDay")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+    // F8 in the wheel window is European, not the main window's transit wheel.
+    press(w, Qt::Key_F8);
+    EXPECT_EQ(OpenWheelWindow(), w);
+    EXPECT_EQ(c.wheel.ChartStyle, 1);
+    EXPECT_TRUE(item(w, "mnuCTEuropean")->isChecked());
+    EXPECT_EQ(c.wheel.ChartHeader1.value(1), "Wheel Test - natal");
+    press(w, Qt::Key_F7);
+    EXPECT_EQ(c.wheel.ChartStyle, 0);
+
+    // Esc: the wheel stays open.
+    press(w, Qt::Key_Escape);
+    EXPECT_EQ(OpenWheelWindow(), w);
+
+    // F8 in the main window: a fresh transit wheel.
+    press(main.get(), Qt::Key_F8);
+    Wheels* t = OpenWheelWindow();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(c.wheel.ChartHeader1.value(1), "Transit chart");
+    EXPECT_EQ(QFileInfo(c.shell.OrbFilePath).fileName(), "TRANSIT.ORB");
+
+    // F11: the dual wheel, no Type menu; Switch only with a second person.
+    press(main.get(), Qt::Key_F11);
+    Wheels* d = OpenWheelWindow();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(c.wheel.WheelKind, 2);
+    EXPECT_FALSE(visibleEntry(d, "mnuChartType"));
+    EXPECT_FALSE(visibleEntry(d, "mnuSwitch"));
+}
+
+TEST_F(WheelWindow, UpdateStepsTheNatalMomentAndReopens) {
+    press(main.get(), Qt::Key_F8);
+    Wheels* w = OpenWheelWindow();
+    ASSERT_NE(w, nullptr);
+    item(w, "mnuOptionAspectLines")->trigger();
+    EXPECT_TRUE(c.wheel.AspectLinesChecked);
+    press(w, Qt::Key_F1, Qt::ShiftModifier);
+    Wheels* stepped = OpenWheelWindow();
+    ASSERT_NE(stepped, nullptr);
+    EXPECT_EQ(c.wheel.UpdateMode, 1);
+    EXPECT_EQ(c.wheel.ChartHeader1.value(1), "Wheel Test - in update mode - natal");
+    EXPECT_EQ(c.wheel.ChartHeader1.value(2), "11 Jan 1990");
+    EXPECT_FALSE(c.wheel.AspectLinesChecked);
+    EXPECT_FALSE(item(stepped, "mnuOptionAspectLines")->isChecked());
+}
+
+TEST_F(WheelWindow, PixelsOfTheDrawnWheel) {
+    c.chart.OptionValues[100] = 14; // yellow background
+    c.chart.OptionValues[101] = 9;  // blue rings
+    c.chart.OptionValues[102] = 12; // red spokes
+    press(main.get(), Qt::Key_F9);
+    Wheels* w = sized(OpenWheelWindow(), 800, 600);
+    const QImage& image = w->Image();
+    EXPECT_EQ(image.pixel(image.width() - 2, image.height() - 2) & 0xFFFFFF, PaletteColor(14));
+    // The rim (217) and the inner ring (120) in the middle of a house; a
+    // spoke of the American wheel at 30 degrees.
+    const double a = 15 * M_PI / 180, b = 30 * M_PI / 180;
+    EXPECT_TRUE(colourNear(image, 217 * std::cos(a), 217 * std::sin(a), PaletteColor(9)));
+    EXPECT_TRUE(colourNear(image, 120 * std::cos(a), 120 * std::sin(a), PaletteColor(9)));
+    EXPECT_TRUE(colourNear(image, 170 * std::cos(b), 170 * 0.9875 * std::sin(b), PaletteColor(12)));
+
+    // Redrawn for a half page: white background, black spokes.
+    c.wheel.HalfPagePrint = 1;
+    w->Form_Paint();
+    c.wheel.HalfPagePrint = 0;
+    EXPECT_EQ(image.pixel(image.width() - 2, image.height() - 2) & 0xFFFFFF, PaletteColor(15));
+    EXPECT_TRUE(colourNear(image, 170 * std::cos(b), 170 * 0.9875 * std::sin(b), PaletteColor(0)));
+}
+
+TEST_F(WheelWindow, NothingIsDrawnOutsideTheWindowsLogicalArea) {
+    press(main.get(), Qt::Key_F11);
+    ASSERT_NE(OpenWheelWindow(), nullptr);
+    RecordingSurface s(1024, 768);
+    PaintWheelWindow(c, s, ProgramWheelSteps());
+    int texts = 0;
+    for (const DrawCall& k : s.Calls()) {
+        const double r = k.kind == DrawCall::Text ? 0 : k.radius;
+        EXPECT_GE(k.x1 - r, -300) << k.kind << " " << k.text.toStdString();
+        EXPECT_LE(k.x1 + r, 300) << k.kind << " " << k.text.toStdString();
+        EXPECT_LE(k.y1 + r, 225) << k.kind << " " << k.text.toStdString();
+        EXPECT_GE(k.y1 - r, -225) << k.kind << " " << k.text.toStdString();
+        if (k.kind == DrawCall::Line) {
+            EXPECT_LE(std::fabs(k.x2), 300);
+            EXPECT_LE(std::fabs(k.y2), 225);
+        }
+        texts += k.kind == DrawCall::Text;
+    }
+    EXPECT_GT(texts, 100);
+}
+
+TEST_F(WheelWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
+    press(main.get(), Qt::Key_F11);
+    Wheels* w = OpenWheelWindow();
+    ASSERT_NE(w, nullptr);
+    w->printerSetUp = [] { return false; };
+    const QString pdf = app.path("WHEELS.PDF");
+    for (int answer : {int(Prompt::Yes), int(Prompt::No)}) {
+        QFile::remove(pdf);
+        app.prompt.shown.clear();
+        app.prompt.answers = {answer};
+        w->mnuPrintChartwheel_Click();
+        ASSERT_EQ(app.prompt.shown.size(), 2u) << answer;
+        EXPECT_EQ(app.prompt.shown[0].title, "Full page or half page chartwheel");
+        EXPECT_EQ(app.prompt.shown[0].style, Prompt::YesNoCancel | Prompt::Question | 512);
+        EXPECT_TRUE(app.prompt.shown[1].text.contains(QDir::toNativeSeparators(pdf)))
+            << app.prompt.shown[1].text.toStdString();
+        const QByteArray bytes = app.read("WHEELS.PDF");
+        EXPECT_TRUE(bytes.startsWith("%PDF")) << answer;
+        EXPECT_EQ(pageCount(bytes), 1) << answer;
+        EXPECT_EQ(c.wheel.PrintingWheel, 0);
+        EXPECT_EQ(c.wheel.HalfPagePrint, 0);
+    }
+    EXPECT_EQ(c.wheel.WheelStartScale, 265); // the printed dual wheel's radius
+
+    // Cancel prints nothing.
+    QFile::remove(pdf);
+    app.prompt.shown.clear();
+    app.prompt.answers = {int(Prompt::Cancel)};
+    w->mnuPrintChartwheel_Click();
+    EXPECT_EQ(app.prompt.shown.size(), 1u);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+} // namespace

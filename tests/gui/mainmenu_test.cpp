@@ -489,7 +489,7 @@ TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
     const QStringList windows = visibleWindows();
     const PointArray work = c.chart.WorkLon;
     for (const char* item :
-         {"mnuWheelsKirrovan", "mnuWheels_90_natal", "mnuWheels_90_natal_transit",
+         {"mnuWheels_90_natal", "mnuWheels_90_natal_transit",
           "mnuOptionPlanetaryOptionSettings"}) {
         run(item);
         EXPECT_EQ(app.read("reports/LASTPAGE.TXT"), pageBefore) << item;

@@ -11,6 +11,11 @@
 //             the Transit Report's body for 366 days from the chart request's
 //             transit date, against the bare Swiss Ephemeris calls for the
 //             same bodies, houses and moments, one moment a day.
+//   wheel redraw
+//             one drawing of the dual wheel (aspect lines on) into a 1024 x 768
+//             image through the wheel's drawing routine, against drawing the
+//             same lines, circles, pie outlines, discs and texts, at the same
+//             places in the same fonts and colours, straight onto a QImage.
 //   start-up  our start-up up to the entry windows shown, the notice answered,
 //             against a Qt Widgets program that shows one window; both run
 //             offscreen as processes of their own.
@@ -19,6 +24,7 @@
 #include "chart/driver.h"
 #include "chart/ephemeris.h"
 #include "chart/options.h"
+#include "platform/GlyphFonts.h"
 #include "platform/GuiSetup.h"
 #include "shell/App.h"
 #include "shell/TITLE.h"
@@ -27,11 +33,20 @@
 #include "shell/startup.h"
 #include "textout/reportstore.h"
 #include "textout/transitinterp.h"
+#include "wheels/PainterSurface.h"
+#include "wheels/surface.h"
+#include "wheels/wheelpaint.h"
+#include "wheels/wheelsetup.h"
+#include "wheels/wheeltables.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QMap>
 #include <QPushButton>
 #include <QSet>
@@ -363,6 +378,139 @@ int StartupChild(int argc, char** argv, const QString& appPath, const QString& l
     return QApplication::exec();
 }
 
+class WheelRedrawMeasure {
+public:
+    static constexpr int kDrawings = 20; // per round
+
+    explicit WheelRedrawMeasure(const QString& appPath) : image(1024, 768, QImage::Format_RGB32) {
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        c.shell.AppPath = appPath;
+        c.prompt = &prompt;
+        c.natalEntry = &natal;
+        c.diurnalEntry = &diurnal;
+        c.shellPort = &shell;
+        natal.texts = {{"txtName", "Bench"},     {"txtMonth", "1"},      {"txtDay", "10"},
+                       {"txtYear", "1990"},      {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
+                       {"txtTZ", "5"},           {"txtLongDeg", "74"},   {"txtLongMin", "00"},
+                       {"txtLatDeg", "40"},      {"txtLatMin", "43"}};
+        natal.chosen = {"optAM", "optWest"};
+        diurnal.texts = {{"txtDiurnalMonth", "12"},  {"txtDiurnalDay", "21"},
+                         {"txtDiurnalYear", "2026"}, {"txtDiurnalHour", "12"},
+                         {"txtDiurnalMinute", "00"}, {"txtDiurnalTZ", "0"},
+                         {"txtDiurnalLongDeg", "0"}, {"txtDiurnalLongMin", "00"},
+                         {"txtDiurnalLatDeg", "51"}, {"txtDiurnalLatMin", "29"}};
+        diurnal.chosen = {"optDiurnalWest"};
+        zen::LoadOptions(c);
+        zen::SetCaptionPrefix(c);
+        zen::BuildSharedTables(c);
+        zen::SetStartFiles(c);
+        zen::SetEphemerisPath(c);
+        zen::LoadWheelTables(c);
+        fonts.Register(appPath + "/quorvexa.ttf");
+        zen::CalculateNewRequest(c);
+        // The dual wheel as its window holds it after loading: the outer ring
+        // copied, aspect lines on.
+        zen::ShowDualWheel(c, {});
+        for (int i = 1; i <= c.chart.PointCount; ++i)
+            c.wheel.OuterRingLon[i] = c.chart.WorkLon[i];
+        for (int i = 1; i <= 12; ++i)
+            c.wheel.WheelCusps[i] = c.chart.WorkCusps[i];
+        c.wheel.OuterRingRetro = c.chart.WorkRetro;
+        c.wheel.WheelStartScale = 300;
+        c.chart.OptionValues[230] = 1;
+        steps = zen::ProgramWheelSteps();
+        // What one drawing draws, for the floor.
+        zen::RecordingSurface record(image.width(), image.height());
+        zen::PaintWheelWindow(c, record, steps);
+        calls = record.Calls();
+    }
+
+    // Whether the drawing draws the wheel: spokes, aspect lines and glyph texts.
+    bool Works() const {
+        int lines = 0, texts = 0;
+        for (const zen::DrawCall& k : calls) {
+            lines += k.kind == zen::DrawCall::Line || k.kind == zen::DrawCall::PieOutline;
+            texts += k.kind == zen::DrawCall::Text;
+        }
+        return c.chart.InputErrorFlag == 0 && lines > 12 && texts > 100;
+    }
+
+    double Ours() {
+        const auto start = Clock::now();
+        for (int i = 0; i < kDrawings; ++i) {
+            zen::PainterSurface s(&image);
+            zen::PaintWheelWindow(c, s, steps);
+        }
+        return MillisecondsSince(start) / kDrawings;
+    }
+
+    // The same calls straight onto the image: the points mapped by the
+    // window's scale, a font made whenever the face, size or weight changes.
+    double Floor() {
+        const double sx = image.width() / 600.0, sy = image.height() / 450.0;
+        auto X = [&](double x) { return (x + 300) * sx; };
+        auto Y = [&](double y) { return (225 - y) * sy; };
+        const auto start = Clock::now();
+        for (int i = 0; i < kDrawings; ++i) {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(Qt::NoBrush);
+            zen::FontSpec current;
+            bool haveFont = false;
+            double ascent = 0;
+            for (const zen::DrawCall& k : calls) {
+                p.setPen(QColor::fromRgb(k.colour));
+                switch (k.kind) {
+                case zen::DrawCall::Clear:
+                    p.fillRect(image.rect(), QColor::fromRgb(k.colour));
+                    break;
+                case zen::DrawCall::Line:
+                    p.drawLine(QPointF(X(k.x1), Y(k.y1)), QPointF(X(k.x2), Y(k.y2)));
+                    break;
+                case zen::DrawCall::Circle:
+                    p.drawEllipse(QPointF(X(k.x1), Y(k.y1)), k.radius * sx, k.radius * sy);
+                    break;
+                case zen::DrawCall::PieOutline: {
+                    const QRectF r(X(k.x1 - k.radius), Y(k.y1 + k.radius), 2 * k.radius * sx,
+                                   2 * k.radius * sy);
+                    p.drawPie(r, int(k.startDegrees * 16), int((k.endDegrees - k.startDegrees) * 16));
+                    break;
+                }
+                case zen::DrawCall::FilledCircle:
+                    p.setBrush(QColor::fromRgb(k.fill));
+                    p.drawEllipse(QPointF(X(k.x1), Y(k.y1)), k.radius * sx, k.radius * sy);
+                    p.setBrush(Qt::NoBrush);
+                    break;
+                case zen::DrawCall::Text:
+                    if (!haveFont || !(k.font == current)) {
+                        QFont f(k.font.face);
+                        f.setPointSizeF(k.font.size);
+                        f.setBold(k.font.bold);
+                        p.setFont(QFont(f, &image));
+                        ascent = QFontMetricsF(p.font(), &image).ascent();
+                        current = k.font;
+                        haveFont = true;
+                    }
+                    p.drawText(QPointF(X(k.x1), Y(k.y1) + ascent), k.text);
+                    break;
+                }
+            }
+        }
+        return MillisecondsSince(start) / kDrawings;
+    }
+
+private:
+    zen::Context c;
+    SilentPrompt prompt;
+    Entry natal, diurnal;
+    Shell shell;
+    QImage image;
+    zen::WheelSteps steps;
+    std::vector<zen::DrawCall> calls;
+    zen::GlyphFonts fonts;
+};
+
 class StartupMeasure {
 public:
     StartupMeasure(const QString& self, const QString& appPath)
@@ -416,7 +564,8 @@ int main(int argc, char** argv) {
                             QString::fromLocal8Bit(argv[3]));
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QCoreApplication application(argc, argv);
+    // Text drawing needs the GUI application.
+    QApplication application(argc, argv);
 
     QTemporaryDir folder;
     if (!folder.isValid() || !MakeProgramFolder(folder.path())) {
@@ -433,12 +582,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zen_bench: the transit report does not list its days\n");
         return 1;
     }
+    WheelRedrawMeasure wheelRedraw(folder.path());
+    if (!wheelRedraw.Works()) {
+        std::fprintf(stderr, "zen_bench: the dual wheel does not draw\n");
+        return 1;
+    }
     StartupMeasure startup(QCoreApplication::applicationFilePath(), folder.path());
 
     const std::vector<Measure> measures = {
         {"chart", 31, [&] { return chart.Ours(); }, [&] { return chart.Floor(); }},
         {"transit report 366 days", 11, [&] { return transitReport.Ours(); },
          [&] { return transitReport.Floor(); }},
+        {"wheel redraw", 31, [&] { return wheelRedraw.Ours(); },
+         [&] { return wheelRedraw.Floor(); }},
         {"start-up", 11, [&] { return startup.Ours(); }, [&] { return startup.Floor(); }},
     };
 

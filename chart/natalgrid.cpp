@@ -13,38 +13,85 @@ namespace zen {
 
 namespace {
 
-// Appends `n` blanks.
-void AppendBlanks(QString& out, qsizetype n) {
-    if (n > 0)
-        out.resize(out.size() + n, u' ');
-}
+// Writes at the end of a string through a pointer: room is made once, and
+// what was not used is cut off again at the end.
+class Tail {
+public:
+    Tail(QString& out, qsizetype room) : out_(out), at_(out.size()) {
+        out.resize(at_ + room);
+        begin_ = p_ = reinterpret_cast<char16_t*>(out.data()) + at_;
+    }
+    ~Tail() { out_.resize(at_ + (p_ - begin_)); }
+    Tail(const Tail&) = delete;
+    Tail& operator=(const Tail&) = delete;
 
-// Appends Format(x, pattern) with blanks before it up to `width` characters.
-void AppendFormatRight(QString& out, double x, const char* pattern, int width) {
-    const qsizetype at = out.size();
-    AppendFormat(out, x, pattern);
-    const qsizetype length = out.size() - at;
-    const qsizetype pad = width - length;
-    if (pad <= 0)
-        return;
-    out.resize(out.size() + pad);
-    QChar* text = out.data() + at;
-    std::move_backward(text, text + length, text + length + pad);
-    std::fill(text, text + pad, QChar(u' '));
-}
+    void Put(QStringView text) {
+        p_ = std::copy(text.utf16(), text.utf16() + text.size(), p_);
+    }
+    void Blanks(qsizetype n) {
+        if (n > 0)
+            p_ = std::fill_n(p_, n, u' ');
+    }
+    // `text` with blanks after it up to `width` characters.
+    void Left(QStringView text, qsizetype width) {
+        Put(text);
+        Blanks(width - text.size());
+    }
+    // The whole number v as Format lays it out on "0" (minDigits 1) or "00"
+    // (minDigits 2), with blanks before it up to `width` characters; at most
+    // max(width, 21) characters.
+    void Whole(long long v, int minDigits, int width) {
+        char16_t digits[24];
+        qsizetype n = 0;
+        unsigned long long m = v < 0 ? 0ull - static_cast<unsigned long long>(v) : v;
+        do {
+            digits[n++] = char16_t(u'0' + m % 10);
+            m /= 10;
+        } while (m != 0);
+        while (n < minDigits)
+            digits[n++] = u'0';
+        Blanks(width - n - (v < 0 ? 1 : 0));
+        if (v < 0)
+            *p_++ = u'-';
+        while (n > 0)
+            *p_++ = digits[--n];
+    }
+    // "ddd" "d" " " "mm" "m" of a finite x below 10^15: whole degrees
+    // right-aligned in `width`, minutes rounded (a half upward) and at most
+    // 59; at most max(width, 21) + 25 characters.
+    void DegreesMinutes(double x, int width) {
+        const double whole = Fix(x);
+        const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
+        Whole(static_cast<long long>(whole), 1, width);
+        Put(u"d ");
+        Whole(static_cast<long long>(minutes), 2, 0);
+        *p_++ = u'm';
+    }
 
-// Appends `text` with blanks after it up to `width` characters.
-void AppendLeft(QString& out, const QString& text, int width) {
-    out += text;
-    AppendBlanks(out, width - text.size());
-}
+private:
+    QString& out_;
+    qsizetype at_;
+    char16_t* begin_;
+    char16_t* p_;
+};
 
-// Appends "ddd" "d" " " "mm" "m": whole degrees right-aligned in `width`,
-// minutes rounded (a half upward) and at most 59.
+// The longest DegreesMinutes text of the given width.
+constexpr qsizetype DegreesMinutesRoom(int width) { return std::max(width, 21) + 25; }
+
+// Appends "ddd" "d" " " "mm" "m" as Tail::DegreesMinutes lays it out, also
+// for values beyond it (not a number, or too large for a whole number).
 void AppendDegreesMinutes(QString& out, double x, int width) {
+    if (std::fabs(x) < 1e15) {
+        Tail(out, DegreesMinutesRoom(width)).DegreesMinutes(x, width);
+        return;
+    }
     const double whole = Fix(x);
     const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
-    AppendFormatRight(out, whole, "0", width);
+    const qsizetype at = out.size();
+    AppendFormat(out, whole, "0");
+    const qsizetype length = out.size() - at;
+    if (length < width)
+        out.insert(at, QString(width - length, u' '));
     out += u"d ";
     AppendFormat(out, minutes, "00");
     out += u'm';
@@ -109,36 +156,55 @@ void ListNatalAspects(Context& c) {
             ch.OuterLoopIndex = t;
             ch.LoopIndex = u;
             if (u == t) {
-                row += QStringLiteral("***  ");
+                row += u"***  ";
             } else if (!IsComputed(lon[t]) || !IsComputed(lon[u]) || !IsComputed(decl[t]) ||
                        !IsComputed(decl[u])) {
                 // A point that was not computed has no aspects and no parallels.
-                row += QStringLiteral("---  ");
+                row += u"---  ";
             } else if (u > t) {
                 ch.AspectSep = std::fabs(lon[t] - lon[u]);
                 ApplyAspectRule(c, ch.NatalOrbs, kNatalAspectOrder);
                 const int code = ch.AspectCode;
                 if (code == kNoAspect) {
-                    row += QStringLiteral("---  ");
+                    row += u"---  ";
                     continue;
                 }
                 ch.AspectFlags[code][u][t] = 1;
-                AppendFormatRight(row, c.shell.AspectAngles[code], "0", 3);
-                row += u"  ";
+                {
+                    Tail cell(row, 23);
+                    cell.Whole(c.shell.AspectAngles[code], 1, 3);
+                    cell.Put(u"  ");
+                }
                 if (t != 12) {
-                    detail += u"  ";
-                    AppendLeft(detail, name[t], 11);
-                    AppendLeft(detail, name[u], 11);
-                    AppendDegreesMinutes(detail, ch.FoldedSep, 3);
-                    detail += u"       ";
-                    AppendDegreesMinutes(detail, std::fabs(ch.AspectSep), 4);
-                    detail += crlf;
+                    const double folded = ch.FoldedSep, exact = std::fabs(ch.AspectSep);
+                    if (std::fabs(folded) < 1e15 && exact < 1e15) {
+                        Tail line(detail, 2 + std::max<qsizetype>(11, name[t].size()) +
+                                              std::max<qsizetype>(11, name[u].size()) +
+                                              DegreesMinutesRoom(3) + 7 +
+                                              DegreesMinutesRoom(4) + 2);
+                        line.Put(u"  ");
+                        line.Left(name[t], 11);
+                        line.Left(name[u], 11);
+                        line.DegreesMinutes(folded, 3);
+                        line.Put(u"       ");
+                        line.DegreesMinutes(exact, 4);
+                        line.Put(u"\r\n");
+                    } else {
+                        detail += u"  ";
+                        detail += name[t];
+                        detail += QString(std::max<qsizetype>(0, 11 - name[t].size()), u' ');
+                        detail += name[u];
+                        detail += QString(std::max<qsizetype>(0, 11 - name[u].size()), u' ');
+                        AppendDegreesMinutes(detail, folded, 3);
+                        detail += u"       ";
+                        AppendDegreesMinutes(detail, exact, 4);
+                        detail += crlf;
+                    }
                 }
             } else if (DeclinationsParallel(decl[t], decl[u], parallelOrb)) {
-                row += SameDeclinationSide(decl[t], decl[u]) ? QStringLiteral(" P   ")
-                                                             : QStringLiteral(" CP  ");
+                row += SameDeclinationSide(decl[t], decl[u]) ? u" P   " : u" CP  ";
             } else {
-                row += QStringLiteral("---  ");
+                row += u"---  ";
             }
         }
         ch.OutLine = row;

@@ -461,9 +461,9 @@ TEST(Meanings, RefusalsInTheirOrder) {
     };
     for (const Row& r : rows) {
         MeaningChoice m;
-        m.planet = r.p;
-        m.secondPlanet = r.q;
-        m.aspectKind = r.k;
+        m.MeaningPlanet = r.p;
+        m.MeaningSecondPlanet = r.q;
+        m.MeaningAspectKind = r.k;
         const MeaningLookup l = AspectLookup(m);
         EXPECT_EQ(l.refusal, r.refusal) << r.p << " " << r.q << " " << r.k;
         EXPECT_EQ(l.key, r.key);
@@ -475,22 +475,22 @@ TEST(Meanings, SignHouseAndRisingLookups) {
     MeaningChoice m; // Libra, 7th, Sun
     EXPECT_EQ(RisingSignLookup(m).key, "LIBRA rising");
     EXPECT_EQ(RisingSignLookup(m).file, "RISING.TXT");
-    m.planet = 4;
-    m.sign = 9;
+    m.MeaningPlanet = 4;
+    m.MeaningSign = 9;
     EXPECT_EQ(PlanetInSignLookup(m).key, "MARS in");
     EXPECT_EQ(PlanetInSignLookup(m).file, "SIGN_Cap.TXT");
-    m.planet = kAscendantChoice;
+    m.MeaningPlanet = kAscendantChoice;
     EXPECT_EQ(PlanetInSignLookup(m).key, "CAPRICORN rising");
     EXPECT_EQ(PlanetInHouseLookup(m).refusal,
               "The Ascendant is always the 1st house cusp. It cannot be in a house.");
     for (int p : {7, 8, 9}) {
-        m.planet = p;
+        m.MeaningPlanet = p;
         EXPECT_EQ(PlanetInSignLookup(m).refusal,
                   "Uranus - Pluto sign positions are not delineated.");
         EXPECT_EQ(PlanetInHouseLookup(m).key, QString(kMeaningPlanets[p]).toUpper() + " in");
     }
-    m.planet = 1;
-    m.house = 11;
+    m.MeaningPlanet = 1;
+    m.MeaningHouse = 11;
     EXPECT_EQ(PlanetInHouseLookup(m).file, "HOUSE_12.TXT");
 }
 
@@ -499,7 +499,7 @@ TEST(Meanings, ARefusalStartsNoPageAndALookupListsTheEntry) {
     Context& c = app.c;
     app.write("Sun.TXT", Crlf({"Sun discordant to Moon", "tension", "*"}));
     MeaningChoice m;
-    m.secondPlanet = 0;
+    m.MeaningSecondPlanet = 0;
     c.chart.OutLine = "kept";
     RunMeaningLookup(c, AspectLookup(m));
     ASSERT_EQ(app.prompt.shown.size(), 1u);

@@ -120,25 +120,25 @@ TEST(KeyCoverage, EveryComposableKeyFindsItsEntry) {
 
     // The meanings window: every choice it does not refuse.
     MeaningChoice m;
-    for (m.sign = 0; m.sign < 12; ++m.sign) {
-        m.planet = 0;
+    for (m.MeaningSign = 0; m.MeaningSign < 12; ++m.MeaningSign) {
+        m.MeaningPlanet = 0;
         const MeaningLookup rising = RisingSignLookup(m);
         cov.Entry(rising.file, rising.key, false);
-        for (m.planet = 0; m.planet <= kAscendantChoice; ++m.planet) {
+        for (m.MeaningPlanet = 0; m.MeaningPlanet <= kAscendantChoice; ++m.MeaningPlanet) {
             const MeaningLookup l = PlanetInSignLookup(m);
             if (l.refusal.isEmpty())
                 cov.Entry(l.file, l.key, false);
         }
     }
-    for (m.house = 0; m.house < 12; ++m.house)
-        for (m.planet = 0; m.planet <= kAscendantChoice; ++m.planet) {
+    for (m.MeaningHouse = 0; m.MeaningHouse < 12; ++m.MeaningHouse)
+        for (m.MeaningPlanet = 0; m.MeaningPlanet <= kAscendantChoice; ++m.MeaningPlanet) {
             const MeaningLookup l = PlanetInHouseLookup(m);
             if (l.refusal.isEmpty())
                 cov.Entry(l.file, l.key, false);
         }
-    for (m.planet = 0; m.planet <= kAscendantChoice; ++m.planet)
-        for (m.secondPlanet = 0; m.secondPlanet <= kAscendantChoice; ++m.secondPlanet)
-            for (m.aspectKind = 0; m.aspectKind < 3; ++m.aspectKind) {
+    for (m.MeaningPlanet = 0; m.MeaningPlanet <= kAscendantChoice; ++m.MeaningPlanet)
+        for (m.MeaningSecondPlanet = 0; m.MeaningSecondPlanet <= kAscendantChoice; ++m.MeaningSecondPlanet)
+            for (m.MeaningAspectKind = 0; m.MeaningAspectKind < 3; ++m.MeaningAspectKind) {
                 const MeaningLookup l = AspectLookup(m);
                 if (l.refusal.isEmpty())
                     cov.Entry(l.file, l.key, false);

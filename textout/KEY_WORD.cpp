@@ -95,13 +95,20 @@ KEY_WORD::KEY_WORD(Context& ctx, OutputD1* data, QWidget* owner)
     }
     setFixedSize(Twips(width), Twips(std::max(below + kButtonHeight, y) + 180));
 
-    connect(Option1, &OptionGroup::GotFocus, this, [this](int i) { KeywordSign = i; });
-    connect(Option2, &OptionGroup::GotFocus, this, [this](int i) { KeywordHouse = i; });
-    connect(Option3, &OptionGroup::GotFocus, this, [this](int i) { KeywordPlanet = i; });
-    connect(Option1, &OptionGroup::DblClick, this, &KEY_WORD::OKSign1_Click);
-    connect(Option2, &OptionGroup::DblClick, this, &KEY_WORD::OKHouse1_Click);
-    connect(Option3, &OptionGroup::DblClick, this, &KEY_WORD::OKPlanet1_Click);
+    connect(Option1, &OptionGroup::GotFocus, this, &KEY_WORD::Option1_GotFocus);
+    connect(Option2, &OptionGroup::GotFocus, this, &KEY_WORD::Option2_GotFocus);
+    connect(Option3, &OptionGroup::GotFocus, this, &KEY_WORD::Option3_GotFocus);
+    connect(Option1, &OptionGroup::DblClick, this, &KEY_WORD::Option1_DblClick);
+    connect(Option2, &OptionGroup::DblClick, this, &KEY_WORD::Option2_DblClick);
+    connect(Option3, &OptionGroup::DblClick, this, &KEY_WORD::Option3_DblClick);
 }
+
+void KEY_WORD::Option1_GotFocus(int index) { KeywordSign = index; }
+void KEY_WORD::Option2_GotFocus(int index) { KeywordHouse = index; }
+void KEY_WORD::Option3_GotFocus(int index) { KeywordPlanet = index; }
+void KEY_WORD::Option1_DblClick() { OKSign1_Click(); }
+void KEY_WORD::Option2_DblClick() { OKHouse1_Click(); }
+void KEY_WORD::Option3_DblClick() { OKPlanet1_Click(); }
 
 void KEY_WORD::Form_Load() {
     KeywordSign = 6;

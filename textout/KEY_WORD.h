@@ -58,6 +58,14 @@ public slots:
     void OKHouse1_Click();
     void OKPlanet1_Click();
     void Command2_Click();
+    // An option receiving the focus makes it its group's choice; a double
+    // click lists its file at once.
+    void Option1_GotFocus(int index);
+    void Option2_GotFocus(int index);
+    void Option3_GotFocus(int index);
+    void Option1_DblClick();
+    void Option2_DblClick();
+    void Option3_DblClick();
 
 private:
     Context& c;

@@ -75,14 +75,14 @@ MEANINGS::MEANINGS(Context& ctx, OutputD1* data, QWidget* owner)
     }
     setFixedSize(Twips(width), Twips(buttonsTop + 375 + 180));
 
-    connect(Option1, &OptionGroup::GotFocus, this, [this](int i) { choice.sign = i; });
-    connect(Option2, &OptionGroup::GotFocus, this, [this](int i) { choice.house = i; });
-    connect(Option3, &OptionGroup::GotFocus, this, [this](int i) { choice.planet = i; });
-    connect(Option4, &OptionGroup::GotFocus, this, [this](int i) { choice.aspectKind = i; });
-    connect(Option5, &OptionGroup::GotFocus, this, [this](int i) { choice.secondPlanet = i; });
-    connect(Option1, &OptionGroup::DblClick, this, &MEANINGS::OKRisingSign_Click);
-    connect(Option2, &OptionGroup::DblClick, this, &MEANINGS::OKHouses_Click);
-    connect(Option4, &OptionGroup::DblClick, this, &MEANINGS::OKAspects_Click);
+    connect(Option1, &OptionGroup::GotFocus, this, &MEANINGS::Option1_GotFocus);
+    connect(Option2, &OptionGroup::GotFocus, this, &MEANINGS::Option2_GotFocus);
+    connect(Option3, &OptionGroup::GotFocus, this, &MEANINGS::Option3_GotFocus);
+    connect(Option4, &OptionGroup::GotFocus, this, &MEANINGS::Option4_GotFocus);
+    connect(Option5, &OptionGroup::GotFocus, this, &MEANINGS::Option5_GotFocus);
+    connect(Option1, &OptionGroup::DblClick, this, &MEANINGS::Option1_DblClick);
+    connect(Option2, &OptionGroup::DblClick, this, &MEANINGS::Option2_DblClick);
+    connect(Option4, &OptionGroup::DblClick, this, &MEANINGS::Option4_DblClick);
     connect(OKRisingSign, &QPushButton::clicked, this, &MEANINGS::OKRisingSign_Click);
     connect(OKSigns, &QPushButton::clicked, this, &MEANINGS::OKSigns_Click);
     connect(OKHouses, &QPushButton::clicked, this, &MEANINGS::OKHouses_Click);
@@ -90,13 +90,22 @@ MEANINGS::MEANINGS(Context& ctx, OutputD1* data, QWidget* owner)
     connect(Command1, &QPushButton::clicked, this, &MEANINGS::Command1_Click);
 }
 
+void MEANINGS::Option1_GotFocus(int index) { choice.MeaningSign = index; }
+void MEANINGS::Option2_GotFocus(int index) { choice.MeaningHouse = index; }
+void MEANINGS::Option3_GotFocus(int index) { choice.MeaningPlanet = index; }
+void MEANINGS::Option4_GotFocus(int index) { choice.MeaningAspectKind = index; }
+void MEANINGS::Option5_GotFocus(int index) { choice.MeaningSecondPlanet = index; }
+void MEANINGS::Option1_DblClick() { OKRisingSign_Click(); }
+void MEANINGS::Option2_DblClick() { OKHouses_Click(); }
+void MEANINGS::Option4_DblClick() { OKAspects_Click(); }
+
 void MEANINGS::Form_Load() {
     choice = MeaningChoice{};
-    Option1->Select(choice.sign);
-    Option2->Select(choice.house);
-    Option3->Select(choice.planet);
-    Option4->Select(choice.aspectKind);
-    Option5->Select(choice.secondPlanet);
+    Option1->Select(choice.MeaningSign);
+    Option2->Select(choice.MeaningHouse);
+    Option3->Select(choice.MeaningPlanet);
+    Option4->Select(choice.MeaningAspectKind);
+    Option5->Select(choice.MeaningSecondPlanet);
     // Beside the data window, which is loaded hidden when it is not open.
     if (dataWindow)
         PlaceWindowAt(this, QRect(Twips(dataWindow->LeftTwips() + dataWindow->WidthTwips()),

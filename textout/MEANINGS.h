@@ -45,6 +45,16 @@ public slots:
     void OKHouses_Click();
     void OKAspects_Click();
     void Command1_Click();
+    // An option receiving the focus makes it its group's choice; a double
+    // click on a sign, a house or an aspect kind looks it up at once.
+    void Option1_GotFocus(int index);
+    void Option2_GotFocus(int index);
+    void Option3_GotFocus(int index);
+    void Option4_GotFocus(int index);
+    void Option5_GotFocus(int index);
+    void Option1_DblClick();
+    void Option2_DblClick();
+    void Option4_DblClick();
 
 private:
     Context& c;

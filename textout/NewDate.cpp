@@ -85,22 +85,44 @@ void NewDate::paintEvent(QPaintEvent* event) {
         DrawSunkenFrame(p, *label);
 }
 
+namespace {
+
+// Typing replaces the whole text (after the mouse press has placed the cursor).
+void SelectAllOnFocus(QLineEdit* field) {
+    QTimer::singleShot(0, field, [field] { field->selectAll(); });
+}
+
+// Character keys pass only as digits and Backspace; keys that type nothing
+// (arrows, Tab, Enter for OK) keep their work. True when the key is eaten.
+bool RefuseNonDigit(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (text.size() != 1)
+        return false;
+    const QChar ch = text[0];
+    const bool typing = ch.unicode() >= 32 && ch.unicode() != 127;
+    return typing && !(ch >= u'0' && ch <= u'9');
+}
+
+} // namespace
+
+void NewDate::txtMonth_GotFocus() { SelectAllOnFocus(txtMonth); }
+void NewDate::txtDay_GotFocus() { SelectAllOnFocus(txtDay); }
+void NewDate::txtYear_GotFocus() { SelectAllOnFocus(txtYear); }
+bool NewDate::txtMonth_KeyPress(const QKeyEvent& key) { return RefuseNonDigit(key); }
+bool NewDate::txtDay_KeyPress(const QKeyEvent& key) { return RefuseNonDigit(key); }
+bool NewDate::txtYear_KeyPress(const QKeyEvent& key) { return RefuseNonDigit(key); }
+
 bool NewDate::eventFilter(QObject* watched, QEvent* event) {
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field && event->type() == QEvent::FocusIn) {
-        // Typing replaces the whole text (after the mouse press has placed
-        // the cursor).
-        QTimer::singleShot(0, field, [field] { field->selectAll(); });
-    } else if (field && event->type() == QEvent::KeyPress) {
-        // Character keys pass only as digits and Backspace; keys that type
-        // nothing (arrows, Tab, Enter for OK) keep their work.
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() == 1) {
-            const QChar ch = text[0];
-            const bool typing = ch.unicode() >= 32 && ch.unicode() != 127;
-            if (typing && !(ch >= u'0' && ch <= u'9'))
-                return true;
-        }
+    const bool focus = event->type() == QEvent::FocusIn;
+    const bool key = event->type() == QEvent::KeyPress;
+    if (focus || key) {
+        const auto* k = static_cast<const QKeyEvent*>(event);
+        if (watched == txtMonth)
+            return focus ? (txtMonth_GotFocus(), false) : txtMonth_KeyPress(*k);
+        if (watched == txtDay)
+            return focus ? (txtDay_GotFocus(), false) : txtDay_KeyPress(*k);
+        if (watched == txtYear)
+            return focus ? (txtYear_GotFocus(), false) : txtYear_KeyPress(*k);
     }
     return QDialog::eventFilter(watched, event);
 }

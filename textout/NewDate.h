@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+class QKeyEvent;
+
 namespace zen {
 
 class NewDate : public QDialog {
@@ -31,6 +33,14 @@ class NewDate : public QDialog {
 
   public slots:
     void cmdOK_Click();
+    // A field receiving the focus selects its whole text.
+    void txtMonth_GotFocus();
+    void txtDay_GotFocus();
+    void txtYear_GotFocus();
+    // A field takes digits and Backspace only; true when the key is refused.
+    bool txtMonth_KeyPress(const QKeyEvent& key);
+    bool txtDay_KeyPress(const QKeyEvent& key);
+    bool txtYear_KeyPress(const QKeyEvent& key);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -35,26 +35,26 @@ MeaningLookup Refused(const char* message) {
 } // namespace
 
 MeaningLookup RisingSignLookup(const MeaningChoice& m) {
-    return {Caption(kSignCaptions, m.sign).toUpper() + QStringLiteral(" rising"),
+    return {Caption(kSignCaptions, m.MeaningSign).toUpper() + QStringLiteral(" rising"),
             QStringLiteral("RISING.TXT"), QString()};
 }
 
 MeaningLookup PlanetInSignLookup(const MeaningChoice& m) {
-    if (m.planet >= 7 && m.planet <= 9)
+    if (m.MeaningPlanet >= 7 && m.MeaningPlanet <= 9)
         return Refused("Uranus - Pluto sign positions are not delineated.");
-    if (m.planet == kAscendantChoice)
+    if (m.MeaningPlanet == kAscendantChoice)
         return RisingSignLookup(m);
-    return {Caption(kMeaningPlanets, m.planet).toUpper() + QStringLiteral(" in"),
-            QStringLiteral("SIGN_") + Caption(kSignCaptions, m.sign).left(3) +
+    return {Caption(kMeaningPlanets, m.MeaningPlanet).toUpper() + QStringLiteral(" in"),
+            QStringLiteral("SIGN_") + Caption(kSignCaptions, m.MeaningSign).left(3) +
                 QStringLiteral(".TXT"),
             QString()};
 }
 
 MeaningLookup PlanetInHouseLookup(const MeaningChoice& m) {
-    if (m.planet == kAscendantChoice)
+    if (m.MeaningPlanet == kAscendantChoice)
         return Refused("The Ascendant is always the 1st house cusp. It cannot be in a house.");
-    return {Caption(kMeaningPlanets, m.planet).toUpper() + QStringLiteral(" in"),
-            QStringLiteral("HOUSE_") + QString::number(m.house + 1) + QStringLiteral(".TXT"),
+    return {Caption(kMeaningPlanets, m.MeaningPlanet).toUpper() + QStringLiteral(" in"),
+            QStringLiteral("HOUSE_") + QString::number(m.MeaningHouse + 1) + QStringLiteral(".TXT"),
             QString()};
 }
 
@@ -68,7 +68,7 @@ QString MeaningAspectWord(int kind) {
 }
 
 MeaningLookup AspectLookup(const MeaningChoice& m) {
-    const int p = m.planet, q = m.secondPlanet, k = m.aspectKind;
+    const int p = m.MeaningPlanet, q = m.MeaningSecondPlanet, k = m.MeaningAspectKind;
     if (q < p)
         return Refused("Please select a higher planet on the left than on the right.");
     if (Caption(kMeaningPlanets, p) == Caption(kMeaningPlanets, q))

@@ -22,11 +22,11 @@ constexpr int kAscendantChoice = 10; // "Ascendant" in the planet groups
 
 // The meanings window's choices (indexes in its option groups).
 struct MeaningChoice {
-    int sign = 6;         // Libra
-    int house = 6;        // 7th
-    int planet = 0;       // Sun
-    int aspectKind = 2;   // discordant
-    int secondPlanet = 1; // Moon
+    int MeaningSign = 6;         // Libra
+    int MeaningHouse = 6;        // 7th
+    int MeaningPlanet = 0;       // Sun
+    int MeaningAspectKind = 2;   // discordant
+    int MeaningSecondPlanet = 1; // Moon
 };
 
 // One lookup: the key (empty for a whole file) and the file name in the

@@ -199,7 +199,7 @@ TEST_F(TextWindows, KeywordButtonsListTheirFiles) {
     EXPECT_TRUE(app.prompt.shown.empty());
 
     // The two windows keep their own choices.
-    EXPECT_EQ(meanings->choice.sign, 6);
+    EXPECT_EQ(meanings->choice.MeaningSign, 6);
     EXPECT_EQ(keyword->KeywordSign, 11);
     Choose(meanings->Option1, 2);
     EXPECT_EQ(keyword->KeywordSign, 11);

@@ -12,9 +12,9 @@
 #include "wheels/surface.h"
 
 #include <QFile>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace zen {
@@ -32,9 +32,7 @@ public:
     SizedRecording() : RecordingSurface(kW, kH) { Scale(0, 0, kW, kH); }
 
 protected:
-    double DeviceTextWidth(const QString& text) const override {
-        return text.size() * Font().size;
-    }
+    double DeviceTextWidth(const QString& text) const override { return text.size() * Font().size; }
     double DeviceLineHeight() const override { return 1.5 * Font().size; }
 };
 
@@ -46,18 +44,18 @@ struct Diagram : ::testing::Test {
 
     void SetUp() override {
         auto& o = c.chart.OptionValues;
-        o[151] = 10;  // names
-        o[153] = 20;  // direct bodies
-        o[154] = 30;  // retrograde bodies
-        o[155] = 1;   // names: navy
-        o[157] = 2;   // direct bodies: green
-        o[158] = 4;   // retrograde bodies: maroon
-        o[159] = 15;  // background: white
-        o[160] = 0;   // axes and sign boundaries: black
-        o[161] = 8;   // 10-degree ticks: grey
-        o[162] = 7;   // 5-degree ticks: silver
-        o[164] = 12;  // signs
-        o[165] = 5;   // signs: purple
+        o[151] = 10; // names
+        o[153] = 20; // direct bodies
+        o[154] = 30; // retrograde bodies
+        o[155] = 1;  // names: navy
+        o[157] = 2;  // direct bodies: green
+        o[158] = 4;  // retrograde bodies: maroon
+        o[159] = 15; // background: white
+        o[160] = 0;  // axes and sign boundaries: black
+        o[161] = 8;  // 10-degree ticks: grey
+        o[162] = 7;  // 5-degree ticks: silver
+        o[164] = 12; // signs
+        o[165] = 5;  // signs: purple
         c.chart.PointCount = kPointCount;
         c.chart.ChartName = QStringLiteral("First Person");
         view.outerWidth = kW;
@@ -111,10 +109,10 @@ TEST(KirrovanModes, LineColoursPerMode) {
     const struct {
         int mode, code, colour;
     } rows[] = {
-        {0, kSquare, 12}, {0, kOpposition, 1}, {0, kSextile, -1}, {0, kTrine, -1},
-        {0, kConjunction, -1}, {1, kSextile, 1}, {1, kTrine, 10}, {1, kSquare, -1},
-        {1, kOpposition, -1}, {1, kConjunction, -1}, {2, kConjunction, 0}, {2, kSquare, -1},
-        {2, kSextile, -1}, {0, kNoAspect, -1}, {2, kNoAspect, -1},
+        {0, kSquare, 12},      {0, kOpposition, 1},   {0, kSextile, -1},    {0, kTrine, -1},
+        {0, kConjunction, -1}, {1, kSextile, 1},      {1, kTrine, 10},      {1, kSquare, -1},
+        {1, kOpposition, -1},  {1, kConjunction, -1}, {2, kConjunction, 0}, {2, kSquare, -1},
+        {2, kSextile, -1},     {0, kNoAspect, -1},    {2, kNoAspect, -1},
     };
     for (const auto& r : rows)
         EXPECT_EQ(KirrovanLineColor(r.mode, r.code), r.colour) << r.mode << " " << r.code;
@@ -145,13 +143,23 @@ TEST(KirrovanAspectRule, WindowsEndsAndLastTestWins) {
         double lon1, lon2;
         int code;
     } rows[] = {
-        {&orbs, 0, 60, kSextile},      {&orbs, 0, 64, kSextile},   {&orbs, 0, 56, kSextile},
-        {&orbs, 0, 64.001, kNoAspect}, {&orbs, 0, 55.99, kNoAspect},
-        {&orbs, 10, 100, kSquare},     {&orbs, 100, 10, kSquare},  {&orbs, 0, 96, kSquare},
-        {&orbs, 0, 126, kTrine},       {&orbs, 0, 174, kOpposition},
-        {&orbs, 0, 180, kOpposition},  {&orbs, 350, 170, kOpposition},
-        {&orbs, 0, 173.99, kNoAspect}, {&orbs, 357, 2, kConjunction},
-        {&orbs, 355, 3, kNoAspect},    {&orbs, 0, 6, kConjunction}, {&orbs, 0, 270, kSquare},
+        {&orbs, 0, 60, kSextile},
+        {&orbs, 0, 64, kSextile},
+        {&orbs, 0, 56, kSextile},
+        {&orbs, 0, 64.001, kNoAspect},
+        {&orbs, 0, 55.99, kNoAspect},
+        {&orbs, 10, 100, kSquare},
+        {&orbs, 100, 10, kSquare},
+        {&orbs, 0, 96, kSquare},
+        {&orbs, 0, 126, kTrine},
+        {&orbs, 0, 174, kOpposition},
+        {&orbs, 0, 180, kOpposition},
+        {&orbs, 350, 170, kOpposition},
+        {&orbs, 0, 173.99, kNoAspect},
+        {&orbs, 357, 2, kConjunction},
+        {&orbs, 355, 3, kNoAspect},
+        {&orbs, 0, 6, kConjunction},
+        {&orbs, 0, 270, kSquare},
         // within the trine and the opposition windows: the opposition
         {&wide, 0, 155, kOpposition},
         // within the conjunction orb: the conjunction, whatever else holds
@@ -171,9 +179,7 @@ TEST_F(Diagram, BackgroundAxesTicksAndBoundariesOfBothStrips) {
 
     // Upper strip in size 20: "0" is 20 wide; left 20, right 15000 - 40.
     // Lower strip in the names' size 10: left 10, right 15000 - 20.
-    const struct {
-        double axis, left, right;
-    } strips[] = {{600, 20, 14960}, {3000, 10, 14980}};
+    const struct { double axis, left, right; } strips[] = {{600, 20, 14960}, {3000, 10, 14980}};
     for (const auto& st : strips) {
         const double d = st.right - st.left;
         int axes = 0;
@@ -207,9 +213,7 @@ TEST_F(Diagram, BackgroundAxesTicksAndBoundariesOfBothStrips) {
 TEST_F(Diagram, TwelveSignGlyphsCentredOnTheirBoundaries) {
     paint();
     // Probe 194 in size 12: 12 wide, 18 high; rows 600 - 250 - 6 and 3000 + 250 - 6.
-    const struct {
-        double row, left, right;
-    } strips[] = {{344, 20, 14960}, {3244, 10, 14980}};
+    const struct { double row, left, right; } strips[] = {{344, 20, 14960}, {3244, 10, 14980}};
     for (const auto& st : strips) {
         std::vector<DrawCall> signs;
         for (const DrawCall& t : texts())
@@ -251,9 +255,11 @@ TEST_F(Diagram, BodyGlyphsSideBySideRetrogradeAndRightEndClamp) {
     // Natal, sorted: Sun 0, Moon 0, nodes 10 and 190, point 13 at 20, Neptune 30,
     // Jupiter 50, Chiron 80, Mercury 100 (retrograde), Pluto 120, Saturn 150,
     // Venus 200, Uranus 250, Midheaven 270, Mars 300, Ascendant 359.9.
-    const double natal[] = {0, 0, 100, 200, 300, 50, 150, 250, 30, 120, 0, 10, 190, 20, 359.9, 270, 80};
+    const double natal[] = {0,   0, 100, 200, 300, 50,    150, 250, 30,
+                            120, 0, 10,  190, 20,  359.9, 270, 80};
     // Second chart: its last three places Sun 359, Moon 359.5, Ascendant 359.8.
-    const double second[] = {0, 359, 90, 180, 270, 45, 135, 225, 315, 60, 359.5, 5, 185, 15, 359.8, 300, 200};
+    const double second[] = {0,  359,   90, 180, 270, 45,    135, 225, 315,
+                             60, 359.5, 5,  185, 15,  359.8, 300, 200};
     for (int p = 1; p <= kPointCount; ++p) {
         ch.NatalLon[p] = natal[p];
         ch.TransitLon[p] = second[p];
@@ -340,13 +346,13 @@ struct Lines : Diagram {
             ch.NatalLon[p] = 0;
             ch.TransitLon[p] = 105;
         }
-        ch.NatalLon[kSun] = 10, ch.TransitLon[kPluto] = 100;          // square
-        ch.NatalLon[kUranus] = 190;                                   // square Pluto: excluded
-        ch.NatalLon[kNeptune] = 55, ch.TransitLon[kUranus] = 55;      // conjunction: excluded
-        ch.NatalLon[kMars] = 230, ch.TransitLon[kVenus] = 170;        // sextile
-        ch.NatalLon[kMoon] = 320, ch.TransitLon[kJupiter] = 80;       // trine
+        ch.NatalLon[kSun] = 10, ch.TransitLon[kPluto] = 100;           // square
+        ch.NatalLon[kUranus] = 190;                                    // square Pluto: excluded
+        ch.NatalLon[kNeptune] = 55, ch.TransitLon[kUranus] = 55;       // conjunction: excluded
+        ch.NatalLon[kMars] = 230, ch.TransitLon[kVenus] = 170;         // sextile
+        ch.NatalLon[kMoon] = 320, ch.TransitLon[kJupiter] = 80;        // trine
         ch.NatalLon[kAscendant] = 330, ch.TransitLon[kChiron] = 150.5; // opposition
-        ch.NatalLon[kSaturn] = 265, ch.TransitLon[kSaturn] = 265.5;   // conjunction
+        ch.NatalLon[kSaturn] = 265, ch.TransitLon[kSaturn] = 265.5;    // conjunction
         // Squares of points that are never joined.
         ch.NatalLon[kMidheaven] = 190;
         ch.TransitLon[kNorthNode] = 100;
@@ -374,9 +380,11 @@ TEST_F(Lines, EachModeDrawsItsAspectsBetweenTheGlyphCentres) {
         }
         // The lines come last, over everything else.
         const auto& all = s.Calls();
-        EXPECT_EQ(all.size() - (std::find_if(all.begin(), all.end(), [](const DrawCall& d) {
-                                    return d.kind == DrawCall::Line && d.y1 == 900;
-                                }) - all.begin()),
+        EXPECT_EQ(all.size() - (std::find_if(all.begin(), all.end(),
+                                             [](const DrawCall& d) {
+                                                 return d.kind == DrawCall::Line && d.y1 == 900;
+                                             }) -
+                                all.begin()),
                   m.pairs.size());
     }
     EXPECT_TRUE(app.prompt.shown.empty());

@@ -25,8 +25,8 @@ constexpr int kHeightTwips = 4000;
 } // namespace
 
 Kirrovan::Kirrovan(Context& ctx, QWidget* mainWindow)
-    : PictureWindow(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      c(ctx), mainWindow_(mainWindow) {
+    : PictureWindow(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), c(ctx),
+      mainWindow_(mainWindow) {
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("Synastry Aspects"));
     setAttribute(Qt::WA_DeleteOnClose);

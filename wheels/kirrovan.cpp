@@ -23,7 +23,7 @@ constexpr double kLowerNameRise = 550;
 // Test order of the diagram's aspects: the last that holds wins.
 constexpr std::array<int, 5> kDiagramOrder{kSextile, kSquare, kTrine, kOpposition, kConjunction};
 
-constexpr int kSignProbe = 194; // the sign glyph the signs are centred by
+constexpr int kSignProbe = 194;  // the sign glyph the signs are centred by
 constexpr int kClampProbe = 230; // the point glyph the right-end room is measured by
 
 Rgb OptionColor(const Context& c, int option) { return PaletteColor(c.chart.Option(option)); }
@@ -162,14 +162,10 @@ int KirrovanAspect(const OrbArray& orbs, double lon1, double lon2) {
 
 int KirrovanLineColor(int mode, int code) {
     switch (mode) {
-    case kSquaresOppositions:
-        return code == kSquare ? 12 : code == kOpposition ? 1 : -1;
-    case kSextilesTrines:
-        return code == kSextile ? 1 : code == kTrine ? 10 : -1;
-    case kConjunctions:
-        return code == kConjunction ? 0 : -1;
-    default:
-        return -1;
+    case kSquaresOppositions: return code == kSquare ? 12 : code == kOpposition ? 1 : -1;
+    case kSextilesTrines: return code == kSextile ? 1 : code == kTrine ? 10 : -1;
+    case kConjunctions: return code == kConjunction ? 0 : -1;
+    default: return -1;
     }
 }
 
@@ -201,7 +197,8 @@ KirrovanGlyphs PaintKirrovan(Context& c, Surface& s, const KirrovanView& view) {
 
     WriteName(c, s, 10, view.outerHeight + s.ScaleTop() - kLowerNameRise, view.secondName);
 
-    glyphs.orbsRead = ReadOrbFile(c, c.AppFile(QStringLiteral("\\SYNASTRY.ORB")), c.wheel.WheelOrbs);
+    glyphs.orbsRead =
+        ReadOrbFile(c, c.AppFile(QStringLiteral("\\SYNASTRY.ORB")), c.wheel.WheelOrbs);
     if (!glyphs.orbsRead)
         return glyphs;
 

@@ -37,10 +37,12 @@ void AssignDialSectors(Context& c) {
         for (int i = 1; i <= n; ++i) {
             text.replace(10 * i - 6, 6, QStringLiteral(" HOUSE"));
             const double p = d.DialWorkLon[i] + kDialCuspHair;
-            const bool inSector = cusp[k] > next ? ((cusp[k] <= p && p < 360) || (0 <= p && p < next))
-                                                 : (cusp[k] <= p && p < next);
+            const bool inSector = cusp[k] > next
+                                      ? ((cusp[k] <= p && p < 360) || (0 <= p && p < next))
+                                      : (cusp[k] <= p && p < next);
             if (inSector)
-                text.replace(10 * i - 10, 4, Mid(labels, 4 * k - 3, 4).leftJustified(4, u' ', true));
+                text.replace(10 * i - 10, 4,
+                             Mid(labels, 4 * k - 3, 4).leftJustified(4, u' ', true));
         }
     }
     d.DialWorkHouseText = text;
@@ -68,9 +70,8 @@ int LoadDialRingBodies(Context& c) {
         AssignDialSectors(c);
         d.DialRetro = d.DialInnerRetro;
     }
-    const int leftOut =
-        LoadRingEntries(d.DialRing, std::span<const double>(ring.data(), drawn + 1), drawn,
-                        d.DialWorkHouseText);
+    const int leftOut = LoadRingEntries(d.DialRing, std::span<const double>(ring.data(), drawn + 1),
+                                        drawn, d.DialWorkHouseText);
     return leftOut + (d.DialEntryCount - drawn);
 }
 

@@ -2,7 +2,7 @@
 // The dial's sectors and the placement of its rings. The dial's 90 degrees
 // fall into twelve sectors of 7.5 degrees, numbered like houses (10 from 0 to
 // 7.5, 11, 12, then 1 from 22.5 up to 9 from 82.5); the sector numbered h owns
-// the 30-degree piece of the circle that house h has on the equal-house
+// the 30-degree arc of the circle that house h has on the equal-house
 // wheel, and the ring placement engine (wheels/placement.h) puts the bodies
 // of each ring into per-sector slots there: 9 slots 3 degrees apart on the
 // natal (outer) ring, 5 slots 5.3 degrees apart on the inner ring, through

@@ -47,8 +47,8 @@ QString BuildDialSymbolKey(const QStringList& list, int count) {
     const QString crlf = QStringLiteral("\r\n");
     QString key;
     for (int i = 1; i <= kDialGlyphEntries; ++i)
-        key += GlyphChar(DialGlyphCode(i)) + QStringLiteral(" - ") +
-               DialEntryName(list.value(i)) + crlf;
+        key += GlyphChar(DialGlyphCode(i)) + QStringLiteral(" - ") + DialEntryName(list.value(i)) +
+               crlf;
     key += crlf;
     for (int i = kDialGlyphEntries + 1; i <= count; ++i)
         key += Format(i - kDialGlyphEntries, "00") + QStringLiteral(" - ") +
@@ -152,14 +152,16 @@ bool ComputeDialPositions(Context& c) {
 
 QString DialUncomputedText(const Context& c, int dialMode) {
     const DialState& d = c.dial;
-    const bool secondPerson = c.diurnalEntry && c.diurnalEntry->Value(QStringLiteral("chk2ndPerson"));
+    const bool secondPerson =
+        c.diurnalEntry && c.diurnalEntry->Value(QStringLiteral("chk2ndPerson"));
     QStringList lines;
     auto add = [&](const QStringList& errors, const char* chart) {
         for (int i = 1; i < errors.size() && i <= d.DialEntryCount; ++i)
             if (!errors[i].isEmpty())
                 lines << QStringLiteral("Entry ") + CStr(i) + QStringLiteral(" (") +
-                             Trim(DialEntryName(d.DialPlanetList.value(i))) + QStringLiteral("), ") +
-                             QLatin1String(chart) + QStringLiteral(": ") + errors[i];
+                             Trim(DialEntryName(d.DialPlanetList.value(i))) +
+                             QStringLiteral("), ") + QLatin1String(chart) + QStringLiteral(": ") +
+                             errors[i];
     };
     add(d.DialNatalErrors, "natal chart");
     if (dialMode == 2)

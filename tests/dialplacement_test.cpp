@@ -105,19 +105,11 @@ TEST_F(DialPlace, SectorOfEachPosition) {
         double pos;
         const char* field;
     } cases[] = {
-        {0, "10TH HOUSE"},
-        {7.5 - 1e-5, "11TH HOUSE"}, // less than 1/36000 below the cusp
-        {7.5 - 1e-4, "10TH HOUSE"},
-        {7.5, "11TH HOUSE"},
-        {15, "12TH HOUSE"},
-        {22.4, "12TH HOUSE"},
-        {22.5, " 1ST HOUSE"},
-        {45, " 4TH HOUSE"},
-        {82.4999, " 8TH HOUSE"},
-        {82.5, " 9TH HOUSE"},
-        {89.9, " 9TH HOUSE"},
-        {90 - 1e-9, " 9TH HOUSE"},
-        {kNotComputed, "     HOUSE"}, // no sector: not placed
+        {0, "10TH HOUSE"},          {7.5 - 1e-5, "11TH HOUSE"}, // less than 1/36000 below the cusp
+        {7.5 - 1e-4, "10TH HOUSE"}, {7.5, "11TH HOUSE"},          {15, "12TH HOUSE"},
+        {22.4, "12TH HOUSE"},       {22.5, " 1ST HOUSE"},         {45, " 4TH HOUSE"},
+        {82.4999, " 8TH HOUSE"},    {82.5, " 9TH HOUSE"},         {89.9, " 9TH HOUSE"},
+        {90 - 1e-9, " 9TH HOUSE"},  {kNotComputed, "     HOUSE"}, // no sector: not placed
     };
     DialState& d = t.c.dial;
     d.DialEntryCount = static_cast<int>(std::size(cases));
@@ -148,12 +140,10 @@ TEST_F(DialPlace, LoneEntriesTakeTheSlotOfTheirOffset) {
         int sector, slot;
         double angle;
     } cases[] = {
-        {89.9, 9, 8, 65 + 24},  // offset 7.4: slot Fix(9 x 7.4 / 7.5) = 8
-        {3.75, 10, 4, 95 + 12}, // offset 3.75: slot Fix(4.5) = 4
-        {0, 10, 0, 95},
-        {7.5 - 1e-5, 11, 0, 124}, // a hair below the cusp: offset 0
-        {22.5, 1, 0, 180},
-        {45.9, 4, 1, 272 + 3},
+        {89.9, 9, 8, 65 + 24},                            // offset 7.4: slot Fix(9 x 7.4 / 7.5) = 8
+        {3.75, 10, 4, 95 + 12},                           // offset 3.75: slot Fix(4.5) = 4
+        {0, 10, 0, 95},         {7.5 - 1e-5, 11, 0, 124}, // a hair below the cusp: offset 0
+        {22.5, 1, 0, 180},      {45.9, 4, 1, 272 + 3},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.pos);

@@ -77,21 +77,17 @@ TEST(DialList, BodyNumberAndNameOfALine) {
         int body;
         const char* name;
     } cases[] = {
-        {"15 Chiron", 15, "Chiron"},
-        {"Chiron", 0, "Chiron"},                 // no blank: body 0, its own name
-        {" 2 Mercury", 0, "2 Mercury"},          // a leading blank: body 0
-        {"10.5 Half", 10, "Half"},               // halves to the even neighbour
-        {"11.5 Half", 12, "Half"},
-        {"-0.5 Sun", 0, "Sun"},
-        {"40  Cupido", 40, " Cupido"},           // only the first blank parts them
-        {"1 5 Moon", 1, "5 Moon"},               // the number ends at the first blank
-        {"7\tx Uranus", 7, "Uranus"},            // the leading number of "7\tx "
-        {"abc def", 0, "def"},                   // no number: 0
-        {"10001 Ceres", 10001, "Ceres"},
-        {"-3 Minus", -3, "Minus"},
-        {"1e12 Huge", INT_MAX, "Huge"},          // held to the library's range
-        {"-1e12 Huge", INT_MIN, "Huge"},
-        {"47 ", 47, ""},
+        {"15 Chiron", 15, "Chiron"},     {"Chiron", 0, "Chiron"}, // no blank: body 0, its own name
+        {" 2 Mercury", 0, "2 Mercury"},                           // a leading blank: body 0
+        {"10.5 Half", 10, "Half"},                                // halves to the even neighbour
+        {"11.5 Half", 12, "Half"},       {"-0.5 Sun", 0, "Sun"},
+        {"40  Cupido", 40, " Cupido"}, // only the first blank parts them
+        {"1 5 Moon", 1, "5 Moon"},     // the number ends at the first blank
+        {"7\tx Uranus", 7, "Uranus"},  // the leading number of "7\tx "
+        {"abc def", 0, "def"},         // no number: 0
+        {"10001 Ceres", 10001, "Ceres"}, {"-3 Minus", -3, "Minus"},
+        {"1e12 Huge", INT_MAX, "Huge"}, // held to the library's range
+        {"-1e12 Huge", INT_MIN, "Huge"}, {"47 ", 47, ""},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.line);
@@ -104,7 +100,8 @@ TEST(DialList, PositionIsTheLongitudeBelowNinety) {
     const struct {
         double lon, pos;
     } cases[] = {
-        {0, 0}, {89.9, 89.9}, {90, 0}, {180, 0}, {270, 0}, {359.9, 359.9 - 270},
+        {0, 0},          {89.9, 89.9}, {90, 0},
+        {180, 0},        {270, 0},     {359.9, 359.9 - 270},
         {135.25, 45.25}, {1e-9, 1e-9}, {359.999999, 359.999999 - 270},
     };
     for (const auto& k : cases)
@@ -152,37 +149,37 @@ TEST_F(DialRun, PositionsOfAListWithAsteroidsAgainstSwetest) {
     // swetest -b21.12.2026 -ut12:00 -p0123456789mtADEFGHIJKLMNOPQB -eswe E -fPls -head
     // Proserpina: -pz -xz18; Waldemath: -pw; minor planet 1: -ps -xs1.
     const Ref refs[] = {
-        {1, 290.1438363, 1.0186456, 269.6251532, 1.0179656},     // Sun
-        {2, 102.9601471, 14.1259567, 53.5598316, 14.6984812},    // Moon
-        {3, 286.4566402, -1.3052837, 263.3154288, 1.5602438},    // Mercury
-        {4, 303.3315563, -0.4841651, 223.4645309, 0.9034277},    // Venus
-        {5, 256.4666843, 0.7090438, 158.0976870, 0.2195820},     // Mars
-        {6, 93.9541639, -0.1251530, 146.9073431, -0.0275858},    // Jupiter
-        {7, 286.7420291, 0.1184333, 8.0321608, 0.0192276},       // Saturn
-        {8, 276.3304248, 0.0588924, 62.6525171, -0.0360148},     // Uranus
-        {9, 282.3843962, 0.0376698, 1.6341252, 0.0049993},       // Neptune
-        {10, 227.3233755, 0.0229201, 304.0529330, 0.0272318},    // Pluto
-        {11, 317.9503545, -0.0529049, 323.3998008, -0.0529167},  // mean Node
-        {12, 316.6013285, -0.0528055, 321.9492802, -0.1327018},  // true Node
-        {13, 217.4896566, 0.1120729, 280.9066016, 0.1113835},    // mean Apogee
-        {14, 103.1862915, -0.0679912, 26.3855553, -0.0149702},   // Chiron
-        {15, 84.6880734, -0.0670161, 281.6835475, 0.0347562},    // Pholus
-        {16, 83.7337512, -0.1769416, 111.0186813, -0.1905273},   // Ceres
-        {17, 3.8191340, 0.2671904, 4.8169018, 0.1451978},        // Pallas
-        {18, 226.3932882, 0.2512023, 319.2634594, 0.4140408},    // Juno
-        {19, 321.8819479, 0.4867277, 14.5081707, 0.1527941},     // Vesta
-        {20, 230.4063346, 0.0161218, 280.4413290, 0.0273127},    // Cupido
-        {21, 67.7875953, -0.0120482, 106.1213892, -0.0164165},   // Hades
-        {22, 177.3168318, -0.0042166, 206.9612644, 0.0099545},   // Zeus
-        {23, 80.5704220, -0.0116649, 107.1948261, -0.0129347},   // Kronos
-        {24, 195.0962045, 0.0006341, 218.0014075, 0.0105324},    // Apollon
-        {25, 43.1913744, -0.0038162, 65.1478845, -0.0108935},    // Admetos
-        {26, 104.8238660, -0.0115296, 125.4184467, -0.0090554},  // Vulcanus
-        {27, 209.7857834, 0.0034959, 227.4637837, 0.0101807},    // Poseidon
-        {28, 239.4049417, -1.2816752, 282.8965671, -2.6620976},  // osc. Apogee
-        {29, 217.3689179, 0.0053297, 235.9403356, 0.0118949},    // Proserpina
-        {30, 168.4834671, 3.6789930, 229.2822691, 2.9002183},    // Waldemath
-        {31, 83.7337512, -0.1769416, 111.0186813, -0.1905273},   // minor planet 1
+        {1, 290.1438363, 1.0186456, 269.6251532, 1.0179656},    // Sun
+        {2, 102.9601471, 14.1259567, 53.5598316, 14.6984812},   // Moon
+        {3, 286.4566402, -1.3052837, 263.3154288, 1.5602438},   // Mercury
+        {4, 303.3315563, -0.4841651, 223.4645309, 0.9034277},   // Venus
+        {5, 256.4666843, 0.7090438, 158.0976870, 0.2195820},    // Mars
+        {6, 93.9541639, -0.1251530, 146.9073431, -0.0275858},   // Jupiter
+        {7, 286.7420291, 0.1184333, 8.0321608, 0.0192276},      // Saturn
+        {8, 276.3304248, 0.0588924, 62.6525171, -0.0360148},    // Uranus
+        {9, 282.3843962, 0.0376698, 1.6341252, 0.0049993},      // Neptune
+        {10, 227.3233755, 0.0229201, 304.0529330, 0.0272318},   // Pluto
+        {11, 317.9503545, -0.0529049, 323.3998008, -0.0529167}, // mean Node
+        {12, 316.6013285, -0.0528055, 321.9492802, -0.1327018}, // true Node
+        {13, 217.4896566, 0.1120729, 280.9066016, 0.1113835},   // mean Apogee
+        {14, 103.1862915, -0.0679912, 26.3855553, -0.0149702},  // Chiron
+        {15, 84.6880734, -0.0670161, 281.6835475, 0.0347562},   // Pholus
+        {16, 83.7337512, -0.1769416, 111.0186813, -0.1905273},  // Ceres
+        {17, 3.8191340, 0.2671904, 4.8169018, 0.1451978},       // Pallas
+        {18, 226.3932882, 0.2512023, 319.2634594, 0.4140408},   // Juno
+        {19, 321.8819479, 0.4867277, 14.5081707, 0.1527941},    // Vesta
+        {20, 230.4063346, 0.0161218, 280.4413290, 0.0273127},   // Cupido
+        {21, 67.7875953, -0.0120482, 106.1213892, -0.0164165},  // Hades
+        {22, 177.3168318, -0.0042166, 206.9612644, 0.0099545},  // Zeus
+        {23, 80.5704220, -0.0116649, 107.1948261, -0.0129347},  // Kronos
+        {24, 195.0962045, 0.0006341, 218.0014075, 0.0105324},   // Apollon
+        {25, 43.1913744, -0.0038162, 65.1478845, -0.0108935},   // Admetos
+        {26, 104.8238660, -0.0115296, 125.4184467, -0.0090554}, // Vulcanus
+        {27, 209.7857834, 0.0034959, 227.4637837, 0.0101807},   // Poseidon
+        {28, 239.4049417, -1.2816752, 282.8965671, -2.6620976}, // osc. Apogee
+        {29, 217.3689179, 0.0053297, 235.9403356, 0.0118949},   // Proserpina
+        {30, 168.4834671, 3.6789930, 229.2822691, 2.9002183},   // Waldemath
+        {31, 83.7337512, -0.1769416, 111.0186813, -0.1905273},  // minor planet 1
     };
     for (const Ref& r : refs) {
         SCOPED_TRACE(r.entry);
@@ -288,14 +285,15 @@ TEST_F(DialRun, EntriesTheLibraryCannotComputeAreNamedWithItsReason) {
     ASSERT_EQ(t.c.chart.InputErrorFlag, 0);
     ASSERT_TRUE(ComputeDialPositions(t.c));
     const DialState& d = t.c.dial;
-    EXPECT_TRUE(std::isnan(d.DialNatalLon[14]));          // Chiron in 600
-    EXPECT_FALSE(std::isnan(d.DialTransitLon[14]));       // Chiron in 2026
+    EXPECT_TRUE(std::isnan(d.DialNatalLon[14]));    // Chiron in 600
+    EXPECT_FALSE(std::isnan(d.DialTransitLon[14])); // Chiron in 2026
     EXPECT_TRUE(d.DialNatalErrors[14].contains("Chiron"));
     EXPECT_TRUE(d.DialNatalErrors[14].contains("restricted"));
     EXPECT_EQ(d.DialNatalRetro[13], u' ');
     EXPECT_TRUE(std::isnan(d.DialNatalLon[28]));
     EXPECT_TRUE(std::isnan(d.DialTransitLon[28]));
-    EXPECT_TRUE(d.DialTransitErrors[28].contains("not found")) << d.DialTransitErrors[28].toStdString();
+    EXPECT_TRUE(d.DialTransitErrors[28].contains("not found"))
+        << d.DialTransitErrors[28].toStdString();
     EXPECT_TRUE(std::isnan(d.DialTransitLon[29]));
     EXPECT_TRUE(d.DialTransitErrors[29].contains("Earth"));
     EXPECT_FALSE(std::isnan(d.DialNatalLon[15])); // Pholus computes in 600
@@ -343,7 +341,8 @@ TEST_F(DialRun, ShortOrMissingListIsRefusedWithAMessage) {
         t.prompt.shown.clear();
         EXPECT_FALSE(ComputeDialPositions(t.c));
         ASSERT_EQ(t.prompt.shown.size(), 1u);
-        EXPECT_TRUE(t.prompt.shown[0].text.contains(k.says)) << t.prompt.shown[0].text.toStdString();
+        EXPECT_TRUE(t.prompt.shown[0].text.contains(k.says))
+            << t.prompt.shown[0].text.toStdString();
         EXPECT_TRUE(t.prompt.shown[0].text.contains("at least 27"));
         EXPECT_EQ(t.prompt.shown[0].style, Prompt::Exclamation);
         // The cells of the last dial are kept whole.
@@ -376,12 +375,13 @@ TEST_F(DialRun, ShippedPlanetListsComputeOverTheFilesRange) {
         int day, month, year;
         bool chiron, pholus;
     } moments[] = {
-        {1, 1, -5400, false, false}, {1, 1, 700, true, true},     {1, 1, 1000, true, true},
-        {31, 12, 2099, true, true},  {1, 1, 4640, true, true},    {30, 12, 5399, false, true},
+        {1, 1, -5400, false, false}, {1, 1, 700, true, true},  {1, 1, 1000, true, true},
+        {31, 12, 2099, true, true},  {1, 1, 4640, true, true}, {30, 12, 5399, false, true},
     };
     QFile first(QStringLiteral(ZEN_SOURCE_DIR "/app/OPTIONS_90.MST"));
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
-    const QStringList glyphBodies = QString::fromLatin1(first.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    const QStringList glyphBodies =
+        QString::fromLatin1(first.readAll()).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(glyphBodies.size(), 27);
 
     for (const char* file : {"planet_list1.txt", "planet_list2.txt", "planet_list3.txt"}) {
@@ -420,9 +420,11 @@ TEST_F(DialRun, ShippedPlanetListsComputeOverTheFilesRange) {
             t.c.chart.EphMinute = 0;
             const std::vector<BodyPosition> run = ComputeBodyPositions(t.c, numbers);
             for (std::size_t i = 0; i < numbers.size(); ++i) {
-                const bool expected = numbers[i] == 15 ? m.chiron : numbers[i] == 16 ? m.pholus : true;
-                EXPECT_EQ(run[i].error.isEmpty(), expected) << "body " << numbers[i] << ": "
-                                                            << run[i].error.toStdString();
+                const bool expected = numbers[i] == 15   ? m.chiron
+                                      : numbers[i] == 16 ? m.pholus
+                                                         : true;
+                EXPECT_EQ(run[i].error.isEmpty(), expected)
+                    << "body " << numbers[i] << ": " << run[i].error.toStdString();
                 EXPECT_EQ(std::isfinite(run[i].lon), expected) << "body " << numbers[i];
             }
         }

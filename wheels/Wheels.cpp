@@ -380,8 +380,11 @@ void Wheels::mnuPrintChartwheel_Click() {
         ok = answer == Prompt::Yes ? PrintFullPage(printer) : PrintHalfPage(printer);
         printed = true;
     }
+    // Back to the normal state; as after any change of size, the window's
+    // radius is computed again (a full-page print left the printer's) and
+    // the wheel redrawn, also where the state change itself resizes nothing.
     showNormal();
-    Form_Paint();
+    Form_Resize();
     hourglass.Restore();
     if (!printed)
         return;

@@ -251,7 +251,8 @@ TEST_F(WheelWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
         EXPECT_EQ(c.wheel.PrintingWheel, 0);
         EXPECT_EQ(c.wheel.HalfPagePrint, 0);
     }
-    EXPECT_EQ(c.wheel.WheelStartScale, 265); // the printed dual wheel's radius
+    // The return to the normal state redraws the window at its own radius.
+    EXPECT_EQ(c.wheel.WheelStartScale, 300);
 
     // Cancel prints nothing.
     QFile::remove(pdf);

@@ -1,6 +1,6 @@
 // The two-person diagram opened as the user opens it: a computed chart with
 // "2nd Person" ticked, then Ctrl+A in the main window. Each click steps the
-// line mode and redraws; Esc leaves the diagram as it is; Ctrl+A again opens
+// line mode and redraws; Esc gives the focus back and leaves the diagram; Ctrl+A again opens
 // a fresh one in the first mode; the Input command closes it.
 
 #include "shell/Zenolith.h"
@@ -150,9 +150,12 @@ TEST_F(KirrovanWindow, CtrlAOpensItOverTheSecondPersonAndClicksStepTheModes) {
         EXPECT_NE(k->Image(), before) << step; // other lines
     }
 
-    // Esc: the diagram stays as it is.
+    // Esc: the focus goes to the main window; the diagram stays as it is.
     const QImage shown = k->Image().copy();
+    int focused = 0;
+    c.activateMainWindow = [&focused] { ++focused; };
     press(k, Qt::Key_Escape);
+    EXPECT_EQ(focused, 1);
     EXPECT_EQ(diagram(), k);
     EXPECT_EQ(k->LineMode(), 0);
     EXPECT_EQ(k->Image(), shown);

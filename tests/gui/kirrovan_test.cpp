@@ -1,7 +1,8 @@
 // The two-person diagram opened as the user opens it: a computed chart with
 // "2nd Person" ticked, then Ctrl+A in the main window. Each click steps the
-// line mode and redraws; Esc gives the focus back and leaves the diagram; Ctrl+A again opens
-// a fresh one in the first mode; the Input command closes it.
+// line mode and redraws; Esc gives the focus back and leaves the diagram;
+// Ctrl+A again opens a fresh one in the first mode; the Input command closes
+// it.
 
 #include "shell/Zenolith.h"
 

@@ -21,9 +21,16 @@ public:
         out.resize(at_ + room);
         begin_ = p_ = reinterpret_cast<char16_t*>(out.data()) + at_;
     }
-    ~Tail() { out_.resize(at_ + (p_ - begin_)); }
+    ~Tail() { Finish(); }
     Tail(const Tail&) = delete;
     Tail& operator=(const Tail&) = delete;
+
+    // Cuts off the room not used; nothing may be written after it.
+    void Finish() {
+        if (begin_)
+            out_.resize(at_ + (p_ - begin_));
+        begin_ = p_ = nullptr;
+    }
 
     void Put(QStringView text) {
         p_ = std::copy(text.utf16(), text.utf16() + text.size(), p_);
@@ -150,31 +157,31 @@ void ListNatalAspects(Context& c) {
 
     const float parallelOrb = ch.NatalOrbs[6];
     for (int t = 1; t <= n; ++t) {
-        QString row = RowLabel(c, t, blackMoon);
-        row.reserve(row.size() + 5 * n);
+        const QString label = RowLabel(c, t, blackMoon);
+        QString row;
+        // One cell is at most 23 characters (an aspect angle of 21).
+        Tail out(row, label.size() + 23 * qsizetype(n));
+        out.Put(label);
         for (int u = n; u >= 1; --u) {
             ch.OuterLoopIndex = t;
             ch.LoopIndex = u;
             if (u == t) {
-                row += u"***  ";
+                out.Put(u"***  ");
             } else if (!IsComputed(lon[t]) || !IsComputed(lon[u]) || !IsComputed(decl[t]) ||
                        !IsComputed(decl[u])) {
                 // A point that was not computed has no aspects and no parallels.
-                row += u"---  ";
+                out.Put(u"---  ");
             } else if (u > t) {
                 ch.AspectSep = std::fabs(lon[t] - lon[u]);
                 ApplyAspectRule(c, ch.NatalOrbs, kNatalAspectOrder);
                 const int code = ch.AspectCode;
                 if (code == kNoAspect) {
-                    row += u"---  ";
+                    out.Put(u"---  ");
                     continue;
                 }
                 ch.AspectFlags[code][u][t] = 1;
-                {
-                    Tail cell(row, 23);
-                    cell.Whole(c.shell.AspectAngles[code], 1, 3);
-                    cell.Put(u"  ");
-                }
+                out.Whole(c.shell.AspectAngles[code], 1, 3);
+                out.Put(u"  ");
                 if (t != 12) {
                     const double folded = ch.FoldedSep, exact = std::fabs(ch.AspectSep);
                     if (std::fabs(folded) < 1e15 && exact < 1e15) {
@@ -202,11 +209,12 @@ void ListNatalAspects(Context& c) {
                     }
                 }
             } else if (DeclinationsParallel(decl[t], decl[u], parallelOrb)) {
-                row += SameDeclinationSide(decl[t], decl[u]) ? u" P   " : u" CP  ";
+                out.Put(SameDeclinationSide(decl[t], decl[u]) ? u" P   " : u" CP  ");
             } else {
-                row += u"---  ";
+                out.Put(u"---  ");
             }
         }
+        out.Finish();
         ch.OutLine = row;
         AddDataLine(c);
     }

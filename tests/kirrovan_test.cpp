@@ -8,7 +8,7 @@
 #include "chart/aspects.h"
 #include "fixture.h"
 #include "wheels/glyphs.h"
-#include "wheels/kirrovan.h"
+#include "wheels/kirrovandiagram.h"
 #include "wheels/surface.h"
 
 #include <QFile>

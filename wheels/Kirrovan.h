@@ -13,7 +13,7 @@
 
 #include "chart/context.h"
 #include "wheels/PictureWindow.h"
-#include "wheels/kirrovan.h"
+#include "wheels/kirrovandiagram.h"
 
 namespace zen {
 

@@ -1,4 +1,4 @@
-#include "wheels/kirrovan.h"
+#include "wheels/kirrovandiagram.h"
 
 #include "chart/aspects.h"
 #include "chart/context.h"

@@ -46,11 +46,23 @@ QString ListingDate(const Context& c, const QString& dateText) {
 QString DataLine(const Context& c, const QString& dateText, float zone, float time,
                  const QString& amPm, float latCoded, const QString& northSouth, float lonCoded,
                  const QString& eastWest) {
-    return QStringLiteral("  ") + ListingDate(c, dateText) + QStringLiteral("    TZ = ") +
-           Format(zone, "##0.0") + QStringLiteral("      ") + Format(time, "#0.00") + u' ' +
-           amPm + QStringLiteral("   ") + Format(std::fabs(latCoded), "##0.00") + u' ' +
-           northSouth + QStringLiteral("    ") + Format(std::fabs(lonCoded), "##0.00") + u' ' +
-           eastWest;
+    QString line = NewLine(u"  ");
+    line += ListingDate(c, dateText);
+    line += u"    TZ = ";
+    AppendFormat(line, zone, "##0.0");
+    line += u"      ";
+    AppendFormat(line, time, "#0.00");
+    line += u' ';
+    line += amPm;
+    line += u"   ";
+    AppendFormat(line, std::fabs(latCoded), "##0.00");
+    line += u' ';
+    line += northSouth;
+    line += u"    ";
+    AppendFormat(line, std::fabs(lonCoded), "##0.00");
+    line += u' ';
+    line += eastWest;
+    return line;
 }
 
 void AddNatalDataLine(Context& c) {

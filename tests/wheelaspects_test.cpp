@@ -67,12 +67,12 @@ struct WheelAspects : ::testing::Test {
         ChartState& o = c.chart;
         o.OptionValues[77] = 10;
         o.OptionValues[87] = 8;
-        o.OptionValues[97] = 9;   // blue
-        o.OptionValues[98] = 12;  // red
-        o.OptionValues[99] = 2;   // green
-        o.OptionValues[112] = 1;  // navy
-        o.OptionValues[113] = 4;  // maroon
-        o.OptionValues[114] = 5;  // purple
+        o.OptionValues[97] = 9;  // blue
+        o.OptionValues[98] = 12; // red
+        o.OptionValues[99] = 2;  // green
+        o.OptionValues[112] = 1; // navy
+        o.OptionValues[113] = 4; // maroon
+        o.OptionValues[114] = 5; // purple
     }
     void SetOrbs(std::initializer_list<std::pair<int, float>> entries) {
         app.write("TEST.ORB", OrbFile(Orbs(entries)));
@@ -421,7 +421,8 @@ TEST_F(PrintedAspectGrid, SingleWheelStaircaseRulesAndHeadings) {
     ASSERT_EQ(lines.size(), 16u + 1 + 15);
     for (int k = 1; k <= 16; ++k) {
         const int m = k < 16 ? k : 15;
-        ExpectRule(lines[k - 1], xr - m * w, y0 - (k + 1) * h, xr, y0 - (k + 1) * h, "row rule ", k);
+        ExpectRule(lines[k - 1], xr - m * w, y0 - (k + 1) * h, xr, y0 - (k + 1) * h, "row rule ",
+                   k);
     }
     ExpectRule(lines[16], xr, y0 - 2 * h, xr, yb, "right edge", 0);
     for (int m = 1; m <= 15; ++m)
@@ -480,8 +481,8 @@ TEST_F(PrintedAspectGrid, CellsHoldTheAspectGlyphInTheColourOfItsKind) {
     Geometry(false);
     // Positions in traditional order: Sun 1, Moon 2, Mercury 3, Chiron 16.
     Body(kSun, 0, 0);
-    Body(kMoon, 90, 0);     // square the Sun (orb 0)
-    Body(kMercury, 145, 0); // bi-quintile the Sun at 144 + orb
+    Body(kMoon, 90, 0);      // square the Sun (orb 0)
+    Body(kMercury, 145, 0);  // bi-quintile the Sun at 144 + orb
     Body(kChiron, 359.5, 0); // conjunct the Sun, nothing else
     PrintAspectGrid(c, s);
     const auto texts = Texts();
@@ -529,7 +530,7 @@ TEST_F(PrintedAspectGrid, BlackMoonHeadingAndMissingOrbFile) {
     Geometry(false);
     PrintAspectGrid(c, s);
     const auto texts = Texts();
-    ASSERT_EQ(texts.size(), 30u); // rules and headings, no cells
+    ASSERT_EQ(texts.size(), 30u);   // rules and headings, no cells
     EXPECT_EQ(texts[11].text, "B"); // column 13: point 13
     EXPECT_EQ(app.prompt.shown.size(), 1u);
 }
@@ -567,44 +568,146 @@ TEST_F(WheelAspects, AspectListWholeTexts) {
     const QString e = "\r\n";
     const ListCase cases[] = {
         {"nothing at all", 1, 0, all0, {{kSun, 0}, {kMoon, 100}}, {}, {}, {}, "", e + e},
-        {"conjunction with orb 0, both ways round", 1, 0, all0,
-         {{kSun, 10}, {kMoon, 10}}, {}, {}, {}, "",
+        {"conjunction with orb 0, both ways round",
+         1,
+         0,
+         all0,
+         {{kSun, 10}, {kMoon, 10}},
+         {},
+         {},
+         {},
+         "",
          e + L(kSun, 161, kMoon) + L(kMoon, 161, kSun) + e},
-        {"nodes opposite with orb 0", 1, 0, all0,
-         {{kNorthNode, 20}, {kSouthNode, 200}}, {}, {}, {}, "",
+        {"nodes opposite with orb 0",
+         1,
+         0,
+         all0,
+         {{kNorthNode, 20}, {kSouthNode, 200}},
+         {},
+         {},
+         {},
+         "",
          e + L(kNorthNode, 165, kSouthNode) + L(kSouthNode, 165, kNorthNode) + e},
-        {"quintile wins over sextile", 1, 0, Orbs({{2, 6}, {13, 6}}),
-         {{kSun, 0}, {kVenus, 66}}, {}, {}, {}, "",
+        {"quintile wins over sextile",
+         1,
+         0,
+         Orbs({{2, 6}, {13, 6}}),
+         {{kSun, 0}, {kVenus, 66}},
+         {},
+         {},
+         {},
+         "",
          e + L(kSun, 173, kVenus) + L(kVenus, 173, kSun) + e},
-        {"sextile at 60 + orb", 1, 0, Orbs({{2, 6}}), {{kSun, 0}, {kVenus, 66}}, {}, {}, {}, "",
+        {"sextile at 60 + orb",
+         1,
+         0,
+         Orbs({{2, 6}}),
+         {{kSun, 0}, {kVenus, 66}},
+         {},
+         {},
+         {},
+         "",
          e + L(kSun, 162, kVenus) + L(kVenus, 162, kSun) + e},
-        {"traditional order: the Moon before Mercury", 1, 0, Orbs({{3, 1}}),
-         {{kMercury, 0}, {kMoon, 90}}, {}, {}, {}, "",
+        {"traditional order: the Moon before Mercury",
+         1,
+         0,
+         Orbs({{3, 1}}),
+         {{kMercury, 0}, {kMoon, 90}},
+         {},
+         {},
+         {},
+         "",
          e + L(kMoon, 163, kMercury) + L(kMercury, 163, kMoon) + e},
-        {"dual: inner point first, the same body included", 2, 0, all0,
-         {{kSun, 40}}, {{kSun, 40}}, {}, {}, "", e + L(kSun, 161, kSun) + e},
-        {"dual: each ordered pair once", 2, 0, Orbs({{3, 1}}),
-         {{kSun, 0}, {kMars, 95}}, {{kSun, 5}}, {}, {}, "",
+        {"dual: inner point first, the same body included",
+         2,
+         0,
+         all0,
+         {{kSun, 40}},
+         {{kSun, 40}},
+         {},
+         {},
+         "",
+         e + L(kSun, 161, kSun) + e},
+        {"dual: each ordered pair once",
+         2,
+         0,
+         Orbs({{3, 1}}),
+         {{kSun, 0}, {kMars, 95}},
+         {{kSun, 5}},
+         {},
+         {},
+         "",
          e + L(kSun, 163, kMars) + e},
-        {"contraparallel on the natal wheel", 1, 0, Orbs({{6, 1}}), {}, {},
-         {{kSun, 10}, {kMoon, -9.5}}, {{kSun, 10}, {kMoon, 10}}, "",
+        {"contraparallel on the natal wheel",
+         1,
+         0,
+         Orbs({{6, 1}}),
+         {},
+         {},
+         {{kSun, 10}, {kMoon, -9.5}},
+         {{kSun, 10}, {kMoon, 10}},
+         "",
          e + e + L(kSun, 177, kMoon) + L(kMoon, 177, kSun)},
-        {"parallel on the natal wheel", 1, 0, Orbs({{6, 1}}), {}, {},
-         {{kSun, 10}, {kMoon, 9.5}}, {}, "", e + e + L(kSun, 166, kMoon) + L(kMoon, 166, kSun)},
-        {"0 counts as north", 1, 0, Orbs({{6, 1}}), {}, {}, {{kSun, 0}, {kMoon, 0.5}}, {}, "",
+        {"parallel on the natal wheel",
+         1,
+         0,
+         Orbs({{6, 1}}),
+         {},
+         {},
+         {{kSun, 10}, {kMoon, 9.5}},
+         {},
+         "",
          e + e + L(kSun, 166, kMoon) + L(kMoon, 166, kSun)},
-        {"transit wheel whose name ends in natal takes transit declinations", 1, 1,
-         Orbs({{6, 1}}), {}, {}, {{kSun, 10}, {kMoon, -9.5}}, {{kSun, 5}, {kMoon, 5}},
-         "Jo natal", e + e + L(kSun, 166, kMoon) + L(kMoon, 166, kSun)},
-        {"natal wheel takes natal declinations whatever its title", 1, 0, Orbs({{6, 1}}), {},
-         {}, {{kSun, 10}, {kMoon, -9.5}}, {{kSun, 5}, {kMoon, 5}}, "Transit chart",
+        {"0 counts as north",
+         1,
+         0,
+         Orbs({{6, 1}}),
+         {},
+         {},
+         {{kSun, 0}, {kMoon, 0.5}},
+         {},
+         "",
+         e + e + L(kSun, 166, kMoon) + L(kMoon, 166, kSun)},
+        {"transit wheel whose name ends in natal takes transit declinations",
+         1,
+         1,
+         Orbs({{6, 1}}),
+         {},
+         {},
+         {{kSun, 10}, {kMoon, -9.5}},
+         {{kSun, 5}, {kMoon, 5}},
+         "Jo natal",
+         e + e + L(kSun, 166, kMoon) + L(kMoon, 166, kSun)},
+        {"natal wheel takes natal declinations whatever its title",
+         1,
+         0,
+         Orbs({{6, 1}}),
+         {},
+         {},
+         {{kSun, 10}, {kMoon, -9.5}},
+         {{kSun, 5}, {kMoon, 5}},
+         "Transit chart",
          e + e + L(kSun, 177, kMoon) + L(kMoon, 177, kSun)},
-        {"dual: transit first, natal second", 2, 0, Orbs({{6, 1}}), {}, {},
-         {{kSun, 10}, {kMoon, 30}}, {{kSun, 20}, {kMoon, -10}}, "",
+        {"dual: transit first, natal second",
+         2,
+         0,
+         Orbs({{6, 1}}),
+         {},
+         {},
+         {{kSun, 10}, {kMoon, 30}},
+         {{kSun, 20}, {kMoon, -10}},
+         "",
          e + e + L(kMoon, 177, kSun)},
-        {"nodes and point 13 take no part in parallels; the angles do", 1, 0, Orbs({{6, 1}}),
-         {}, {}, {{kNorthNode, 5}, {kSouthNode, -5}, {kPoint13, 5}, {kAscendant, 5}, {kChiron, 5}},
-         {}, "", e + e + L(kAscendant, 166, kChiron) + L(kChiron, 166, kAscendant)},
+        {"nodes and point 13 take no part in parallels; the angles do",
+         1,
+         0,
+         Orbs({{6, 1}}),
+         {},
+         {},
+         {{kNorthNode, 5}, {kSouthNode, -5}, {kPoint13, 5}, {kAscendant, 5}, {kChiron, 5}},
+         {},
+         "",
+         e + e + L(kAscendant, 166, kChiron) + L(kChiron, 166, kAscendant)},
     };
     for (const ListCase& k : cases) {
         c.wheel.OuterRingLon.fill(kNaN);
@@ -636,7 +739,7 @@ TEST_F(WheelAspects, AspectListBlackMoonAndSharedCells) {
     const QString text = BuildAspectListText(c);
     const QString last = "  B " + G(164) + " " + G(224);
     EXPECT_EQ(text, "\r\n  " + G(224) + " " + G(164) + " B\r\n" + last + "\r\n\r\n");
-    EXPECT_EQ(c.chart.OutLine, last); // the last line built
+    EXPECT_EQ(c.chart.OutLine, last);         // the last line built
     EXPECT_EQ(c.chart.AspectCode, kNoAspect); // the last pair: Chiron and the Midheaven
     EXPECT_EQ(ParallelChartsOf(c), ParallelCharts::NatalBoth);
 }

@@ -13,8 +13,8 @@
 namespace zen {
 
 CWAspect::CWAspect(Context& ctx)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       c(ctx) {
     setObjectName(QStringLiteral("CWAspect"));
     setAttribute(Qt::WA_DeleteOnClose);

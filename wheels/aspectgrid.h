@@ -17,9 +17,9 @@ struct Context;
 
 // Where the grid lies, in the printer's logical units (y upward).
 struct AspectGridGeometry {
-    double t = 0, u = 0;  // width and height of the text " 224"
-    double w = 0, h = 0;  // cell width and height, 1.25 t and 1.25 u
-    double x0 = 0;        // half the scale width less option 179
+    double t = 0, u = 0;   // width and height of the text " 224"
+    double w = 0, h = 0;   // cell width and height, 1.25 t and 1.25 u
+    double x0 = 0;         // half the scale width less option 179
     double xr = 0, xl = 0; // right and left edges
     double y0 = 0, yb = 0; // base line and bottom edge
 };

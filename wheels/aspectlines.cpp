@@ -35,13 +35,10 @@ bool FixedWindowHolds(int code, double sep) {
 bool WheelAspectHolds(int code, double folded, float orb) {
     const float sep = static_cast<float>(folded);
     switch (code) {
-    case kConjunction:
-        return sep <= orb;
-    case kOpposition:
-        return sep >= static_cast<float>(180.0 - orb);
+    case kConjunction: return sep <= orb;
+    case kOpposition: return sep >= static_cast<float>(180.0 - orb);
     case kNoAspect:
-    case kParallel:
-        return false;
+    case kParallel: return false;
     default: {
         if (code < kConjunction || code > kSeptile)
             return false;
@@ -85,10 +82,8 @@ Rgb AspectLineColour(const Context& c, const AspectLineTarget& target, int code,
     case kTrine:
         return halfPage ? PaletteColor(0) : PaletteColor(o.Option(target.sextileTrineColour));
     case kSquare:
-    case kOpposition:
-        return PaletteColor(o.Option(target.squareOppositionColour));
-    default:
-        return PaletteColor(o.Option(target.quincunxColour));
+    case kOpposition: return PaletteColor(o.Option(target.squareOppositionColour));
+    default: return PaletteColor(o.Option(target.quincunxColour));
     }
 }
 
@@ -119,8 +114,8 @@ void DrawAspectLines(Context& c, Surface& s, const AspectLineTarget& target) {
             const double lon2 = dual ? ch.InnerRingLon[j] : w.OuterRingLon[j];
             const double sep = std::fabs(w.OuterRingLon[i] - lon2);
             // The Options check marks are read at every pair.
-            const int code = AspectLineCode(sep, w.WheelOrbs, w.AspectLinesChecked,
-                                            w.DisplaySextilesChecked);
+            const int code =
+                AspectLineCode(sep, w.WheelOrbs, w.AspectLinesChecked, w.DisplaySextilesChecked);
             ch.AspectSep = FoldSeparation(sep);
             ch.AspectCode = code;
             if (code == kNoAspect)

@@ -24,7 +24,7 @@ struct Context;
 
 // The fifteen tests of the printed grid and the side window, in their order;
 // the last one that holds wins.
-inline constexpr std::array<int, 15> kWheelAspectOrder{3, 4, 5, 6, 8, 9, 10, 11,
+inline constexpr std::array<int, 15> kWheelAspectOrder{3,  4,  5,  6,  8,  9,  10, 11,
                                                        12, 13, 14, 15, 16, 17, 2};
 
 // Whether aspect `code` (2..17) holds at the folded separation `folded` with
@@ -50,11 +50,11 @@ bool IsAspectLinePoint(int point);
 
 // What differs between the window and the printer for the aspect lines.
 struct AspectLineTarget {
-    int glyphSizeOption;         // font size of the aspect glyphs
-    int sextileTrineColour;      // colour options by kind of aspect
+    int glyphSizeOption;    // font size of the aspect glyphs
+    int sextileTrineColour; // colour options by kind of aspect
     int squareOppositionColour;
     int quincunxColour;
-    double yFactor;              // vertical factor of the line ends
+    double yFactor; // vertical factor of the line ends
 };
 inline constexpr AspectLineTarget kWindowAspectLines{77, 97, 98, 99, 0.9675};
 inline constexpr AspectLineTarget kPrinterAspectLines{87, 112, 113, 114, 0.9475};

@@ -58,7 +58,8 @@ QString BuildAspectListText(Context& c) {
 
     const ParallelCharts charts = ParallelChartsOf(c);
     const PointArray& first = charts == ParallelCharts::NatalBoth ? ch.NatalDecl : ch.TransitDecl;
-    const PointArray& second = charts == ParallelCharts::TransitBoth ? ch.TransitDecl : ch.NatalDecl;
+    const PointArray& second =
+        charts == ParallelCharts::TransitBoth ? ch.TransitDecl : ch.NatalDecl;
     const float orb = w.WheelOrbs[6];
     for (int i = 1; i <= n; ++i) {
         const int p1 = TraditionalPoint(i);

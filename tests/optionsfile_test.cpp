@@ -55,5 +55,5 @@ TEST(OptionsFile, ShippedValuesLoad) {
     EXPECT_EQ(c.chart.Option(42), 1); // tip of the day
     EXPECT_EQ(c.chart.Option(49), 0); // mean node
     EXPECT_EQ(c.chart.Option(5), -5); // peregrine
-    EXPECT_EQ(c.chart.Option(244), 0);
+    EXPECT_EQ(c.chart.Option(244), 5); // the last line: printed PERSONAL.NAM below the top edge
 }

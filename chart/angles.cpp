@@ -43,18 +43,24 @@ void SplitLongitudeSeconds(Context& c) {
 void AppendSignPosition(Context& c) {
     SplitLongitude(c);
     ChartState& s = c.chart;
-    s.OutLine += Format(s.SignDegree, "00") + u' ' +
-                 Field(c.shell.SignAbbrevs, 3, int(s.SignIndex)) + u' ' +
-                 Format(s.SignMinute, "00");
+    AppendFormat(s.OutLine, s.SignDegree, "00");
+    s.OutLine += u' ';
+    s.OutLine += Field(c.shell.SignAbbrevs, 3, int(s.SignIndex));
+    s.OutLine += u' ';
+    AppendFormat(s.OutLine, s.SignMinute, "00");
 }
 
 void AppendSignPositionSeconds(Context& c) {
     SplitLongitudeSeconds(c);
     ChartState& s = c.chart;
-    s.OutLine += Format(s.SignDegree, "00") + u' ' +
-                 Field(c.shell.SignAbbrevs, 3, int(s.SignIndex)) + u' ' +
-                 Format(s.SignMinute, "00") + QStringLiteral("m ") +
-                 Format(s.SignSecond, "00") + u's';
+    AppendFormat(s.OutLine, s.SignDegree, "00");
+    s.OutLine += u' ';
+    s.OutLine += Field(c.shell.SignAbbrevs, 3, int(s.SignIndex));
+    s.OutLine += u' ';
+    AppendFormat(s.OutLine, s.SignMinute, "00");
+    s.OutLine += QLatin1String("m ");
+    AppendFormat(s.OutLine, s.SignSecond, "00");
+    s.OutLine += u's';
 }
 
 void SolsticePoint(Context& c) {

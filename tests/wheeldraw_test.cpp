@@ -39,15 +39,15 @@ struct Rig {
         s.Scale(-300, 225, 300, -225);
         auto& o = c.chart.OptionValues;
         // Distinct sizes and colours for every piece, so each write names its options.
-        const int sizes[][2] = {{69, 21}, {70, 22}, {71, 23}, {72, 12}, {73, 13}, {74, 14}, {75, 15},
-                                {76, 16}, {79, 31}, {80, 32}, {81, 33}, {82, 42}, {83, 43}, {84, 44},
-                                {85, 45}, {86, 46}};
+        const int sizes[][2] = {{69, 21}, {70, 22}, {71, 23}, {72, 12}, {73, 13}, {74, 14},
+                                {75, 15}, {76, 16}, {79, 31}, {80, 32}, {81, 33}, {82, 42},
+                                {83, 43}, {84, 44}, {85, 45}, {86, 46}};
         for (auto [k, v] : sizes)
             o[k] = float(v);
-        const int colours[][2] = {{89, 1}, {90, 2}, {91, 3}, {92, 4}, {93, 5}, {94, 6}, {95, 7},
-                                  {96, 8}, {104, 9}, {105, 10}, {106, 11}, {107, 1}, {108, 2},
-                                  {109, 3}, {110, 4}, {111, 5}, {100, 14}, {101, 9}, {102, 12},
-                                  {115, 2}, {116, 4}};
+        const int colours[][2] = {{89, 1},   {90, 2},  {91, 3},  {92, 4},   {93, 5},   {94, 6},
+                                  {95, 7},   {96, 8},  {104, 9}, {105, 10}, {106, 11}, {107, 1},
+                                  {108, 2},  {109, 3}, {110, 4}, {111, 5},  {100, 14}, {101, 9},
+                                  {102, 12}, {115, 2}, {116, 4}};
         for (auto [k, v] : colours)
             o[k] = float(v);
         o[61] = 1; // digit step 11 by 14
@@ -190,7 +190,7 @@ TEST(DrawBody, InnerRingRadiusMovesTowardTheNextHouse) {
         bool printer;
         double x;
     } rows[] = {
-        {12, 0, false, 139},                    // slot 0 keeps its house's radius
+        {12, 0, false, 139},                     // slot 0 keeps its house's radius
         {12, 3, false, 139 + (138 - 139) * 0.6}, // three fifths toward house 1 (138)
         {3, 2, false, 123 + (119 - 123) * 0.4},
         {12, 3, true, (139 - 0.6) * 0.9875},
@@ -216,11 +216,11 @@ TEST(DrawBody, ColumnOrderByHouseStyleAndAngle) {
         double angle;
         bool reversed;
     } rows[] = {
-        {1, 0, 0, 3, 200, false}, {1, 0, 0, 4, 200, true},  {1, 0, 0, 9, 200, true},
-        {1, 0, 0, 10, 200, false}, {1, 0, 1, 3, 200, true}, {1, 0, 1, 8, 200, true},
-        {1, 0, 1, 9, 200, false},  {1, 0, 2, 3, 200, false}, // only exactly 1 moves the range
-        {2, 1, 0, 4, 100, true},   {2, 1, 0, 10, 300, false}, // dual: the house rule
-        {1, 1, 0, 4, 75, false},   {1, 1, 0, 4, 74.999, true},  // true cusps: the angle rule
+        {1, 0, 0, 3, 200, false},  {1, 0, 0, 4, 200, true},       {1, 0, 0, 9, 200, true},
+        {1, 0, 0, 10, 200, false}, {1, 0, 1, 3, 200, true},       {1, 0, 1, 8, 200, true},
+        {1, 0, 1, 9, 200, false},  {1, 0, 2, 3, 200, false},   // only exactly 1 moves the range
+        {2, 1, 0, 4, 100, true},   {2, 1, 0, 10, 300, false},  // dual: the house rule
+        {1, 1, 0, 4, 75, false},   {1, 1, 0, 4, 74.999, true}, // true cusps: the angle rule
         {1, 1, 0, 10, 255, true},  {1, 1, 0, 10, 254.999, false}, {1, 1, 0, 5, 0, true},
     };
     for (const auto& row : rows) {
@@ -358,7 +358,8 @@ TEST(CuspLabels, RimLayoutOnEuropeanSingleWheel) {
         for (int i : {1, 2, 3, 5, 6, 7, 8, 9, 11, 12})
             wc[i] = 10 + angles[i] > 360 ? 10 + angles[i] - 360 : 10 + angles[i];
         const double shiftMid = printer ? -21 : -23, shiftLeft = printer ? -39 : -49;
-        const double shift[13] = {0, shiftMid, 0, shiftLeft, 0, shiftLeft, 0, 0, shiftLeft, 0, 0, shiftMid, shiftMid};
+        const double shift[13] = {0, shiftMid,  0, shiftLeft, 0,        shiftLeft, 0,
+                                  0, shiftLeft, 0, 0,         shiftMid, shiftMid};
         const double offsets[2][5] = {{-2, 6, 16, 33, 40}, {-2, 5, 12, 26, 30}};
         printer ? PrintCuspLabels(r.c, r.s) : DrawCuspLabels(r.c, r.s);
         const auto t = r.Texts();
@@ -383,8 +384,8 @@ TEST(CuspLabels, RimLayoutOnEuropeanSingleWheel) {
 TEST(RimShift, EdgesOfTheThreeRanges) {
     const struct {
         double a, shift;
-    } rows[] = {{80, 0}, {80.01, -23}, {90, -23}, {99.99, -23}, {100, -49}, {180, -49},
-                {260, -49}, {260.01, -23}, {279.99, -23}, {280, 0}, {0, 0}, {359, 0}};
+    } rows[] = {{80, 0},    {80.01, -23},  {90, -23},     {99.99, -23}, {100, -49}, {180, -49},
+                {260, -49}, {260.01, -23}, {279.99, -23}, {280, 0},     {0, 0},     {359, 0}};
     for (const auto& row : rows)
         EXPECT_EQ(RimShift(row.a, -23, -49), row.shift) << row.a;
 }
@@ -396,12 +397,16 @@ TEST(InterceptedSigns, SignsWhollyInsideAHouse) {
         int signs[13];
     } rows[] = {
         // Aquarius to Aries: Pisces (the difference -10 becomes 2).
-        {{0, 310, 15, 40, 70, 100, 130, 160, 190, 220, 250, 280, 300}, {0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{0, 310, 15, 40, 70, 100, 130, 160, 190, 220, 250, 280, 300},
+         {0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // three signs further: none; exactly 0 of the sign after next: the sign between.
-        {{0, 10, 95, 120, 150, 180, 210, 240, 270, 300, 330, 340, 350}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {{0, 10, 60, 70, 100, 130, 160, 190, 220, 250, 280, 310, 340}, {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{0, 10, 95, 120, 150, 180, 210, 240, 270, 300, 330, 340, 350},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{0, 10, 60, 70, 100, 130, 160, 190, 220, 250, 280, 310, 340},
+         {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // Pisces to Taurus across 0 Aries: Aries.
-        {{0, 350, 35, 60, 90, 120, 150, 180, 215, 240, 270, 300, 330}, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{0, 350, 35, 60, 90, 120, 150, 180, 215, 240, 270, 300, 330},
+         {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& row : rows) {
         CuspArray mc{};
@@ -472,7 +477,8 @@ std::vector<double> Equal() {
     return a;
 }
 
-void ExpectCircles(const std::vector<DrawCall>& circles, const std::vector<double>& radii, Rgb colour) {
+void ExpectCircles(const std::vector<DrawCall>& circles, const std::vector<double>& radii,
+                   Rgb colour) {
     ASSERT_EQ(circles.size(), radii.size());
     for (size_t k = 0; k < radii.size(); ++k) {
         EXPECT_EQ(circles[k].radius, radii[k]);

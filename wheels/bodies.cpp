@@ -16,7 +16,9 @@ const BodyTarget kPrinterBodies{82, 83, 84, 85, 86, 107, 108, 109, 110, 111, 65,
 namespace {
 
 void Size(Context& c, Surface& s, int option) { s.SetFontSize(c.chart.Option(option)); }
-void Colour(Context& c, Surface& s, int option) { s.SetForeColor(PaletteColor(c.chart.Option(option))); }
+void Colour(Context& c, Surface& s, int option) {
+    s.SetForeColor(PaletteColor(c.chart.Option(option)));
+}
 
 // The digit step from the width and height of "0" in the size in force.
 void DigitMetrics(Context& c, Surface& s, const BodyTarget& t) {
@@ -156,8 +158,8 @@ void DrawBodyFigure(Context& c, Surface& s, const BodyTarget& t) {
         const int h = int(std::nearbyint(w.CurrentHouse));
         if (h >= 1 && h <= 12 && w.SlotsPerHouse > 0) {
             const int n = h == 12 ? 1 : h + 1;
-            w.GlyphRadius += double(w.RingSlotRadii[n] - w.RingSlotRadii[h]) * w.CurrentSlot /
-                             w.SlotsPerHouse;
+            w.GlyphRadius +=
+                double(w.RingSlotRadii[n] - w.RingSlotRadii[h]) * w.CurrentSlot / w.SlotsPerHouse;
         }
     }
     if (t.printer)
@@ -224,7 +226,8 @@ void DrawBodyFigure(Context& c, Surface& s, const BodyTarget& t) {
     }
 
     // Retrograde mark for Sun .. Moon only, one step beyond the column.
-    if (body >= 1 && body <= 10 && body <= int(o.WorkRetro.size()) && o.WorkRetro.at(body - 1) == u'R') {
+    if (body >= 1 && body <= 10 && body <= int(o.WorkRetro.size()) &&
+        o.WorkRetro.at(body - 1) == u'R') {
         Size(c, s, t.retroSize);
         const Rgb kept = s.ForeColor();
         Colour(c, s, t.retroColour);

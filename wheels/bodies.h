@@ -27,8 +27,8 @@ class Surface;
 // What differs between the window and the printer: the options for sizes,
 // colours and step additions, and the printer's factors.
 struct BodyTarget {
-    int glyphSize, degreeSize, signSize, minuteSize, retroSize;             // font sizes
-    int glyphColour, degreeColour, signColour, minuteColour, retroColour;   // palette indices
+    int glyphSize, degreeSize, signSize, minuteSize, retroSize;           // font sizes
+    int glyphColour, degreeColour, signColour, minuteColour, retroColour; // palette indices
     int digitAddX, digitAddY; // added to the width / height of "0" for the digit step
     int signAddX, signAddY;   // added to the sign glyph's width / height (outward order)
     bool printer;             // radius x 0.9875, printer digit-step correction

@@ -8,8 +8,10 @@
 
 namespace zen {
 
-const CuspLabelTarget kWindowCuspLabels{69, 70, 71, 89, 90, 91, -23, -49, {-2, 6, 16, 33, 40}, false};
-const CuspLabelTarget kPrinterCuspLabels{79, 80, 81, 104, 105, 106, -21, -39, {-2, 5, 12, 26, 30}, true};
+const CuspLabelTarget kWindowCuspLabels{69,   70, 71, 89, 90, 91, -23, -49, {-2, 6, 16, 33, 40},
+                                        false};
+const CuspLabelTarget kPrinterCuspLabels{79,  80, 81, 104, 105, 106, -21, -39, {-2, 5, 12, 26, 30},
+                                         true};
 
 namespace {
 

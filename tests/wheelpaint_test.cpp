@@ -56,7 +56,8 @@ struct WheelPaint : ::testing::Test {
     QStringList log;
     void SetUp() override {
         QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", t.path("ephems"));
-        for (const char* f : {"NATAL.ORB", "NAT2TRAN.ORB", "OPTIONS.OPT", "HCDATA.DAT", "RADIUS.DAT"})
+        for (const char* f :
+             {"NATAL.ORB", "NAT2TRAN.ORB", "OPTIONS.OPT", "HCDATA.DAT", "RADIUS.DAT"})
             QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, t.path(f));
         FillValid(natal, diurnal);
         t.c.natalEntry = &natal;
@@ -85,7 +86,7 @@ TEST_F(WheelPaint, WindowStepsInOrderForBothWheels) {
     RecordingSurface s;
     PaintWheelWindow(t.c, s, Recorded(log));
     EXPECT_EQ(log, (QStringList{"drawSingleFrame", "drawCuspLabels", "drawInterceptedSigns",
-                               "drawAspectLines", "drawHeader"}));
+                                "drawAspectLines", "drawHeader"}));
     // A single wheel draws its aspect lines only for option 47 exactly 1, and
     // its inner angles are its outer ones.
     log.clear();
@@ -101,7 +102,7 @@ TEST_F(WheelPaint, WindowStepsInOrderForBothWheels) {
     log.clear();
     PaintWheelWindow(t.c, s, Recorded(log));
     EXPECT_EQ(log, (QStringList{"drawDualFrame", "drawHouseNumbers", "drawCuspLabels",
-                               "drawInterceptedSigns", "drawHeader"}));
+                                "drawInterceptedSigns", "drawHeader"}));
     EXPECT_NE(t.c.wheel.InnerRingAngle, t.c.wheel.OuterRingAngle);
 }
 
@@ -135,7 +136,7 @@ TEST_F(WheelPaint, PrinterRadiusScaleAndGrid) {
     EXPECT_NEAR(s.ScaleLeft(), -257.72, 1e-9);
     EXPECT_NEAR(s.ScaleTop(), 269.09, 1e-9);
     EXPECT_EQ(log, (QStringList{"printSingleFrame", "printCuspLabels", "drawInterceptedSigns",
-                               "printHeader", "printAspectGrid"}));
+                                "printHeader", "printAspectGrid"}));
     // A European style other than 1 from the settings file is American.
     t.c.wheel.ChartStyle = 7;
     PaintWheelPrinter(t.c, s, Recorded(log));

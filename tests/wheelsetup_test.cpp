@@ -34,23 +34,47 @@ const StepCase kSteps[] = {
     {"1900 is no leap year", {2, 28, 1900, 10, 0, 0}, UpdateStep::AddDay, {3, 1, 1900, 10, 0, 0}},
     {"2000 is a leap year", {2, 28, 2000, 10, 0, 0}, UpdateStep::AddDay, {2, 29, 2000, 10, 0, 0}},
     {"29 Feb to 1 Mar", {2, 29, 2004, 10, 0, 0}, UpdateStep::AddDay, {3, 1, 2004, 10, 0, 0}},
-    {"back into a leap February", {3, 1, 2004, 10, 0, 0}, UpdateStep::SubDay, {2, 29, 2004, 10, 0, 0}},
-    {"back into 1900's February", {3, 1, 1900, 10, 0, 0}, UpdateStep::SubDay, {2, 28, 1900, 10, 0, 0}},
+    {"back into a leap February",
+     {3, 1, 2004, 10, 0, 0},
+     UpdateStep::SubDay,
+     {2, 29, 2004, 10, 0, 0}},
+    {"back into 1900's February",
+     {3, 1, 1900, 10, 0, 0},
+     UpdateStep::SubDay,
+     {2, 28, 1900, 10, 0, 0}},
     {"year end", {12, 31, 1999, 10, 0, 0}, UpdateStep::AddDay, {1, 1, 2000, 10, 0, 0}},
     {"year start back", {1, 1, 2000, 10, 0, 0}, UpdateStep::SubDay, {12, 31, 1999, 10, 0, 0}},
     {"30-day month", {4, 30, 2021, 3, 5, 1}, UpdateStep::AddDay, {5, 1, 2021, 3, 5, 1}},
     {"back from 1 May", {5, 1, 2021, 3, 5, 1}, UpdateStep::SubDay, {4, 30, 2021, 3, 5, 1}},
     {"11 A.M. to noon", {6, 15, 2021, 11, 30, 0}, UpdateStep::AddHour, {6, 15, 2021, 12, 30, 1}},
     {"noon to 1 P.M.", {6, 15, 2021, 12, 30, 1}, UpdateStep::AddHour, {6, 15, 2021, 1, 30, 1}},
-    {"11 P.M. to midnight", {6, 15, 2021, 11, 30, 1}, UpdateStep::AddHour, {6, 16, 2021, 12, 30, 0}},
-    {"1 A.M. back to 12 A.M.", {6, 15, 2021, 1, 0, 0}, UpdateStep::SubHour, {6, 15, 2021, 12, 0, 0}},
+    {"11 P.M. to midnight",
+     {6, 15, 2021, 11, 30, 1},
+     UpdateStep::AddHour,
+     {6, 16, 2021, 12, 30, 0}},
+    {"1 A.M. back to 12 A.M.",
+     {6, 15, 2021, 1, 0, 0},
+     UpdateStep::SubHour,
+     {6, 15, 2021, 12, 0, 0}},
     {"noon back to 11 A.M.", {6, 15, 2021, 12, 0, 1}, UpdateStep::SubHour, {6, 15, 2021, 11, 0, 0}},
-    {"midnight back to 11 P.M.", {6, 15, 2021, 12, 0, 0}, UpdateStep::SubHour, {6, 14, 2021, 11, 0, 1}},
+    {"midnight back to 11 P.M.",
+     {6, 15, 2021, 12, 0, 0},
+     UpdateStep::SubHour,
+     {6, 14, 2021, 11, 0, 1}},
     {"1 P.M. back to noon", {6, 15, 2021, 1, 0, 1}, UpdateStep::SubHour, {6, 15, 2021, 12, 0, 1}},
     {"minute", {6, 15, 2021, 4, 20, 1}, UpdateStep::AddMinute, {6, 15, 2021, 4, 21, 1}},
-    {"11.59 P.M. to the next day", {12, 31, 2021, 11, 59, 1}, UpdateStep::AddMinute, {1, 1, 2022, 12, 0, 0}},
-    {"12.00 A.M. back to 11.59 P.M.", {3, 1, 2024, 12, 0, 0}, UpdateStep::SubMinute, {2, 29, 2024, 11, 59, 1}},
-    {"11.59 A.M. to noon", {6, 15, 2021, 11, 59, 0}, UpdateStep::AddMinute, {6, 15, 2021, 12, 0, 1}},
+    {"11.59 P.M. to the next day",
+     {12, 31, 2021, 11, 59, 1},
+     UpdateStep::AddMinute,
+     {1, 1, 2022, 12, 0, 0}},
+    {"12.00 A.M. back to 11.59 P.M.",
+     {3, 1, 2024, 12, 0, 0},
+     UpdateStep::SubMinute,
+     {2, 29, 2024, 11, 59, 1}},
+    {"11.59 A.M. to noon",
+     {6, 15, 2021, 11, 59, 0},
+     UpdateStep::AddMinute,
+     {6, 15, 2021, 12, 0, 1}},
     {"minute back", {6, 15, 2021, 4, 0, 0}, UpdateStep::SubMinute, {6, 15, 2021, 3, 59, 0}},
 };
 
@@ -65,8 +89,8 @@ TEST(UpdateStepping, Table) {
         w.UpdatePM = k.from.pm;
         std::array<int, 13> days{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         StepUpdateRecord(w, days, k.step);
-        const Moment got{w.UpdateMonth, w.UpdateDay, w.UpdateYear, w.UpdateHour, w.UpdateMinute,
-                         w.UpdatePM};
+        const Moment got{w.UpdateMonth, w.UpdateDay,    w.UpdateYear,
+                         w.UpdateHour,  w.UpdateMinute, w.UpdatePM};
         EXPECT_EQ(got.month, k.to.month) << k.what;
         EXPECT_EQ(got.day, k.to.day) << k.what;
         EXPECT_EQ(got.year, k.to.year) << k.what;
@@ -141,8 +165,7 @@ TEST_F(WheelSetUp, TransitWheelKeepsTheHouseSystem) {
     SetUpTransitWheel(t.c);
     const ChartState& s = t.c.chart;
     EXPECT_EQ(h1().mid(1), (QStringList{"Transit chart", "21 Dec 2026", "12.00 P.M. (0)",
-                                        "0.00 West", "51.29 North", s.TransitSidTime,
-                                        "Placidus"}));
+                                        "0.00 West", "51.29 North", s.TransitSidTime, "Placidus"}));
     EXPECT_EQ(orbFile(), "TRANSIT.ORB");
     EXPECT_EQ(s.WorkLon, s.TransitLon);
     TickSecondPerson("Bob");

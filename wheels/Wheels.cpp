@@ -58,8 +58,7 @@ void WheelPicture::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- Window ----
 
-Wheels::Wheels(Context& ctx, QWidget* owner)
-    : QWidget(owner, Qt::Window), c(ctx), owner_(owner) {
+Wheels::Wheels(Context& ctx, QWidget* owner) : QWidget(owner, Qt::Window), c(ctx), owner_(owner) {
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("Chartwheels"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -110,11 +109,10 @@ Wheels::Wheels(Context& ctx, QWidget* owner)
                                    QStringLiteral("&3 Degree Orbs for Wheel Aspect Lines"),
                                    QKeySequence(Qt::CTRL | Qt::Key_F11));
     mnuOptionAspectLines->setCheckable(true);
-    connect(mnuOptionAspectLines, &QAction::triggered, this,
-            &Wheels::mnuOptionAspectLines_Click);
-    mnuOptionDisplaySextiles = AddItem(mnuOptions, "mnuOptionDisplaySextiles",
-                                       QStringLiteral("&Display sextiles"),
-                                       QKeySequence(Qt::CTRL | Qt::Key_F12));
+    connect(mnuOptionAspectLines, &QAction::triggered, this, &Wheels::mnuOptionAspectLines_Click);
+    mnuOptionDisplaySextiles =
+        AddItem(mnuOptions, "mnuOptionDisplaySextiles", QStringLiteral("&Display sextiles"),
+                QKeySequence(Qt::CTRL | Qt::Key_F12));
     mnuOptionDisplaySextiles->setCheckable(true);
     connect(mnuOptionDisplaySextiles, &QAction::triggered, this,
             &Wheels::mnuOptionDisplaySextiles_Click);
@@ -363,10 +361,11 @@ bool Wheels::PrintHalfPage(QPrinter& printer) {
 }
 
 void Wheels::mnuPrintChartwheel_Click() {
-    const int answer = c.MsgBox(
-        QStringLiteral("Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel."),
-        Prompt::YesNoCancel | Prompt::Question | 512,
-        QStringLiteral("Full page or half page chartwheel"));
+    const int answer =
+        c.MsgBox(QStringLiteral(
+                     "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel."),
+                 Prompt::YesNoCancel | Prompt::Question | 512,
+                 QStringLiteral("Full page or half page chartwheel"));
     Hourglass hourglass;
     bool printed = false, ok = true;
     QString pdfPath, target;

@@ -253,27 +253,17 @@ void RefreshChartWheel(Context& c, const std::function<void()>& reopen) {
         reopen();
 }
 
-bool LoadWheelOrbs(Context& c) {
-    return ReadOrbFile(c, c.shell.OrbFilePath, c.wheel.WheelOrbs);
-}
+bool LoadWheelOrbs(Context& c) { return ReadOrbFile(c, c.shell.OrbFilePath, c.wheel.WheelOrbs); }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 void StepUpdateRecord(WheelState& w, std::array<int, 13>& days, UpdateStep step) {
     SetFebruary(days, w.UpdateYear);
     switch (step) {
-    case UpdateStep::AddDay:
-        DayForward(w, days);
-        break;
-    case UpdateStep::SubDay:
-        DayBack(w, days);
-        break;
-    case UpdateStep::AddHour:
-        HourForward(w, days);
-        break;
-    case UpdateStep::SubHour:
-        HourBack(w, days);
-        break;
+    case UpdateStep::AddDay: DayForward(w, days); break;
+    case UpdateStep::SubDay: DayBack(w, days); break;
+    case UpdateStep::AddHour: HourForward(w, days); break;
+    case UpdateStep::SubHour: HourBack(w, days); break;
     case UpdateStep::AddMinute:
         w.UpdateMinute += 1;
         if (Whole(w.UpdateMinute) == 60) {

@@ -32,9 +32,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString& text = QString(),
-                                    bool autorep = false, ushort count = 1);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false,
+                                    ushort count = 1);
 
 using namespace zen;
 using zen::test::TempApp;
@@ -65,11 +65,16 @@ struct WheelWindow : ::testing::Test {
         main->inputD1()->show();
         // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
         InputD* n = main->inputD();
-        for (const auto& [box, text] :
-             {std::pair{"txtName", "Wheel Test"}, {"txtMonth", "1"}, {"txtDay", "10"},
-              {"txtYear", "1990"}, {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
-              {"txtLongDeg", "74"}, {"txtLongMin", "00"}, {"txtLatDeg", "40"},
-              {"txtLatMin", "43"}})
+        for (const auto& [box, text] : {std::pair{"txtName", "Wheel Test"},
+                                        {"txtMonth", "1"},
+                                        {"txtDay", "10"},
+                                        {"txtYear", "1990"},
+                                        {"txtBirthHour", "10"},
+                                        {"txtBirthMinute", "43"},
+                                        {"txtLongDeg", "74"},
+                                        {"txtLongMin", "00"},
+                                        {"txtLatDeg", "40"},
+                                        {"txtLatMin", "43"}})
             n->SetText(QString::fromLatin1(box), QString::fromLatin1(text));
         n->SelectOption(QStringLiteral("optWest"));
         n->SelectOption(QStringLiteral("optNorth"));

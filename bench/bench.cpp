@@ -24,12 +24,12 @@
 #include "chart/driver.h"
 #include "chart/ephemeris.h"
 #include "chart/options.h"
+#include "chart/sharedtables.h"
 #include "platform/GlyphFonts.h"
 #include "platform/GuiSetup.h"
 #include "shell/App.h"
 #include "shell/TITLE.h"
 #include "shell/editors.h"
-#include "chart/sharedtables.h"
 #include "shell/startup.h"
 #include "textout/reportstore.h"
 #include "textout/transitinterp.h"
@@ -46,8 +46,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPainter>
 #include <QMap>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -238,10 +238,10 @@ public:
         c.natalEntry = &natal;
         c.diurnalEntry = &diurnal;
         c.shellPort = &shell;
-        natal.texts = {{"txtName", "Bench"},     {"txtMonth", "1"},      {"txtDay", "10"},
-                       {"txtYear", "1990"},      {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
-                       {"txtTZ", "5"},           {"txtLongDeg", "74"},   {"txtLongMin", "00"},
-                       {"txtLatDeg", "40"},      {"txtLatMin", "43"}};
+        natal.texts = {{"txtName", "Bench"}, {"txtMonth", "1"},      {"txtDay", "10"},
+                       {"txtYear", "1990"},  {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
+                       {"txtTZ", "5"},       {"txtLongDeg", "74"},   {"txtLongMin", "00"},
+                       {"txtLatDeg", "40"},  {"txtLatMin", "43"}};
         natal.chosen = {"optAM", "optWest"};
         diurnal.texts = {{"txtDiurnalMonth", "12"},  {"txtDiurnalDay", "21"},
                          {"txtDiurnalYear", "2026"}, {"txtDiurnalHour", "12"},
@@ -272,8 +272,8 @@ public:
 
     double Floor() {
         const auto start = Clock::now();
-        const double jd0 = swe_julday(kTransit.year, kTransit.month, kTransit.day, kTransit.hourUT,
-                                      SE_GREG_CAL);
+        const double jd0 =
+            swe_julday(kTransit.year, kTransit.month, kTransit.day, kTransit.hourUT, SE_GREG_CAL);
         double sum = 0;
         for (int d = 0; d < kDays; ++d)
             sum += Bare(jd0 + d);
@@ -390,10 +390,10 @@ public:
         c.natalEntry = &natal;
         c.diurnalEntry = &diurnal;
         c.shellPort = &shell;
-        natal.texts = {{"txtName", "Bench"},     {"txtMonth", "1"},      {"txtDay", "10"},
-                       {"txtYear", "1990"},      {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
-                       {"txtTZ", "5"},           {"txtLongDeg", "74"},   {"txtLongMin", "00"},
-                       {"txtLatDeg", "40"},      {"txtLatMin", "43"}};
+        natal.texts = {{"txtName", "Bench"}, {"txtMonth", "1"},      {"txtDay", "10"},
+                       {"txtYear", "1990"},  {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
+                       {"txtTZ", "5"},       {"txtLongDeg", "74"},   {"txtLongMin", "00"},
+                       {"txtLatDeg", "40"},  {"txtLatMin", "43"}};
         natal.chosen = {"optAM", "optWest"};
         diurnal.texts = {{"txtDiurnalMonth", "12"},  {"txtDiurnalDay", "21"},
                          {"txtDiurnalYear", "2026"}, {"txtDiurnalHour", "12"},
@@ -474,7 +474,8 @@ public:
                 case zen::DrawCall::PieOutline: {
                     const QRectF r(X(k.x1 - k.radius), Y(k.y1 + k.radius), 2 * k.radius * sx,
                                    2 * k.radius * sy);
-                    p.drawPie(r, int(k.startDegrees * 16), int((k.endDegrees - k.startDegrees) * 16));
+                    p.drawPie(r, int(k.startDegrees * 16),
+                              int((k.endDegrees - k.startDegrees) * 16));
                     break;
                 }
                 case zen::DrawCall::FilledCircle:

@@ -35,15 +35,11 @@ double FoldSeparation(double separation) {
 bool AspectTestHolds(int code, double s, float orb) {
     const float sf = static_cast<float>(s);
     switch (code) {
-    case kConjunction:
-        return sf <= orb;
-    case kOpposition:
-        return sf >= 180.0f - orb;
-    case kSeptile:
-        return s >= kSeptileAngle - orb && s <= kSeptileAngle + orb;
+    case kConjunction: return sf <= orb;
+    case kOpposition: return sf >= 180.0f - orb;
+    case kSeptile: return s >= kSeptileAngle - orb && s <= kSeptileAngle + orb;
     case kNoAspect:
-    case kParallel:
-        return false;
+    case kParallel: return false;
     default: {
         // The bounds are computed in single precision, as the orbs are.
         const float a = static_cast<float>(AspectTestAngle(code));
@@ -54,8 +50,7 @@ bool AspectTestHolds(int code, double s, float orb) {
     }
 }
 
-AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order,
-                            double separation) {
+AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation) {
     AspectResult r;
     r.folded = FoldSeparation(separation);
     for (int code : order) {

@@ -19,19 +19,33 @@ namespace zen {
 struct Context;
 
 enum AspectKind {
-    kNoAspect = 1, kConjunction, kSextile, kSquare, kTrine, kOpposition, kParallel,
-    kSemiSextile, kSemiSquare, kSesquisquare, kQuincunx, kSemiQuintile, kNonagen,
-    kQuintile, kTrecile, kBiQuintile, kSeptile
+    kNoAspect = 1,
+    kConjunction,
+    kSextile,
+    kSquare,
+    kTrine,
+    kOpposition,
+    kParallel,
+    kSemiSextile,
+    kSemiSquare,
+    kSesquisquare,
+    kQuincunx,
+    kSemiQuintile,
+    kNonagen,
+    kQuintile,
+    kTrecile,
+    kBiQuintile,
+    kSeptile
 };
 
 // The septile's test angle: this decimal number, not the exact seventh.
 constexpr double kSeptileAngle = 51.42857143;
 
 // Test orders of the searches; the last kind in the order that holds wins.
-inline constexpr std::array<int, 15> kNatalAspectOrder{3, 4, 5, 6, 8, 9, 10, 11,
-                                                        12, 13, 14, 15, 16, 17, 2};
-inline constexpr std::array<int, 15> kTransitLineOrder{3, 4, 5, 6, 8, 9, 10, 11,
-                                                        2, 12, 13, 14, 15, 16, 17};
+inline constexpr std::array<int, 15> kNatalAspectOrder{3,  4,  5,  6,  8,  9,  10, 11,
+                                                       12, 13, 14, 15, 16, 17, 2};
+inline constexpr std::array<int, 15> kTransitLineOrder{3, 4,  5,  6,  8,  9,  10, 11,
+                                                       2, 12, 13, 14, 15, 16, 17};
 // FindTransitAspect and the two-person aspect list.
 inline constexpr std::array<int, 9> kTransitFindOrder{3, 4, 5, 6, 8, 9, 10, 11, 2};
 
@@ -51,14 +65,13 @@ bool AspectTestHolds(int code, double s, float orb);
 
 // The outcome of the rule for one pair.
 struct AspectResult {
-    double folded = 0;   // the folded separation s
+    double folded = 0; // the folded separation s
     int code = kNoAspect;
     double distance = 0; // s - A of the winning kind; s itself when none
 };
 
 // The rule for one separation |lon1 - lon2| with an orb table and a test order.
-AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order,
-                            double separation);
+AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation);
 
 // The rule on the shared cells: reads AspectSep (|lon1 - lon2|), sets
 // FoldedSep, AspectCode and AspectSep = the distance from exact.

@@ -25,7 +25,8 @@ Decimal ToDecimal(double x, int sig) {
         return d;
     // "d.ddde+XX": the digits before the exponent, then the exponent.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, sig - 1);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, sig - 1);
     const char* p = buf;
     for (; p < res.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
@@ -161,7 +162,8 @@ struct Layout {
 char16_t Unit(char c) { return static_cast<unsigned char>(c); } // Latin-1
 char16_t Unit(char16_t c) { return c; }
 
-template <typename Ch> Layout ReadLayout(const Ch* pat, qsizetype n) {
+template <typename Ch>
+Layout ReadLayout(const Ch* pat, qsizetype n) {
     Layout l;
     for (qsizetype i = 0; i < n; ++i)
         if (IsPlaceholder(Unit(pat[i])) || Unit(pat[i]) == u'.') {

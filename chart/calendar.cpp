@@ -28,8 +28,8 @@ void DateToJulianDayNumber(Context& c) {
     ChartState& s = c.chart;
     // Months counted from March of the year -4800.
     const double m = (s.JdnYear + 4800) * 12 + s.JdnMonth - 3;
-    double n = Int((2 * (m - 12 * Int(m / 12)) + 7 + 365 * m) / 12) + s.JdnDay + Int(m / 48) -
-               32083;
+    double n =
+        Int((2 * (m - 12 * Int(m / 12)) + 7 + 365 * m) / 12) + s.JdnDay + Int(m / 48) - 32083;
     // The Gregorian century rule, for every date.
     n += Int(m / 4800) - Int(m / 1200) + 38;
     s.JulianDayNumber = n;

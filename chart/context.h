@@ -4,9 +4,9 @@
 // through it; a test makes a fresh one.
 
 #include "chart/state.h"
+#include "dial90/state.h"
 #include "platform/prompt.h"
 #include "platform/regional.h"
-#include "dial90/state.h"
 #include "shell/state.h"
 #include "textout/state.h"
 #include "wheels/state.h"
@@ -23,9 +23,9 @@ struct SaveDialogSetup; // textout/datasave.h
 class DataWindowPort {
 public:
     virtual ~DataWindowPort() = default;
-    virtual void EnsureLoaded() = 0;          // create it hidden when it is not open
+    virtual void EnsureLoaded() = 0; // create it hidden when it is not open
     virtual void SetScaleModeCharacters() = 0;
-    virtual int ScaleHeight() = 0;            // 0 while minimized
+    virtual int ScaleHeight() = 0; // 0 while minimized
     virtual void HideMoreMenu() = 0;
     virtual void HideMoreNewDate() = 0;
     // Shows the More menu with its New Date item (daily transit interpretations).
@@ -69,7 +69,7 @@ struct Context {
     TextState text;
     DialState dial;
 
-    Prompt* prompt = nullptr;            // null: messages are dropped
+    Prompt* prompt = nullptr;             // null: messages are dropped
     DataWindowPort* dataWindow = nullptr; // null: pages are only written to disk
     EntryPort* natalEntry = nullptr;      // InputD
     EntryPort* diurnalEntry = nullptr;    // InputD1
@@ -84,13 +84,13 @@ struct Context {
     // TZ.DAT), moved so that its left edge (rightAligned: its right edge)
     // stands at x pixels, its top kept, and shown modeless.
     std::function<void(int x, bool rightAligned)> showTimeZoneWindow;
-    std::function<void()> unloadTipWindow;      // the tip of the day: close it when open
-    std::function<void()> showTipWindow;        // the tip of the day: load and show it
-    std::function<void()> saveChartRecord;      // "Save to disk" of the natal window
-    std::function<void()> showNamesEditor;      // "Edit this List" of the names list
-    std::function<void()> showCitiesWindow;     // a fresh cities list (an open one closed)
-    std::function<void()> showCitiesEditor;     // "Edit this List" of the cities list
-    std::function<void()> reloadNamesWindow;    // a fresh names list (an open one closed)
+    std::function<void()> unloadTipWindow;   // the tip of the day: close it when open
+    std::function<void()> showTipWindow;     // the tip of the day: load and show it
+    std::function<void()> saveChartRecord;   // "Save to disk" of the natal window
+    std::function<void()> showNamesEditor;   // "Edit this List" of the names list
+    std::function<void()> showCitiesWindow;  // a fresh cities list (an open one closed)
+    std::function<void()> showCitiesEditor;  // "Edit this List" of the cities list
+    std::function<void()> reloadNamesWindow; // a fresh names list (an open one closed)
     // The file chooser with a file pattern ("*.FIL"): SelectedFilePath holds the
     // caller's current file before and the result after. Unset: the chooser window.
     std::function<void(const QString& pattern)> selectFile;

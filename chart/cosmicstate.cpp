@@ -13,14 +13,15 @@ namespace zen {
 namespace {
 
 // Rulers by sign 1 (Aries) .. 12 (Pisces), as chart points; 0 is no ruler.
-constexpr int kDomicile[13] = {0, kMars, kVenus, kMercury, kMoon, kSun, kMercury,
-                               kVenus, kMars, kJupiter, kSaturn, kSaturn, kJupiter};
-constexpr int kExaltation[13] = {0, kSun, kMoon, 0, kJupiter, 0, kMercury,
-                                 kSaturn, 0, 0, kMars, 0, kVenus};
-constexpr int kTriplicityDay[13] = {0, kSun, kVenus, kSaturn, kMars, kSun, kVenus,
-                                    kSaturn, kMars, kSun, kVenus, kSaturn, kMars};
-constexpr int kTriplicityNight[13] = {0, kJupiter, kMoon, kMercury, kMars, kJupiter, kMoon,
-                                      kMercury, kMars, kJupiter, kMoon, kMercury, kMars};
+constexpr int kDomicile[13] = {0,      kMars, kVenus,   kMercury, kMoon,   kSun,    kMercury,
+                               kVenus, kMars, kJupiter, kSaturn,  kSaturn, kJupiter};
+constexpr int kExaltation[13] = {0,       kSun, kMoon, 0,     kJupiter, 0,     kMercury,
+                                 kSaturn, 0,    0,     kMars, 0,        kVenus};
+constexpr int kTriplicityDay[13] = {0,       kSun,  kVenus, kSaturn, kMars,   kSun, kVenus,
+                                    kSaturn, kMars, kSun,   kVenus,  kSaturn, kMars};
+constexpr int kTriplicityNight[13] = {0,        kJupiter, kMoon,    kMercury, kMars,
+                                      kJupiter, kMoon,    kMercury, kMars,    kJupiter,
+                                      kMoon,    kMercury, kMars};
 
 // The five terms of each sign: ruler and the degree within the sign where the
 // term ends (exclusive).
@@ -212,8 +213,7 @@ void BuildRow(Context& c) {
     const double degrees = Int(a);
     const double minutes = std::min(59.0, Int((a - degrees) * 60 + 0.5));
     s.OutLine += Space(p == kMoon ? 3 : 4) + Format(degrees, QStringLiteral("0")) +
-                 QStringLiteral("d ") + Format(minutes, QStringLiteral("00")) +
-                 QStringLiteral("m");
+                 QStringLiteral("d ") + Format(minutes, QStringLiteral("00")) + QStringLiteral("m");
 
     if (retro == QLatin1String("R")) {
         option(7);
@@ -328,7 +328,6 @@ void ListLine(Context& c, const QString& heading, bool (*in)(int, double), doubl
     }
     AddStateLine(c);
 }
-
 
 } // namespace
 

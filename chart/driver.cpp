@@ -1,7 +1,6 @@
 #include "chart/driver.h"
 
 #include "chart/angles.h"
-#include "chart/natalgrid.h"
 #include "chart/basic.h"
 #include "chart/calendar.h"
 #include "chart/context.h"
@@ -10,6 +9,7 @@
 #include "chart/houses.h"
 #include "chart/housesystems.h"
 #include "chart/inputcheck.h"
+#include "chart/natalgrid.h"
 #include "chart/positionlistings.h"
 
 namespace zen {
@@ -68,14 +68,18 @@ struct ChartSnapshot {
 };
 
 #define ZEN_SNAPSHOT_CELLS(X)                                                                      \
-    X(WorkLon) X(WorkDecl) X(WorkSpeed) X(WorkRetro) X(WorkHouseText) X(WorkSidTime) X(WorkCusps)  \
-    X(WorkHouseCusps) X(Armc) X(Obliquity) X(MeanNodeLon) X(MeanNodeDecl) X(TrueNodeLon)           \
-    X(TrueNodeDecl) X(EphJulianDayUT) X(NatalLon) X(NatalDecl) X(NatalSpeed) X(NatalRetro)          \
-    X(NatalHouseText) X(NatalSidTime) X(WheelHouseText) X(NatalChironError) X(NatalCusps)           \
-    X(TransitLon) X(TransitDecl) X(InnerRingLon) X(TransitRetro) X(TransitHouseText)                \
-    X(TransitSidTime) X(InnerRingRetro) X(TransitChironError) X(TransitCusps) X(EphDay)             \
-    X(EphMonth) X(EphYear) X(EphHourUT) X(EphMinute) X(EphLongitude) X(EphLatitude) X(ChartKind)    \
-    X(JdnYear) X(JdnMonth) X(JdnDay) X(JulianDayNumber) X(TransitDayNumber) X(TransitDayFraction)
+    X(WorkLon)                                                                                     \
+    X(WorkDecl) X(WorkSpeed) X(WorkRetro) X(WorkHouseText) X(WorkSidTime) X(WorkCusps)             \
+        X(WorkHouseCusps) X(Armc) X(Obliquity) X(MeanNodeLon) X(MeanNodeDecl) X(TrueNodeLon)       \
+            X(TrueNodeDecl) X(EphJulianDayUT) X(NatalLon) X(NatalDecl) X(NatalSpeed) X(NatalRetro) \
+                X(NatalHouseText) X(NatalSidTime) X(WheelHouseText) X(NatalChironError)            \
+                    X(NatalCusps) X(TransitLon) X(TransitDecl) X(InnerRingLon) X(TransitRetro)     \
+                        X(TransitHouseText) X(TransitSidTime) X(InnerRingRetro)                    \
+                            X(TransitChironError) X(TransitCusps) X(EphDay) X(EphMonth) X(EphYear) \
+                                X(EphHourUT) X(EphMinute) X(EphLongitude) X(EphLatitude)           \
+                                    X(ChartKind) X(JdnYear) X(JdnMonth) X(JdnDay)                  \
+                                        X(JulianDayNumber) X(TransitDayNumber)                     \
+                                            X(TransitDayFraction)
 
 ChartSnapshot TakeSnapshot(const ChartState& s) {
     ChartSnapshot k;
@@ -222,7 +226,8 @@ void CalculateCharts(Context& c) {
     s.EphLongitude = s.NatalEastWest.compare("West", Qt::CaseInsensitive) == 0 ? -lon : lon;
     s.EphLatitude = s.NatalNorthSouth.compare("South", Qt::CaseInsensitive) == 0 ? -lat : lat;
 
-    const ChartState::ChartMoment natalMoment{s.EphDay, s.EphMonth, s.EphYear, s.EphHourUT, s.EphMinute};
+    const ChartState::ChartMoment natalMoment{s.EphDay, s.EphMonth, s.EphYear, s.EphHourUT,
+                                              s.EphMinute};
     if (!RunEphemeris(c, before, s.NatalChironError))
         return;
     s.NatalSidTime = s.WorkSidTime;
@@ -249,12 +254,15 @@ void CalculateCharts(Context& c) {
     pm = !EntryChosen(diurnal, "optDiurnalAM");
     s.EphHourUT = float(To24Hour(h, pm) + s.DiurnalZone);
     s.EphMinute = float(EntryNum(diurnal, "txtDiurnalMinute"));
-    const double dLon = EntryNum(diurnal, "txtDiurnalLongDeg") + EntryNum(diurnal, "txtDiurnalLongMin") / 60;
-    const double dLat = EntryNum(diurnal, "txtDiurnalLatDeg") + EntryNum(diurnal, "txtDiurnalLatMin") / 60;
+    const double dLon =
+        EntryNum(diurnal, "txtDiurnalLongDeg") + EntryNum(diurnal, "txtDiurnalLongMin") / 60;
+    const double dLat =
+        EntryNum(diurnal, "txtDiurnalLatDeg") + EntryNum(diurnal, "txtDiurnalLatMin") / 60;
     s.EphLongitude = s.DiurnalEastWest == QLatin1String("East") ? dLon : -dLon;
     s.EphLatitude = s.DiurnalNorthSouth == QLatin1String("North") ? dLat : -dLat;
 
-    const ChartState::ChartMoment transitMoment{s.EphDay, s.EphMonth, s.EphYear, s.EphHourUT, s.EphMinute};
+    const ChartState::ChartMoment transitMoment{s.EphDay, s.EphMonth, s.EphYear, s.EphHourUT,
+                                                s.EphMinute};
     if (!RunEphemeris(c, before, s.TransitChironError))
         return;
     s.NatalMoment = natalMoment;

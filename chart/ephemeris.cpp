@@ -127,8 +127,8 @@ void ComputePositions(Context& c) {
     double cusps[14] = {0};
     double ascmc[11] = {0};
     const QByteArray letter = s.HouseSystemLetter.toLatin1();
-    swe_houses(s.EphJulianDayUT, s.EphLatitude, s.EphLongitude,
-               letter.isEmpty() ? 0 : letter.at(0), cusps, ascmc);
+    swe_houses(s.EphJulianDayUT, s.EphLatitude, s.EphLongitude, letter.isEmpty() ? 0 : letter.at(0),
+               cusps, ascmc);
     s.Armc = ascmc[2];
     FormatSiderealTime(c);
     for (int i = 1; i <= 12; ++i)
@@ -187,9 +187,11 @@ std::vector<BodyPosition> ComputeBodyPositions(Context& c, std::span<const int> 
         // Two numbers the library answers without a position: the nutation
         // and obliquity entry, and the Earth, which has no geocentric place.
         if (bodies[i] == SE_ECL_NUT || bodies[i] == SE_EARTH) {
-            p.error = bodies[i] == SE_EARTH
-                          ? QStringLiteral("body number 14 is the Earth, which has no geocentric position")
-                          : QStringLiteral("body number -1 is the nutation and obliquity, not a body");
+            p.error =
+                bodies[i] == SE_EARTH
+                    ? QStringLiteral(
+                          "body number 14 is the Earth, which has no geocentric position")
+                    : QStringLiteral("body number -1 is the nutation and obliquity, not a body");
             continue;
         }
         if (swe_calc(jdEt, bodies[i], kEclipticFlags, xx, serr) >= 0 && std::isfinite(xx[0]) &&
@@ -200,8 +202,8 @@ std::vector<BodyPosition> ComputeBodyPositions(Context& c, std::span<const int> 
         }
         p.error = QString::fromLocal8Bit(serr).trimmed();
         if (p.error.isEmpty())
-            p.error = QStringLiteral("the library gave no position for body number ") +
-                      CStr(bodies[i]);
+            p.error =
+                QStringLiteral("the library gave no position for body number ") + CStr(bodies[i]);
     }
     swe_close();
     return out;
@@ -210,7 +212,8 @@ std::vector<BodyPosition> ComputeBodyPositions(Context& c, std::span<const int> 
 QString EphemerisErrorText(const Context& c) {
     QStringList lines;
     for (const auto& e : c.chart.EphErrors)
-        lines << QStringLiteral("The ephemeris could not compute %1: %2").arg(e.bodyName, e.message);
+        lines
+            << QStringLiteral("The ephemeris could not compute %1: %2").arg(e.bodyName, e.message);
     return lines.join(u'\n');
 }
 

@@ -17,16 +17,18 @@ struct Fields {
     const char *am, *east, *west, *south;
 };
 
-const Fields kNatal{"txtMonth",  "txtDay",   "txtYear",   "txtBirthHour", "txtBirthMinute",
-                    "txtTZ",     "txtLongDeg", "txtLongMin", "txtLatDeg",   "txtLatMin",
-                    "optAM",     "optEast",  "optWest",   "optSouth"};
+const Fields kNatal{"txtMonth", "txtDay",     "txtYear",    "txtBirthHour", "txtBirthMinute",
+                    "txtTZ",    "txtLongDeg", "txtLongMin", "txtLatDeg",    "txtLatMin",
+                    "optAM",    "optEast",    "optWest",    "optSouth"};
 const Fields kDiurnal{"txtDiurnalMonth",   "txtDiurnalDay",     "txtDiurnalYear",
                       "txtDiurnalHour",    "txtDiurnalMinute",  "txtDiurnalTZ",
                       "txtDiurnalLongDeg", "txtDiurnalLongMin", "txtDiurnalLatDeg",
                       "txtDiurnalLatMin",  "optDiurnalAM",      "optDiurnalEast",
                       "optDiurnalWest",    "optDiurnalSouth"};
 
-QString Text(EntryPort* w, const char* name) { return w ? w->Text(QString::fromLatin1(name)) : QString(); }
+QString Text(EntryPort* w, const char* name) {
+    return w ? w->Text(QString::fromLatin1(name)) : QString();
+}
 double Num(EntryPort* w, const char* name) { return Val(Text(w, name)); }
 bool Chosen(EntryPort* w, const char* name) { return w && w->Value(QString::fromLatin1(name)); }
 
@@ -156,10 +158,10 @@ void CheckHighLatitude(Context& c) {
     // Placidus and Koch give the general message; the other systems say
     // which of them refuses the latitude.
     const bool placidusOrKoch = h->letter == 'P' || h->letter == 'K';
-    const QString which =
-        placidusOrKoch ? QString()
-                       : QStringLiteral(" for the ") + QString::fromLatin1(h->name) +
-                             QStringLiteral(" house system");
+    const QString which = placidusOrKoch
+                              ? QString()
+                              : QStringLiteral(" for the ") + QString::fromLatin1(h->name) +
+                                    QStringLiteral(" house system");
     c.MsgBox(QStringLiteral("Your latitude is too high") + which + QStringLiteral(". Lower to ") +
                  CStr(limit) +
                  QStringLiteral(" degrees, 00 minutes or below OR change house systems."),

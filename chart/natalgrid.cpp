@@ -32,9 +32,7 @@ public:
         begin_ = p_ = nullptr;
     }
 
-    void Put(QStringView text) {
-        p_ = std::copy(text.utf16(), text.utf16() + text.size(), p_);
-    }
+    void Put(QStringView text) { p_ = std::copy(text.utf16(), text.utf16() + text.size(), p_); }
     void Blanks(qsizetype n) {
         if (n > 0)
             p_ = std::fill_n(p_, n, u' ');
@@ -142,7 +140,8 @@ void ListNatalAspects(Context& c) {
         name[13] = QStringLiteral("BML");
 
     const QString crlf = QStringLiteral("\r\n");
-    QString detail = QStringLiteral("  Planet     Planet    Separation   Degrees from exact") + crlf;
+    QString detail =
+        QStringLiteral("  Planet     Planet    Separation   Degrees from exact") + crlf;
     detail.reserve(4096);
 
     AddBlankDataLine(c);
@@ -187,8 +186,8 @@ void ListNatalAspects(Context& c) {
                     if (std::fabs(folded) < 1e15 && exact < 1e15) {
                         Tail line(detail, 2 + std::max<qsizetype>(11, name[t].size()) +
                                               std::max<qsizetype>(11, name[u].size()) +
-                                              DegreesMinutesRoom(3) + 7 +
-                                              DegreesMinutesRoom(4) + 2);
+                                              DegreesMinutesRoom(3) + 7 + DegreesMinutesRoom(4) +
+                                              2);
                         line.Put(u"  ");
                         line.Left(name[t], 11);
                         line.Left(name[u], 11);

@@ -67,8 +67,8 @@ QString DataLine(const Context& c, const QString& dateText, float zone, float ti
 
 void AddNatalDataLine(Context& c) {
     ChartState& s = c.chart;
-    s.OutLine = DataLine(c, s.NatalDateText, s.NatalZone, s.NatalTime, s.NatalAmPm,
-                         s.NatalLatCoded, s.NatalNorthSouth, s.NatalLonCoded, s.NatalEastWest);
+    s.OutLine = DataLine(c, s.NatalDateText, s.NatalZone, s.NatalTime, s.NatalAmPm, s.NatalLatCoded,
+                         s.NatalNorthSouth, s.NatalLonCoded, s.NatalEastWest);
     AddDataLine(c);
 }
 
@@ -110,7 +110,8 @@ void AddNotAvailableLine(Context& c, int i) {
 
 // Point order of the position lists: Sun, Moon, then Mercury to the last
 // point without the Moon and the South Node.
-template <typename Finish> void ListPositions(Context& c, Finish finish) {
+template <typename Finish>
+void ListPositions(Context& c, Finish finish) {
     ChartState& s = c.chart;
     AddBlankDataLine(c);
     auto one = [&](int i) {
@@ -154,9 +155,9 @@ void WriteNatalTitleWithDiurnalDate(Context& c) {
 
 void WriteDiurnalDataLine(Context& c) {
     ChartState& s = c.chart;
-    s.OutLine = DataLine(c, s.DiurnalDateText, s.DiurnalZone, s.DiurnalTime, s.DiurnalAmPm,
-                         s.DiurnalLatCoded, s.DiurnalNorthSouth, s.DiurnalLonCoded,
-                         s.DiurnalEastWest);
+    s.OutLine =
+        DataLine(c, s.DiurnalDateText, s.DiurnalZone, s.DiurnalTime, s.DiurnalAmPm,
+                 s.DiurnalLatCoded, s.DiurnalNorthSouth, s.DiurnalLonCoded, s.DiurnalEastWest);
     AddDataLine(c);
 }
 

@@ -38,9 +38,9 @@ void BuildNameTables(Context& c) {
                             "nonagen", "quintile", "trecile", "bi-quintile"},
                            12);
 
-    const char* names[] = {"",        "SUN",    "MERCURY", "VENUS",   "MARS",    "JUPITER",
-                           "SATURN",  "URANUS", "NEPTUNE", "PLUTO",   "MOON",    "N. NODE",
-                           "S. NODE", "",       "ASC",     "MC ",     "CHIRON "};
+    const char* names[] = {"",        "SUN",    "MERCURY", "VENUS", "MARS",   "JUPITER",
+                           "SATURN",  "URANUS", "NEPTUNE", "PLUTO", "MOON",   "N. NODE",
+                           "S. NODE", "",       "ASC",     "MC ",   "CHIRON "};
     for (int i = 1; i <= 16; ++i)
         s.PointNames[i] = QString::fromLatin1(names[i]);
     s.PointNames[13] = blackMoon ? "BML" : "Part F.";
@@ -55,9 +55,9 @@ void BuildNameTables(Context& c) {
     for (int i = 0; i <= 17; ++i)
         s.AspectAngles[i] = angles[i];
 
-    const char* trad[] = {"",       "Sun",     "Moon",    "Mercury", "Venus",  "Mars",
-                          "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto",  "N_Node",
-                          "S_Node",  "P_of_F", "Asc",     "M_Heaven", "Chiron"};
+    const char* trad[] = {"",        "Sun",    "Moon",   "Mercury",  "Venus", "Mars",
+                          "Jupiter", "Saturn", "Uranus", "Neptune",  "Pluto", "N_Node",
+                          "S_Node",  "P_of_F", "Asc",    "M_Heaven", "Chiron"};
     for (int i = 1; i <= 16; ++i)
         s.TraditionalPointNames[i] = QString::fromLatin1(trad[i]);
 
@@ -79,8 +79,8 @@ void BuildSharedTables(Context& c) {
     BuildNameTables(c);
     ChartState& ch = c.chart;
     ch.WorkRetro = Space(ch.PointCount);
-    ch.WorkHouseText = Space(130) + QStringLiteral("---- --------- -----") +
-                       Space((ch.PointCount - 15) * 10);
+    ch.WorkHouseText =
+        Space(130) + QStringLiteral("---- --------- -----") + Space((ch.PointCount - 15) * 10);
 }
 
 void SetScreenClass(Context& c, double widthTwips, double twipsPerPixel) {

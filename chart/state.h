@@ -26,18 +26,34 @@ using OrbArray = std::array<float, 17>;
 
 // Chart point numbers.
 enum ChartPoint {
-    kSun = 1, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto,
-    kMoon, kNorthNode, kSouthNode, kPoint13, kAscendant, kMidheaven, kChiron
+    kSun = 1,
+    kMercury,
+    kVenus,
+    kMars,
+    kJupiter,
+    kSaturn,
+    kUranus,
+    kNeptune,
+    kPluto,
+    kMoon,
+    kNorthNode,
+    kSouthNode,
+    kPoint13,
+    kAscendant,
+    kMidheaven,
+    kChiron
 };
 
 // The chart points in traditional order (the Moon second): element t is the
 // chart point of traditional index t (1..16).
 constexpr std::array<int, kPointCount + 1> TraditionalOrder{
-    0, kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto,
-    kNorthNode, kSouthNode, kPoint13, kAscendant, kMidheaven, kChiron};
+    0,        kSun,   kMoon,      kMercury,   kVenus,   kMars,      kJupiter,   kSaturn, kUranus,
+    kNeptune, kPluto, kNorthNode, kSouthNode, kPoint13, kAscendant, kMidheaven, kChiron};
 
 // Chart point of traditional index 1..16.
-inline int TraditionalPoint(int t) { return (t >= 1 && t <= kPointCount) ? TraditionalOrder[t] : t; }
+inline int TraditionalPoint(int t) {
+    return (t >= 1 && t <= kPointCount) ? TraditionalOrder[t] : t;
+}
 
 // The longitude, declination and speed of a point the ephemeris could not
 // compute (Chiron outside the years of its files). The value passes no

@@ -131,8 +131,8 @@ void ListSynastryGrid(Context& c) {
     const QString name = c.natalEntry ? c.natalEntry->Text(QStringLiteral("txtName")) : QString();
     const QString second = SecondPersonCaption(c);
     AddBlankDataLine(c);
-    AddLine(c, QStringLiteral("  ") + name + QStringLiteral("'s NATAL PLANET ASPECTS TO ") + second +
-                   QStringLiteral("'s NATAL PLANETS"));
+    AddLine(c, QStringLiteral("  ") + name + QStringLiteral("'s NATAL PLANET ASPECTS TO ") +
+                   second + QStringLiteral("'s NATAL PLANETS"));
     AddLine(c, QStringLiteral("  (Dn = ") + s.ChartName + QStringLiteral(", Across = ") + second +
                    u')');
     AddBlankDataLine(c);
@@ -144,9 +144,12 @@ void ListSynastryGrid(Context& c) {
         AddLine(c, row);
     }
     AddBlankDataLine(c);
-    AddLine(c, Space(4) + QStringLiteral(
-        "0  = conjunction       60 = sextile          90 = square         120 = trine"));
-    AddLine(c, Space(2) + QStringLiteral("180  = opposition        30 = semi-sextile    150 = quincunx"));
+    AddLine(
+        c, Space(4) +
+               QStringLiteral(
+                   "0  = conjunction       60 = sextile          90 = square         120 = trine"));
+    AddLine(c, Space(2) +
+                   QStringLiteral("180  = opposition        30 = semi-sextile    150 = quincunx"));
     AddLine(c, Space(3) + QStringLiteral("45  = semi-square      135 = sesquisquare"));
 }
 

@@ -18,16 +18,15 @@ double SignedAspectDistance(double diff, double distance) {
 
 QString AspectLineText(const Context& c, int first, int second, int code, double value,
                        const QString& pattern) {
-    const QString word = code == kSeptile
-                             ? QStringLiteral("septile").leftJustified(10, u' ')
-                             : Left(Field(c.shell.AspectNames, 12, code), 10);
+    const QString word = code == kSeptile ? QStringLiteral("septile").leftJustified(10, u' ')
+                                          : Left(Field(c.shell.AspectNames, 12, code), 10);
     const QString number = Format(value, pattern);
     // The blanks follow the printed sign, so the digits keep their column
     // also for a value that rounds to zero.
     const int blanks = number.startsWith(u'-') ? 4 : 5;
     return QStringLiteral("  ") + Left(Field(c.shell.PointNameFields, 10, first), 8) + Space(4) +
-           word + Space(4) + Left(Field(c.shell.PointNameFields, 10, second), 8) +
-           Space(blanks) + number + QStringLiteral(" degrees");
+           word + Space(4) + Left(Field(c.shell.PointNameFields, 10, second), 8) + Space(blanks) +
+           number + QStringLiteral(" degrees");
 }
 
 void TestAndWriteAspect(Context& c) {
@@ -36,9 +35,9 @@ void TestAndWriteAspect(Context& c) {
     if (ch.AspectCode == kNoAspect)
         return;
     ch.AspectSep = SignedAspectDistance(ch.AspectDiff, ch.AspectSep);
-    ch.OutLine = AspectLineText(c, static_cast<int>(ch.OuterLoopIndex),
-                                static_cast<int>(ch.LoopIndex), ch.AspectCode, ch.AspectSep,
-                                QStringLiteral("0.00"));
+    ch.OutLine =
+        AspectLineText(c, static_cast<int>(ch.OuterLoopIndex), static_cast<int>(ch.LoopIndex),
+                       ch.AspectCode, ch.AspectSep, QStringLiteral("0.00"));
     AddDataLine(c);
 }
 

@@ -21,10 +21,14 @@ struct ButtonChoice {
 std::vector<ButtonChoice> ButtonsOf(int style) {
     switch (style & 7) {
     case 1: return {{QMessageBox::Ok, Prompt::Ok}, {QMessageBox::Cancel, Prompt::Cancel}};
-    case 2: return {{QMessageBox::Abort, kAbort}, {QMessageBox::Retry, kRetry},
-                    {QMessageBox::Ignore, kIgnore}};
-    case 3: return {{QMessageBox::Yes, Prompt::Yes}, {QMessageBox::No, Prompt::No},
-                    {QMessageBox::Cancel, Prompt::Cancel}};
+    case 2:
+        return {{QMessageBox::Abort, kAbort},
+                {QMessageBox::Retry, kRetry},
+                {QMessageBox::Ignore, kIgnore}};
+    case 3:
+        return {{QMessageBox::Yes, Prompt::Yes},
+                {QMessageBox::No, Prompt::No},
+                {QMessageBox::Cancel, Prompt::Cancel}};
     case 4: return {{QMessageBox::Yes, Prompt::Yes}, {QMessageBox::No, Prompt::No}};
     case 5: return {{QMessageBox::Retry, kRetry}, {QMessageBox::Cancel, Prompt::Cancel}};
     default: return {{QMessageBox::Ok, Prompt::Ok}};

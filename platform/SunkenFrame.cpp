@@ -9,9 +9,7 @@ namespace zen {
 
 namespace {
 
-QColor FromBgr(int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor FromBgr(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 void LineTwips(QPainter& p, int32_t color, int x1, int y1, int x2, int y2) {
     QPen pen = p.pen();

@@ -59,7 +59,9 @@ void Apply(QWidget* w, const QRect& frame, bool byInside = false, bool mayShrink
 }
 
 // The outer size of `w`, frame included, at (0, 0).
-QRect OuterFrame(const QWidget* w) { return QRect(QPoint(0, 0), w->size().grownBy(FrameMargins(w))); }
+QRect OuterFrame(const QWidget* w) {
+    return QRect(QPoint(0, 0), w->size().grownBy(FrameMargins(w)));
+}
 
 } // namespace
 

@@ -11,8 +11,14 @@ namespace zen {
 class Prompt {
 public:
     enum Style {
-        OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4,
-        Critical = 16, Question = 32, Exclamation = 48, Information = 64
+        OkOnly = 0,
+        OkCancel = 1,
+        YesNoCancel = 3,
+        YesNo = 4,
+        Critical = 16,
+        Question = 32,
+        Exclamation = 48,
+        Information = 64
     };
     enum Result { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
     virtual ~Prompt() = default;

@@ -7,9 +7,9 @@ namespace zen {
 
 namespace {
 
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",
-                                     "May",     "June",     "July",      "August",
-                                     "September", "October", "November", "December"};
+const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
+                                     "May",       "June",     "July",     "August",
+                                     "September", "October",  "November", "December"};
 
 // The format string without its quoted literals ('...', '' an apostrophe).
 QString Unquoted(const QString& format) {
@@ -63,8 +63,7 @@ bool AllDigits(const QString& s) {
 
 } // namespace
 
-RegionalSource RegionalFromFormats(const QString& shortDateFormat,
-                                   const QString& shortTimeFormat) {
+RegionalSource RegionalFromFormats(const QString& shortDateFormat, const QString& shortTimeFormat) {
     RegionalSource s;
     const QString date = Unquoted(shortDateFormat);
     const qsizetype d = date.indexOf(u'd'), m = date.indexOf(u'M'), y = date.indexOf(u'y');
@@ -93,8 +92,7 @@ QString ShortMonthName(int month) {
 }
 
 QString FormatDayMonthYear(int year, int month, int day) {
-    return ZeroPadded(day, 2) + u' ' + ShortMonthName(month) + u' ' +
-           ZeroPadded(year, 4);
+    return ZeroPadded(day, 2) + u' ' + ShortMonthName(month) + u' ' + ZeroPadded(year, 4);
 }
 
 bool ReadDateText(const QString& text, int dateOrder, DateParts& date) {

@@ -34,8 +34,7 @@ struct DateParts {
 
 // The settings of a locale's short date and time formats (Qt format strings;
 // quoted text is skipped). An order that cannot be told gives 0.
-RegionalSource RegionalFromFormats(const QString& shortDateFormat,
-                                   const QString& shortTimeFormat);
+RegionalSource RegionalFromFormats(const QString& shortDateFormat, const QString& shortTimeFormat);
 RegionalSource RegionalFromLocale(const QLocale& locale);
 // The settings of the user's locale (QLocale::system()).
 RegionalSource SystemRegionalSource();

@@ -25,8 +25,7 @@ QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, int
 
 } // namespace
 
-About::About(QWidget* owner)
-    : QWidget(owner, FixedWindowFlags(Qt::Dialog)) {
+About::About(QWidget* owner) : QWidget(owner, FixedWindowFlags(Qt::Dialog)) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose); // Form_Unload: released on closing
@@ -54,7 +53,7 @@ void About::Form_Load() {
     CentreWindowOn(this, parentWidget());
     show();
     CentreWindowOn(this, parentWidget()); // with the frame it was given
-    update(); // DrawAboutTitle, on the next paint
+    update();                             // DrawAboutTitle, on the next paint
 }
 
 void About::DrawAboutTitle(QPainter& p) {
@@ -90,8 +89,8 @@ void About::mouseReleaseEvent(QMouseEvent* event) {
 
 About* ShowAbout(QWidget* owner) {
     if (owner)
-        if (auto* open = owner->findChild<About*>(QStringLiteral("About"),
-                                                  Qt::FindDirectChildrenOnly)) {
+        if (auto* open =
+                owner->findChild<About*>(QStringLiteral("About"), Qt::FindDirectChildrenOnly)) {
             open->raise();
             open->activateWindow();
             return open;

@@ -26,8 +26,8 @@ const QString kWarningTitle = QStringLiteral("Warning!");
 
 DataFileEditor::DataFileEditor(Context& ctx, const QString& objectName, const QString& path,
                                const QString& caption, QWidget* owner)
-    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
-      c(ctx), path_(ResolvePath(path)), caption_(caption) {
+    : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx), path_(ResolvePath(path)),
+      caption_(caption) {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips(9480), Twips(6795));
@@ -59,8 +59,7 @@ QString DataFileEditor::PathCaption(const QString& path) {
 }
 
 void DataFileEditor::AddClipboardHint() {
-    auto* l = new QLabel(QStringLiteral("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste."),
-                         this);
+    auto* l = new QLabel(QStringLiteral("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste."), this);
     l->setObjectName(QStringLiteral("Label1"));
     l->setGeometry(TwipsRect(1575, 6360, 6330, 255));
     l->setAlignment(Qt::AlignCenter);

@@ -36,18 +36,15 @@ bool PassesFilter(const QKeyEvent* k) {
     case Qt::Key_Enter:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return true;
-    default:
-        return k->text().isEmpty();
+    case Qt::Key_Delete: return true;
+    default: return k->text().isEmpty();
     }
 }
 
 } // namespace
 
 EntryWindow::EntryWindow(Context& ctx, QWidget* parent)
-    : QWidget(parent, FixedWindowFlags(Qt::Tool)),
-      c(ctx) {
+    : QWidget(parent, FixedWindowFlags(Qt::Tool)), c(ctx) {
     setFont(DesignFont(true));
 }
 
@@ -108,8 +105,7 @@ void EntryWindow::SelectOption(QRadioButton* button) {
 // The check box's toggled signal runs its click handler when the state changes.
 void EntryWindow::SetCheck(QCheckBox* box, bool ticked) { box->setChecked(ticked); }
 
-void EntryWindow::PlaceWindow(int left, int top, int width, int height,
-                              const QString& caption) {
+void EntryWindow::PlaceWindow(int left, int top, int width, int height, const QString& caption) {
     setWindowTitle(caption);
     setFixedSize(Twips(width), Twips(height));
     PlaceWindowAt(this, TwipsRect(left, top, width, height));
@@ -133,8 +129,8 @@ QLabel* EntryWindow::AddLabel(const QString& name, const QString& caption, int l
     return label;
 }
 
-QLabel* EntryWindow::AddCommandLabel(const QString& name, const QString& caption, int left,
-                                     int top, int width, int height) {
+QLabel* EntryWindow::AddCommandLabel(const QString& name, const QString& caption, int left, int top,
+                                     int width, int height) {
     QLabel* label = AddLabel(name, caption, left, top, width, height);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(DesignFont(false));
@@ -146,16 +142,14 @@ QLabel* EntryWindow::AddCommandLabel(const QString& name, const QString& caption
     return label;
 }
 
-QGroupBox* EntryWindow::AddFrame(const QString& caption, int left, int top, int width,
-                                 int height) {
+QGroupBox* EntryWindow::AddFrame(const QString& caption, int left, int top, int width, int height) {
     auto* frame = new QGroupBox(caption, this);
     frame->setGeometry(TwipsRect(left, top, width, height));
     return frame;
 }
 
-QRadioButton* EntryWindow::AddOption(QGroupBox* frame, const QString& name,
-                                     const QString& caption, int left, int top, int width,
-                                     int height) {
+QRadioButton* EntryWindow::AddOption(QGroupBox* frame, const QString& name, const QString& caption,
+                                     int left, int top, int width, int height) {
     auto* b = new QRadioButton(caption, frame);
     b->setObjectName(name);
     b->setGeometry(TwipsRect(left, top, width, height));
@@ -171,8 +165,8 @@ QCheckBox* EntryWindow::AddCheck(const QString& name, const QString& caption, in
     return check;
 }
 
-QPushButton* EntryWindow::AddButton(const QString& name, const QString& caption, int left,
-                                    int top, int width, int height) {
+QPushButton* EntryWindow::AddButton(const QString& name, const QString& caption, int left, int top,
+                                    int width, int height) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setGeometry(TwipsRect(left, top, width, height));
@@ -242,8 +236,8 @@ void EntryWindow::FoldHourBox(QLineEdit* box, QRadioButton* pm, const QString& e
         c.MsgBox(emptyMessage, Prompt::Information, QStringLiteral("Warning!"));
         break;
     case HourFolding::NoNumber:
-        c.MsgBox(QStringLiteral("You are typing too fast. Please slow down."),
-                 Prompt::Information, QStringLiteral("Warning!"));
+        c.MsgBox(QStringLiteral("You are typing too fast. Please slow down."), Prompt::Information,
+                 QStringLiteral("Warning!"));
         box->selectAll();
         break;
     case HourFolding::Rewrite:
@@ -251,8 +245,7 @@ void EntryWindow::FoldHourBox(QLineEdit* box, QRadioButton* pm, const QString& e
             SelectOption(pm);
         SetText(box, f.text);
         break;
-    case HourFolding::Keep:
-        break;
+    case HourFolding::Keep: break;
     }
 }
 
@@ -261,8 +254,8 @@ void EntryWindow::ResignZoneBox(QLineEdit* zone, bool east) {
         SetText(zone, *text);
 }
 
-void EntryWindow::FillFromAtlas(const MomentControls& m, double zone,
-                                const QString& longitudeText, const QString& latitudeText) {
+void EntryWindow::FillFromAtlas(const MomentControls& m, double zone, const QString& longitudeText,
+                                const QString& latitudeText) {
     SetText(m.zone, CStr(zone));
     if (auto lon = SplitAtlasCoordinate(longitudeText, u'W', u'E')) {
         SetText(m.longDeg, lon->degrees);

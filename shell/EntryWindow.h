@@ -34,26 +34,40 @@ struct EntryNames {
     QLatin1String month, day, year, hour, minute, am, pm, zone;
     QLatin1String longDeg, longMin, east, west, latDeg, latMin, north, south, email;
 };
-inline constexpr EntryNames kNatalNames{
-    .month = QLatin1String("txtMonth"), .day = QLatin1String("txtDay"),
-    .year = QLatin1String("txtYear"), .hour = QLatin1String("txtBirthHour"),
-    .minute = QLatin1String("txtBirthMinute"), .am = QLatin1String("optAM"),
-    .pm = QLatin1String("optPM"), .zone = QLatin1String("txtTZ"),
-    .longDeg = QLatin1String("txtLongDeg"), .longMin = QLatin1String("txtLongMin"),
-    .east = QLatin1String("optEast"), .west = QLatin1String("optWest"),
-    .latDeg = QLatin1String("txtLatDeg"), .latMin = QLatin1String("txtLatMin"),
-    .north = QLatin1String("optNorth"), .south = QLatin1String("optSouth"),
-    .email = QLatin1String("txtEmail")};
-inline constexpr EntryNames kSecondPersonNames{
-    .month = QLatin1String("txtDiurnalMonth"), .day = QLatin1String("txtDiurnalDay"),
-    .year = QLatin1String("txtDiurnalYear"), .hour = QLatin1String("txtDiurnalHour"),
-    .minute = QLatin1String("txtDiurnalMinute"), .am = QLatin1String("optDiurnalAM"),
-    .pm = QLatin1String("optDiurnalPM"), .zone = QLatin1String("txtDiurnalTZ"),
-    .longDeg = QLatin1String("txtDiurnalLongDeg"), .longMin = QLatin1String("txtDiurnalLongMin"),
-    .east = QLatin1String("optDiurnalEast"), .west = QLatin1String("optDiurnalWest"),
-    .latDeg = QLatin1String("txtDiurnalLatDeg"), .latMin = QLatin1String("txtDiurnalLatMin"),
-    .north = QLatin1String("optDiurnalNorth"), .south = QLatin1String("optDiurnalSouth"),
-    .email = QLatin1String("txtDiurnalEmail")};
+inline constexpr EntryNames kNatalNames{.month = QLatin1String("txtMonth"),
+                                        .day = QLatin1String("txtDay"),
+                                        .year = QLatin1String("txtYear"),
+                                        .hour = QLatin1String("txtBirthHour"),
+                                        .minute = QLatin1String("txtBirthMinute"),
+                                        .am = QLatin1String("optAM"),
+                                        .pm = QLatin1String("optPM"),
+                                        .zone = QLatin1String("txtTZ"),
+                                        .longDeg = QLatin1String("txtLongDeg"),
+                                        .longMin = QLatin1String("txtLongMin"),
+                                        .east = QLatin1String("optEast"),
+                                        .west = QLatin1String("optWest"),
+                                        .latDeg = QLatin1String("txtLatDeg"),
+                                        .latMin = QLatin1String("txtLatMin"),
+                                        .north = QLatin1String("optNorth"),
+                                        .south = QLatin1String("optSouth"),
+                                        .email = QLatin1String("txtEmail")};
+inline constexpr EntryNames kSecondPersonNames{.month = QLatin1String("txtDiurnalMonth"),
+                                               .day = QLatin1String("txtDiurnalDay"),
+                                               .year = QLatin1String("txtDiurnalYear"),
+                                               .hour = QLatin1String("txtDiurnalHour"),
+                                               .minute = QLatin1String("txtDiurnalMinute"),
+                                               .am = QLatin1String("optDiurnalAM"),
+                                               .pm = QLatin1String("optDiurnalPM"),
+                                               .zone = QLatin1String("txtDiurnalTZ"),
+                                               .longDeg = QLatin1String("txtDiurnalLongDeg"),
+                                               .longMin = QLatin1String("txtDiurnalLongMin"),
+                                               .east = QLatin1String("optDiurnalEast"),
+                                               .west = QLatin1String("optDiurnalWest"),
+                                               .latDeg = QLatin1String("txtDiurnalLatDeg"),
+                                               .latMin = QLatin1String("txtDiurnalLatMin"),
+                                               .north = QLatin1String("optDiurnalNorth"),
+                                               .south = QLatin1String("optDiurnalSouth"),
+                                               .email = QLatin1String("txtDiurnalEmail")};
 
 class EntryWindow : public QWidget, public EntryPort {
     Q_OBJECT
@@ -97,16 +111,16 @@ protected:
     // Builders; geometry in twips, relative to the window (or the frame).
     void PlaceWindow(int left, int top, int width, int height, const QString& caption);
     QLineEdit* AddBox(const QString& name, int left, int top, int width, int height);
-    QLabel* AddLabel(const QString& name, const QString& caption, int left, int top,
-                     int width, int height);
+    QLabel* AddLabel(const QString& name, const QString& caption, int left, int top, int width,
+                     int height);
     // A label that acts as a button: light gray, red caption, centred, regular font.
     QLabel* AddCommandLabel(const QString& name, const QString& caption, int left, int top,
                             int width, int height);
     QGroupBox* AddFrame(const QString& caption, int left, int top, int width, int height);
-    QRadioButton* AddOption(QGroupBox* frame, const QString& name, const QString& caption,
-                            int left, int top, int width, int height);
-    QCheckBox* AddCheck(const QString& name, const QString& caption, int left, int top,
-                        int width, int height);
+    QRadioButton* AddOption(QGroupBox* frame, const QString& name, const QString& caption, int left,
+                            int top, int width, int height);
+    QCheckBox* AddCheck(const QString& name, const QString& caption, int left, int top, int width,
+                        int height);
     QPushButton* AddButton(const QString& name, const QString& caption, int left, int top,
                            int width, int height);
     // A white separator line from x = 0 to x2 at height y.
@@ -125,8 +139,7 @@ protected:
         int left, top, width, height, labelWidth, labelDrop;
     };
     // Each row's label, then its box; both appended in the rows' order.
-    void AddBoxRows(std::span<const BoxRow> rows, QList<QLineEdit*>& boxes,
-                    QList<QLabel*>& labels);
+    void AddBoxRows(std::span<const BoxRow> rows, QList<QLineEdit*>& boxes, QList<QLabel*>& labels);
 
     // The boxes and option buttons of one moment and place, as both windows
     // have them under their own names.

@@ -2,8 +2,8 @@
 
 #include "chart/databuffer.h"
 #include "chart/driver.h"
-#include "shell/SelectFIle.h"
 #include "platform/SunkenFrame.h"
+#include "shell/SelectFIle.h"
 #include "shell/recordsave.h"
 
 #include <QLabel>
@@ -44,29 +44,29 @@ InputD::InputD(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     optAM = AddOption(ampm, QStringLiteral("optAM"), QStringLiteral("AM"), 120, 240, 612, 192);
     optPM = AddOption(ampm, QStringLiteral("optPM"), QStringLiteral("PM"), 120, 480, 612, 192);
     QGroupBox* eastWest = AddFrame(QStringLiteral("Ea/We"), 2520, 3480, 852, 735);
-    optEast = AddOption(eastWest, QStringLiteral("optEast"), QStringLiteral("E"), 120, 240, 492,
-                        192);
-    optWest = AddOption(eastWest, QStringLiteral("optWest"), QStringLiteral("W"), 120, 480, 492,
-                        192);
+    optEast =
+        AddOption(eastWest, QStringLiteral("optEast"), QStringLiteral("E"), 120, 240, 492, 192);
+    optWest =
+        AddOption(eastWest, QStringLiteral("optWest"), QStringLiteral("W"), 120, 480, 492, 192);
     QGroupBox* northSouth = AddFrame(QStringLiteral("No/So"), 2520, 4440, 852, 735);
-    optNorth = AddOption(northSouth, QStringLiteral("optNorth"), QStringLiteral("N"), 120, 240,
-                         492, 192);
-    optSouth = AddOption(northSouth, QStringLiteral("optSouth"), QStringLiteral("S"), 120, 480,
-                         492, 192);
+    optNorth =
+        AddOption(northSouth, QStringLiteral("optNorth"), QStringLiteral("N"), 120, 240, 492, 192);
+    optSouth =
+        AddOption(northSouth, QStringLiteral("optSouth"), QStringLiteral("S"), 120, 480, 492, 192);
     optAM->setChecked(true);
     optWest->setChecked(true);
     optNorth->setChecked(true);
 
     cmdOK = AddButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), 1920, 5400, 1335, 855);
     cmdOK->setDefault(true);
-    cmdSave = AddButton(QStringLiteral("cmdSave"), QStringLiteral("Save to disk"), 240, 5400,
-                        1455, 375);
+    cmdSave =
+        AddButton(QStringLiteral("cmdSave"), QStringLiteral("Save to disk"), 240, 5400, 1455, 375);
     cmdNow = AddButton(QStringLiteral("cmdNow"), QStringLiteral("NOW"), 240, 5880, 1455, 375);
 
-    Label1 = AddCommandLabel(QStringLiteral("Label1"), QStringLiteral("TZ Help"), 2520, 3000,
-                             855, 255);
-    Label2 = AddCommandLabel(QStringLiteral("Label2"), QStringLiteral("ACS Atlas"), 2520, 1080,
-                             855, 255);
+    Label1 =
+        AddCommandLabel(QStringLiteral("Label1"), QStringLiteral("TZ Help"), 2520, 3000, 855, 255);
+    Label2 = AddCommandLabel(QStringLiteral("Label2"), QStringLiteral("ACS Atlas"), 2520, 1080, 855,
+                             255);
     AddLine(QStringLiteral("Line6"), 600, 3615);
     AddLine(QStringLiteral("Line2"), 2880, 3615);
     AddLine(QStringLiteral("Line3"), 3360, 3615);
@@ -76,10 +76,21 @@ InputD::InputD(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     framedLabels_ = labels.mid(0, 11);
     framedLabels_ << Label1 << Label2 << labels[11];
 
-    moment_ = {.month = txtMonth, .day = txtDay, .year = txtYear, .hour = txtBirthHour,
-               .minute = txtBirthMinute, .zone = txtTZ, .longDeg = txtLongDeg,
-               .longMin = txtLongMin, .latDeg = txtLatDeg, .latMin = txtLatMin, .am = optAM,
-               .pm = optPM, .east = optEast, .west = optWest, .north = optNorth,
+    moment_ = {.month = txtMonth,
+               .day = txtDay,
+               .year = txtYear,
+               .hour = txtBirthHour,
+               .minute = txtBirthMinute,
+               .zone = txtTZ,
+               .longDeg = txtLongDeg,
+               .longMin = txtLongMin,
+               .latDeg = txtLatDeg,
+               .latMin = txtLatMin,
+               .am = optAM,
+               .pm = optPM,
+               .east = optEast,
+               .west = optWest,
+               .north = optNorth,
                .south = optSouth};
     FilterMomentKeys(moment_);
 

@@ -1,7 +1,7 @@
 #include "shell/InputD1.h"
 
-#include "shell/InputD.h"
 #include "platform/SunkenFrame.h"
+#include "shell/InputD.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -28,10 +28,8 @@ InputD1::InputD1(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
         {"txtDiurnalHour", "lblDiurnalHour", "Diurnal Hour", 1560, 1320, 732, 360, 1335, 60},
         {"txtDiurnalMinute", "lblDiurnalMinute", "Diurnal Min.", 1560, 1680, 732, 360, 1335, 60},
         {"txtDiurnalTZ", "lblDiurnalTZ", "D. Time Zone", 1560, 2280, 735, 285, 1335, 30},
-        {"txtDiurnalLongDeg", "lblDiurnalLongDeg", "D. Long Deg.", 1560, 2760, 735, 360, 1335,
-         60},
-        {"txtDiurnalLongMin", "lblDiurnalLongMin", "D. Long Min.", 1560, 3120, 735, 360, 1335,
-         60},
+        {"txtDiurnalLongDeg", "lblDiurnalLongDeg", "D. Long Deg.", 1560, 2760, 735, 360, 1335, 60},
+        {"txtDiurnalLongMin", "lblDiurnalLongMin", "D. Long Min.", 1560, 3120, 735, 360, 1335, 60},
         {"txtDiurnalLatDeg", "lblDiurnalLatDeg", "D. Lat Deg.", 1560, 3720, 735, 360, 1335, 60},
         {"txtDiurnalLatMin", "lblDiurnalLatMin", "D. Lat Min.", 1560, 4080, 735, 360, 1335, 60},
         {"txtDiurnalEmail", "lblDiurnalEmail", "E-mail", 840, 6360, 2415, 360, 615, 60},
@@ -45,20 +43,20 @@ InputD1::InputD1(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     txtDiurnalLatMin = boxes[9], txtDiurnalEmail = boxes[10];
 
     QGroupBox* ampm = AddFrame(QStringLiteral("Am/Pm"), 2400, 1320, 855, 735);
-    optDiurnalAM = AddOption(ampm, QStringLiteral("optDiurnalAM"), QStringLiteral("AM"), 120,
-                             240, 612, 192);
-    optDiurnalPM = AddOption(ampm, QStringLiteral("optDiurnalPM"), QStringLiteral("PM"), 120,
-                             480, 612, 192);
+    optDiurnalAM =
+        AddOption(ampm, QStringLiteral("optDiurnalAM"), QStringLiteral("AM"), 120, 240, 612, 192);
+    optDiurnalPM =
+        AddOption(ampm, QStringLiteral("optDiurnalPM"), QStringLiteral("PM"), 120, 480, 612, 192);
     QGroupBox* eastWest = AddFrame(QStringLiteral("Ea/We"), 2400, 2760, 855, 735);
-    optDiurnalEast = AddOption(eastWest, QStringLiteral("optDiurnalEast"), QStringLiteral("E"),
-                               120, 240, 492, 192);
-    optDiurnalWest = AddOption(eastWest, QStringLiteral("optDiurnalWest"), QStringLiteral("W"),
-                               120, 480, 492, 192);
+    optDiurnalEast = AddOption(eastWest, QStringLiteral("optDiurnalEast"), QStringLiteral("E"), 120,
+                               240, 492, 192);
+    optDiurnalWest = AddOption(eastWest, QStringLiteral("optDiurnalWest"), QStringLiteral("W"), 120,
+                               480, 492, 192);
     QGroupBox* northSouth = AddFrame(QStringLiteral("No/So"), 2400, 3720, 855, 735);
-    optDiurnalNorth = AddOption(northSouth, QStringLiteral("optDiurnalNorth"),
-                                QStringLiteral("N"), 120, 240, 492, 192);
-    optDiurnalSouth = AddOption(northSouth, QStringLiteral("optDiurnalSouth"),
-                                QStringLiteral("S"), 120, 480, 492, 192);
+    optDiurnalNorth = AddOption(northSouth, QStringLiteral("optDiurnalNorth"), QStringLiteral("N"),
+                                120, 240, 492, 192);
+    optDiurnalSouth = AddOption(northSouth, QStringLiteral("optDiurnalSouth"), QStringLiteral("S"),
+                                120, 480, 492, 192);
     optDiurnalAM->setChecked(true);
     optDiurnalWest->setChecked(true);
     optDiurnalNorth->setChecked(true);
@@ -68,10 +66,10 @@ InputD1::InputD1(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     chkNatOrNow->setChecked(true);
     chk2ndPerson = AddCheck(QStringLiteral("chk2ndPerson"), kSecondPerson, 120, 5100, 1815, 380);
 
-    Label1 = AddCommandLabel(QStringLiteral("Label1"), QStringLiteral("TZ Help"), 2400, 2280,
-                             855, 255);
-    Label2 = AddCommandLabel(QStringLiteral("Label2"), QStringLiteral("ACS Atlas"), 2400, 480,
-                             855, 255);
+    Label1 =
+        AddCommandLabel(QStringLiteral("Label1"), QStringLiteral("TZ Help"), 2400, 2280, 855, 255);
+    Label2 =
+        AddCommandLabel(QStringLiteral("Label2"), QStringLiteral("ACS Atlas"), 2400, 480, 855, 255);
     AddLine(QStringLiteral("Line3"), 2160, 3510);
     AddLine(QStringLiteral("Line1"), 2640, 3510);
     AddLine(QStringLiteral("Line5"), 4560, 3510);
@@ -79,19 +77,29 @@ InputD1::InputD1(Context& ctx, QWidget* parent) : EntryWindow(ctx, parent) {
     framedLabels_ = labels.mid(0, 10);
     framedLabels_ << Label1 << Label2 << labels[10];
 
-    moment_ = {.month = txtDiurnalMonth, .day = txtDiurnalDay, .year = txtDiurnalYear,
-               .hour = txtDiurnalHour, .minute = txtDiurnalMinute, .zone = txtDiurnalTZ,
-               .longDeg = txtDiurnalLongDeg, .longMin = txtDiurnalLongMin,
-               .latDeg = txtDiurnalLatDeg, .latMin = txtDiurnalLatMin, .am = optDiurnalAM,
-               .pm = optDiurnalPM, .east = optDiurnalEast, .west = optDiurnalWest,
-               .north = optDiurnalNorth, .south = optDiurnalSouth};
+    moment_ = {.month = txtDiurnalMonth,
+               .day = txtDiurnalDay,
+               .year = txtDiurnalYear,
+               .hour = txtDiurnalHour,
+               .minute = txtDiurnalMinute,
+               .zone = txtDiurnalTZ,
+               .longDeg = txtDiurnalLongDeg,
+               .longMin = txtDiurnalLongMin,
+               .latDeg = txtDiurnalLatDeg,
+               .latMin = txtDiurnalLatMin,
+               .am = optDiurnalAM,
+               .pm = optDiurnalPM,
+               .east = optDiurnalEast,
+               .west = optDiurnalWest,
+               .north = optDiurnalNorth,
+               .south = optDiurnalSouth};
     FilterMomentKeys(moment_);
 
     QList<QWidget*> tabOrder;
     for (QLineEdit* box : boxes)
         tabOrder << box;
-    tabOrder << optDiurnalAM << optDiurnalPM << optDiurnalEast << optDiurnalWest
-             << optDiurnalNorth << optDiurnalSouth << chkNatOrNow << chk2ndPerson;
+    tabOrder << optDiurnalAM << optDiurnalPM << optDiurnalEast << optDiurnalWest << optDiurnalNorth
+             << optDiurnalSouth << chkNatOrNow << chk2ndPerson;
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -148,7 +156,7 @@ void InputD1::CopyNatalToDiurnal() {
     if (!natal)
         return;
     const std::pair<QLineEdit*, const char*> texts[] = {
-        {txtDiurnalHour, "txtBirthHour"}, {txtDiurnalMinute, "txtBirthMinute"},
+        {txtDiurnalHour, "txtBirthHour"},  {txtDiurnalMinute, "txtBirthMinute"},
         {txtDiurnalLongDeg, "txtLongDeg"}, {txtDiurnalLongMin, "txtLongMin"},
         {txtDiurnalLatDeg, "txtLatDeg"},   {txtDiurnalLatMin, "txtLatMin"},
     };
@@ -156,9 +164,8 @@ void InputD1::CopyNatalToDiurnal() {
         SetText(box, natal->Text(QString::fromLatin1(from)));
     // Each choice takes its natal counterpart's state.
     const std::pair<QRadioButton*, const char*> choices[] = {
-        {optDiurnalAM, "optAM"},       {optDiurnalPM, "optPM"},
-        {optDiurnalEast, "optEast"},   {optDiurnalWest, "optWest"},
-        {optDiurnalNorth, "optNorth"}, {optDiurnalSouth, "optSouth"},
+        {optDiurnalAM, "optAM"},     {optDiurnalPM, "optPM"},       {optDiurnalEast, "optEast"},
+        {optDiurnalWest, "optWest"}, {optDiurnalNorth, "optNorth"}, {optDiurnalSouth, "optSouth"},
     };
     for (const auto& [button, from] : choices)
         if (natal->Value(QString::fromLatin1(from)))
@@ -168,8 +175,7 @@ void InputD1::CopyNatalToDiurnal() {
     SetText(txtDiurnalTZ, natal->Text(QStringLiteral("txtTZ")));
 }
 
-void InputD1::AtlasFill(double zone, const QString& longitudeText,
-                        const QString& latitudeText) {
+void InputD1::AtlasFill(double zone, const QString& longitudeText, const QString& latitudeText) {
     FillFromAtlas(moment_, zone, longitudeText, latitudeText);
 }
 

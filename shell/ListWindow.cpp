@@ -14,11 +14,10 @@
 
 namespace zen {
 
-ListWindow::ListWindow(Context& ctx, QWidget* parent, const QString& name,
-                       const QString& caption, int left, const QString& switchCaption,
-                       const QString& labelName, const QString& listName)
-    : QWidget(parent, FixedWindowFlags(Qt::Tool)),
-      c(ctx) {
+ListWindow::ListWindow(Context& ctx, QWidget* parent, const QString& name, const QString& caption,
+                       int left, const QString& switchCaption, const QString& labelName,
+                       const QString& listName)
+    : QWidget(parent, FixedWindowFlags(Qt::Tool)), c(ctx) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);

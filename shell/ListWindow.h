@@ -30,9 +30,8 @@ protected:
     // name, caption: the window's objectName and title; left: its left edge
     // in twips; switchCaption: Command1's caption; labelName, listName: the
     // file label's and the list's objectNames.
-    ListWindow(Context& c, QWidget* parent, const QString& name, const QString& caption,
-               int left, const QString& switchCaption, const QString& labelName,
-               const QString& listName);
+    ListWindow(Context& c, QWidget* parent, const QString& name, const QString& caption, int left,
+               const QString& switchCaption, const QString& labelName, const QString& listName);
 
     virtual void Form_Load() = 0;
     // The list's click handler.

@@ -273,8 +273,8 @@ void MakeNewNamesFile(Context& c, QWidget* parent) {
     setup.filter = QStringLiteral("Data Files (*.FIL) | *.FIL");
     setup.filterIndex = 1;
     setup.flags = 2050; // ask before replacing; the folder must exist
-    const QString path = c.newNamesFileDialog ? c.newNamesFileDialog(setup)
-                                              : OutputD1::RunFileDialog(parent, setup);
+    const QString path =
+        c.newNamesFileDialog ? c.newNamesFileDialog(setup) : OutputD1::RunFileDialog(parent, setup);
     if (path.isEmpty())
         return;
     QString error;

@@ -30,8 +30,7 @@ bool IsWithin(const QString& folder, const QString& root) {
 }
 
 QStringList Subfolders(const QString& folder) {
-    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::IgnoreCase);
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
 } // namespace
@@ -86,9 +85,8 @@ SelectFIle::SelectFIle(Context& ctx, QWidget* parent)
     driveCurrent_ = driveRoots_;
 
     connect(drvList, &QComboBox::activated, this, [this](int index) { SetDrive(index); });
-    connect(dirList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        SetFolder(item->data(Qt::UserRole).toString());
-    });
+    connect(dirList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { SetFolder(item->data(Qt::UserRole).toString()); });
     connect(filList, &QListWidget::itemDoubleClicked, this, &SelectFIle::filList_DblClick);
     connect(cmdSelect, &QPushButton::clicked, this, &SelectFIle::cmdSelect_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &SelectFIle::cmdCancel_Click);
@@ -176,8 +174,8 @@ void SelectFIle::FillFileList() {
     filList->clear();
     const QStringList patterns = pattern_.split(u';', Qt::SkipEmptyParts);
     // Name filters of QDir do not regard letter case.
-    filList->addItems(QDir(folder_).entryList(patterns, QDir::Files,
-                                              QDir::Name | QDir::IgnoreCase));
+    filList->addItems(
+        QDir(folder_).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
     filList->setCurrentRow(-1);
     filList->clearSelection();
 }

@@ -15,9 +15,7 @@ const QColor kLightRed(255, 0, 0);
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void PictureBox::SetGeometryTwips(int left, int top, int width, int height) {
     setGeometry(TwipsRect(left, top, width, height));
@@ -105,8 +103,7 @@ void StatusDlg::DrawProgress(int done, int total) {
     float percent = static_cast<float>(static_cast<double>(done) / total * 100);
     if (percent > 100)
         percent = 100;
-    Picture2->FillBox(Picture2->ScaleWidth() / 100 * percent, Picture2->ScaleHeight(),
-                      kLightRed);
+    Picture2->FillBox(Picture2->ScaleWidth() / 100 * percent, Picture2->ScaleHeight(), kLightRed);
 }
 
 void StatusDlg::closeEvent(QCloseEvent* event) {

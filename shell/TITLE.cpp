@@ -47,9 +47,7 @@ QPixmap WheelPicture(int size) {
 
 } // namespace
 
-TITLE::TITLE(Context& ctx, QWidget* owner)
-    : QWidget(owner, FixedWindowFlags(Qt::Dialog)),
-      c(ctx) {
+TITLE::TITLE(Context& ctx, QWidget* owner) : QWidget(owner, FixedWindowFlags(Qt::Dialog)), c(ctx) {
     setObjectName(QStringLiteral("TITLE"));
     setWindowTitle(QStringLiteral("Zenolith"));
     setFixedSize(Twips(7215), Twips(6795));
@@ -67,8 +65,8 @@ TITLE::TITLE(Context& ctx, QWidget* owner)
     picture->setGeometry(TwipsRect(360, 300, 720, 720));
     picture->setPixmap(WheelPicture(Twips(720)));
 
-    QLabel* name = AddText(this, "lblProgramName", QStringLiteral("Zenolith"), 1200, 240, 4815,
-                           855, Qt::AlignCenter);
+    QLabel* name = AddText(this, "lblProgramName", QStringLiteral("Zenolith"), 1200, 240, 4815, 855,
+                           Qt::AlignCenter);
     QFont big(QStringLiteral("MS Sans Serif"));
     big.setPointSize(36);
     big.setBold(true);
@@ -88,8 +86,8 @@ TITLE::TITLE(Context& ctx, QWidget* owner)
                            "interpretation reports."),
             480, 1680, 6255, 735);
     AddText(this, "lblNotice2",
-            QStringLiteral("Planetary positions are computed with the Swiss Ephemeris."), 480,
-            2520, 6255, 495);
+            QStringLiteral("Planetary positions are computed with the Swiss Ephemeris."), 480, 2520,
+            6255, 495);
     lblNotice3 = AddText(this, "lblNotice3", QString(), 480, 3120, 6255, 735);
     lblNotice4 = AddText(this, "lblNotice4", QString(), 480, 3960, 6255, 495);
     AddText(this, "lblHint",
@@ -111,9 +109,9 @@ void TITLE::Form_Load() {
     show();
     repaint();
     lblVersion->setText(QStringLiteral("Version 1.34"));
-    lblNotice3->setText(QStringLiteral(
-        "The interpretations are offered for study and reflection; they are not a "
-        "substitute for professional advice."));
+    lblNotice3->setText(
+        QStringLiteral("The interpretations are offered for study and reflection; they are not a "
+                       "substitute for professional advice."));
     lblNotice4->setText(
         QStringLiteral("Your names files, options and settings are kept in the program folder."));
 }

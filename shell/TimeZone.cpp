@@ -18,8 +18,7 @@
 namespace zen {
 
 TimeZone::TimeZone(Context& ctx, QWidget* parent)
-    : QWidget(parent, FixedWindowFlags(Qt::Tool)),
-      c(ctx) {
+    : QWidget(parent, FixedWindowFlags(Qt::Tool)), c(ctx) {
     setObjectName(QStringLiteral("TimeZone"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Time Zones"));

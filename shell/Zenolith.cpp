@@ -100,14 +100,14 @@ void Zenolith::BuildMenuBar() {
     mnuHouseSystem = AddMenu("mnuHouseSystem", QStringLiteral("Hou&ses"));
     // The handlers in the order of the house-system table.
     const Handler houseHandlers[kHouseSystems.size()] = {
-        &Z::mnuHousePlacidus_Click,  &Z::mnuHouseRegiomontanus_Click, &Z::mnuHouseKoch_Click,
-        &Z::mnuHouseCampanus_Click,  &Z::mnuHousePorphyry_Click,      &Z::mnuHouseAlcabitus_Click,
+        &Z::mnuHousePlacidus_Click,   &Z::mnuHouseRegiomontanus_Click, &Z::mnuHouseKoch_Click,
+        &Z::mnuHouseCampanus_Click,   &Z::mnuHousePorphyry_Click,      &Z::mnuHouseAlcabitus_Click,
         &Z::mnuHouseTopocentric_Click};
     for (int k = 0; k < int(kHouseSystems.size()); ++k) {
         const HouseSystem& h = kHouseSystems[k];
-        QAction* item = AddCommand(mnuHouseSystem, h.menuItem, QString::fromLatin1(h.caption),
-                                   QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_F1 + k)),
-                                   houseHandlers[k]);
+        QAction* item =
+            AddCommand(mnuHouseSystem, h.menuItem, QString::fromLatin1(h.caption),
+                       QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_F1 + k)), houseHandlers[k]);
         item->setCheckable(true);
         houseItems_ << item;
     }
@@ -124,8 +124,9 @@ void Zenolith::BuildMenuBar() {
     AddSeparator(mnuData, "mnuSplit62");
     AddCommand(mnuData, "mnuDataTransitData", QStringLiteral("T&ransit Data"), Qt::Key_F5,
                &Z::mnuDataTransitData_Click);
-    AddCommand(mnuData, "mnuDataTransitsAspectstoNatal", QStringLiteral("Transit A&spects to Natal"),
-               Qt::Key_F6, &Z::mnuDataTransitsAspectstoNatal_Click);
+    AddCommand(mnuData, "mnuDataTransitsAspectstoNatal",
+               QStringLiteral("Transit A&spects to Natal"), Qt::Key_F6,
+               &Z::mnuDataTransitsAspectstoNatal_Click);
     AddCommand(mnuData, "mnuDataTransitAspectsToTransits",
                QStringLiteral("Transit Aspects to &Transits"), Qt::Key_F7,
                &Z::mnuDataTransitAspectsToTransits_Click);
@@ -138,15 +139,16 @@ void Zenolith::BuildMenuBar() {
                &Z::mnuWheelsSingleNatal_Click);
     AddCommand(mnuWheels, "mnuWheelsSingleTransits", QStringLiteral("&Transits"), Qt::Key_F8,
                &Z::mnuWheelsSingleTransits_Click);
-    AddCommand(mnuWheels, "mnuWheelsDualNatTran", QStringLiteral("Transits &vs Natal"),
-               Qt::Key_F11, &Z::mnuWheelsDualNatTran_Click);
+    AddCommand(mnuWheels, "mnuWheelsDualNatTran", QStringLiteral("Transits &vs Natal"), Qt::Key_F11,
+               &Z::mnuWheelsDualNatTran_Click);
     AddCommand(mnuWheels, "mnuWheelsKirrovan", QStringLiteral("Kirrovan"),
                QKeySequence(Qt::CTRL | Qt::Key_A), &Z::mnuWheelsKirrovan_Click);
     AddSeparator(mnuWheels, "mnuSplit714");
     AddCommand(mnuWheels, "mnuWheels_90_natal", QStringLiteral("90d wheel - natal"),
                QKeySequence(Qt::CTRL | Qt::Key_F7), &Z::mnuWheels_90_natal_Click);
-    AddCommand(mnuWheels, "mnuWheels_90_natal_transit", QStringLiteral("90d wheel - natal vs transit"),
-               QKeySequence(Qt::CTRL | Qt::Key_F8), &Z::mnuWheels_90_natal_transit_Click);
+    AddCommand(mnuWheels, "mnuWheels_90_natal_transit",
+               QStringLiteral("90d wheel - natal vs transit"), QKeySequence(Qt::CTRL | Qt::Key_F8),
+               &Z::mnuWheels_90_natal_transit_Click);
     connect(mnuWheels, &QMenu::aboutToShow, this, &Z::RefreshMenuCaptions);
 
     QMenu* meanings = AddMenu("mnuDataMeanings", QStringLiteral("&Meanings"));
@@ -213,16 +215,16 @@ void Zenolith::BuildMenuBar() {
     AddCommand(help, "mnuHelpLicense", QStringLiteral("&License Agreement"), {},
                &Z::mnuHelpLicense_Click);
     AddSeparator(help, "mnuSplit2");
-    AddCommand(help, "mnuHelpTransitInterpretations", QStringLiteral("Transit Interpretations"),
-               {}, &Z::mnuHelpTransitInterpretations_Click);
+    AddCommand(help, "mnuHelpTransitInterpretations", QStringLiteral("Transit Interpretations"), {},
+               &Z::mnuHelpTransitInterpretations_Click);
     AddCommand(help, "mnuHelpRevisions", QStringLiteral("Re&vision History"), {},
                &Z::mnuHelpRevisions_Click);
     AddCommand(help, "mnuHelpAbout", QStringLiteral("Abo&ut"), {}, &Z::mnuHelpAbout_Click);
 
     // Hidden until the first successful computation; Qt matches no shortcut
     // of an item in a hidden menu.
-    for (QAction* entry : {mnuInputData, mnuData->menuAction(), mnuWheels->menuAction(),
-                           mnuReport->menuAction()})
+    for (QAction* entry :
+         {mnuInputData, mnuData->menuAction(), mnuWheels->menuAction(), mnuReport->menuAction()})
         entry->setVisible(false);
     // A title shown, hidden or renamed later fits the window again.
     bar->installEventFilter(this);
@@ -565,7 +567,9 @@ void Zenolith::mnuWheelsSingleTransits_Click() {
     SetUpTransitWheel(c);
     OpenWheels(c, this);
 }
-void Zenolith::mnuWheelsDualNatTran_Click() { ShowDualWheel(c, [this] { OpenWheels(c, this); }); }
+void Zenolith::mnuWheelsDualNatTran_Click() {
+    ShowDualWheel(c, [this] { OpenWheels(c, this); });
+}
 
 // A fresh two-person diagram each time: an open one is closed first.
 void Zenolith::mnuWheelsKirrovan_Click() { ShowKirrovan(c, this); }

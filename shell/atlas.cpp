@@ -96,7 +96,8 @@ namespace {
 // The answer file the atlas would write, as far as its folder is known now.
 QString AnswerFile(const ShellState& sh) {
     QStringList lines;
-    if (!ReadTextLines(ResolvePath(FileInFolder(sh.AtlasDir, QStringLiteral("PCATPATH.TXT"))), lines) ||
+    if (!ReadTextLines(ResolvePath(FileInFolder(sh.AtlasDir, QStringLiteral("PCATPATH.TXT"))),
+                       lines) ||
         lines.isEmpty())
         return QString();
     return ResolvePath(FileInFolder(lines[0], QStringLiteral("TSRTEMP.TXT")));
@@ -125,8 +126,8 @@ void LookUpPlaceInAtlas(Context& c) {
         QString answer;
         if (c.prompt)
             answer = c.prompt->InputBox(
-                QStringLiteral("Enter the complete path for where ATLAS.EXE resides: ") +
-                    sh.Crlf + sh.Crlf +
+                QStringLiteral("Enter the complete path for where ATLAS.EXE resides: ") + sh.Crlf +
+                    sh.Crlf +
                     QStringLiteral(
                         "(Example: c:\\atlas OR c:\\charts\\atlas OR d:\\windows\\atlas\\)"),
                 QStringLiteral("Where do I find ATLAS.EXE?"), QString());
@@ -140,7 +141,8 @@ void LookUpPlaceInAtlas(Context& c) {
     }
 
     QStringList lines;
-    if (!ReadTextLines(ResolvePath(FileInFolder(sh.AtlasDir, QStringLiteral("PCATPATH.TXT"))), lines) ||
+    if (!ReadTextLines(ResolvePath(FileInFolder(sh.AtlasDir, QStringLiteral("PCATPATH.TXT"))),
+                       lines) ||
         lines.isEmpty()) {
         c.MsgBox(QStringLiteral("Cannot find the file called PCATPATH in the ") + sh.AtlasDir +
                      QStringLiteral(" directory."),
@@ -150,9 +152,10 @@ void LookUpPlaceInAtlas(Context& c) {
     }
     sh.AtlasDataDir = lines[0];
 
-    const QString answerFile = ResolvePath(FileInFolder(sh.AtlasDataDir, QStringLiteral("TSRTEMP.TXT")));
-    const bool unchanged = answerFile == oldAnswer && oldStamp.isValid() &&
-                           Stamp(answerFile) == oldStamp;
+    const QString answerFile =
+        ResolvePath(FileInFolder(sh.AtlasDataDir, QStringLiteral("TSRTEMP.TXT")));
+    const bool unchanged =
+        answerFile == oldAnswer && oldStamp.isValid() && Stamp(answerFile) == oldStamp;
     if (unchanged || !ReadTextLines(answerFile, lines) || lines.size() < 5) {
         c.MsgBox(QStringLiteral("Cannot find the file called TSRTEMP.TXT in the ") +
                      sh.AtlasDataDir + QStringLiteral(" directory."),
@@ -164,13 +167,12 @@ void LookUpPlaceInAtlas(Context& c) {
     sh.AtlasLongitudeText = lines[2];
     sh.AtlasTimeZone = static_cast<float>(Val(lines[4]));
 
-    sh.AtlasAnswer = c.MsgBox(QStringLiteral("Accept following data? ") + sh.Crlf + sh.Crlf +
-                                  QStringLiteral("Longitude = ") + sh.AtlasLongitudeText +
-                                  sh.Crlf + QStringLiteral("Latitude  = ") +
-                                  sh.AtlasLatitudeText + sh.Crlf +
-                                  QStringLiteral("Time zone = ") + StrSingle(sh.AtlasTimeZone),
-                              Prompt::YesNo + Prompt::Question,
-                              QStringLiteral("Accept or Reject data"));
+    sh.AtlasAnswer =
+        c.MsgBox(QStringLiteral("Accept following data? ") + sh.Crlf + sh.Crlf +
+                     QStringLiteral("Longitude = ") + sh.AtlasLongitudeText + sh.Crlf +
+                     QStringLiteral("Latitude  = ") + sh.AtlasLatitudeText + sh.Crlf +
+                     QStringLiteral("Time zone = ") + StrSingle(sh.AtlasTimeZone),
+                 Prompt::YesNo + Prompt::Question, QStringLiteral("Accept or Reject data"));
 }
 
 } // namespace zen

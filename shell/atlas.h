@@ -29,8 +29,8 @@ QString FindAtlasProgram(const QString& atlasDir);
 
 // Starts `program` (a path, no arguments, no shell) in the caller's current
 // folder and environment with the inherited standard channels and waits
-// without a time limit until it ends. ChildStarted becomes 1 when it started, else 0 with the reason in
-// `error`.
+// without a time limit until it ends. ChildStarted becomes 1 when it started, else 0 with the
+// reason in `error`.
 void RunAndWait(Context& c, const QString& program, QString* error = nullptr);
 
 // Runs the atlas and reads its answer into AtlasLatitudeText,

@@ -35,13 +35,13 @@ int FindCity(const QStringList& keys, const QString& line);
 
 // The entry boxes a place gives, as plain decimal texts ("75", "23", "-5.5").
 struct CityFill {
-    QString longDeg;  // first 2 characters of a 5-character longitude, else first 3
+    QString longDeg;   // first 2 characters of a 5-character longitude, else first 3
     bool east = false; // the letter after the degrees is a capital "E"
-    QString longMin;  // last 2 characters
+    QString longMin;   // last 2 characters
     QString zone;
-    QString latDeg;   // first 2 characters
+    QString latDeg;     // first 2 characters
     bool south = false; // character 3 is a capital "S"
-    QString latMin;   // last 2 characters
+    QString latMin;     // last 2 characters
 };
 CityFill CityFillOf(const QString& longitude, const QString& latitude, const QString& zone);
 

@@ -16,8 +16,7 @@ bool KeyAdmitted(const QString& extra, QChar ch) {
 }
 
 bool HoldsNumber(const QString& text, double* value) {
-    static const QRegularExpression whole(
-        QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    static const QRegularExpression whole(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
     if (!whole.match(text).hasMatch())
         return false;
     if (value)

@@ -56,8 +56,7 @@ struct AtlasCoordinate {
 };
 // Nothing when the text holds neither letter; when it holds both, the first
 // one found decides.
-std::optional<AtlasCoordinate> SplitAtlasCoordinate(const QString& text, QChar first,
-                                                    QChar second);
+std::optional<AtlasCoordinate> SplitAtlasCoordinate(const QString& text, QChar first, QChar second);
 
 // Whether the present moment counts as afternoon for the AM/PM choice: its
 // clock hour is 12 or more.

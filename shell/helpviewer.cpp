@@ -16,10 +16,9 @@ void ShowHelpFile(Context& c) {
     QStringList lines;
     if (!QFileInfo(path).isFile() || !ReadTextLines(path, lines)) {
         const QString shown = QDir::toNativeSeparators(path);
-        const QString text = QFileInfo::exists(path)
-                                 ? QStringLiteral("The help file ") + shown +
-                                       QStringLiteral(" cannot be read.")
-                                 : QStringLiteral("File Not Found: ") + shown;
+        const QString text = QFileInfo::exists(path) ? QStringLiteral("The help file ") + shown +
+                                                           QStringLiteral(" cannot be read.")
+                                                     : QStringLiteral("File Not Found: ") + shown;
         c.MsgBox(text, Prompt::Information, QStringLiteral("Warning!"));
         return;
     }

@@ -44,9 +44,11 @@ void ListTransitAspectsToNatalPage(Context& c) {
     if (SecondPersonTicked(c)) {
         BeginSynastryPage(c);
         AddBlankDataLine(c);
-        s.OutLine = QStringLiteral("  ") + s.ChartName + QStringLiteral("'s NATAL PLANET ASPECTS TO");
+        s.OutLine =
+            QStringLiteral("  ") + s.ChartName + QStringLiteral("'s NATAL PLANET ASPECTS TO");
         AddDataLine(c);
-        s.OutLine = QStringLiteral("  ") + SecondPersonCaption(c) + QStringLiteral("'s NATAL PLANETS");
+        s.OutLine =
+            QStringLiteral("  ") + SecondPersonCaption(c) + QStringLiteral("'s NATAL PLANETS");
         AddDataLine(c);
         ListSynastryAspects(c);
         AddBlankDataLine(c);

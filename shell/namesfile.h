@@ -76,13 +76,13 @@ QString YearFirstDate(const QString& date);
 
 // The box contents a record gives, as plain decimal texts ("10", "43", "-5").
 struct RecordFill {
-    QString hour, minute;   // whole part of the time value; its fraction x 100, rounded
-    bool am = false;        // field 4 is "A" in either letter case
+    QString hour, minute; // whole part of the time value; its fraction x 100, rounded
+    bool am = false;      // field 4 is "A" in either letter case
     QString longDeg, longMin;
-    bool west = false;      // longitude value >= 0
+    bool west = false; // longitude value >= 0
     QString zone;
     QString latDeg, latMin;
-    bool north = false;     // latitude value >= 0
+    bool north = false; // latitude value >= 0
 };
 RecordFill RecordFillOf(const ChartRecord& record);
 

@@ -118,8 +118,8 @@ bool ReadsBackWhole(const ChartRecord& record, int* badField) {
 }
 
 const char* const kFieldNames[ChartRecord::kFieldCount] = {
-    "name", "date", "birth time", "A.M./P.M. choice", "time zone", "longitude", "latitude",
-    "e-mail address"};
+    "name",      "date",      "birth time", "A.M./P.M. choice",
+    "time zone", "longitude", "latitude",   "e-mail address"};
 
 } // namespace
 
@@ -157,7 +157,8 @@ bool BuildNewRecord(EntryPort& natal, int dateOrder, ChartRecord& record, QStrin
                           QStringLiteral(" cannot begin with a double quote (\"). Please "
                                          "remove it and try again."));
     double hour = 0, minute = 0, longDeg = 0, longMin = 0, latDeg = 0, latMin = 0;
-    if (!HoldsNumber(text("txtBirthHour"), &hour) || !HoldsNumber(text("txtBirthMinute"), &minute) ||
+    if (!HoldsNumber(text("txtBirthHour"), &hour) ||
+        !HoldsNumber(text("txtBirthMinute"), &minute) ||
         !HoldsNumber(text("txtLongDeg"), &longDeg) || !HoldsNumber(text("txtLongMin"), &longMin) ||
         !HoldsNumber(text("txtLatDeg"), &latDeg) || !HoldsNumber(text("txtLatMin"), &latMin))
         return refuse(QStringLiteral("The birth hour, birth minute, longitude and latitude "
@@ -196,26 +197,22 @@ bool BuildNewRecord(EntryPort& natal, int dateOrder, ChartRecord& record, QStrin
                                  QStringLiteral("day, month or year")));
     const RecordFill f = RecordFillOf(record);
     if (Val(f.hour) != hour || Val(f.minute) != minute)
-        return refuse(NotAsTyped(QStringLiteral("birth time"),
-                                 QStringLiteral("hour ") + CStr(hour) + QStringLiteral(", minute ") +
-                                     CStr(minute),
-                                 QStringLiteral("hour ") + f.hour + QStringLiteral(", minute ") +
-                                     f.minute,
-                                 QStringLiteral("birth hour or minute")));
+        return refuse(NotAsTyped(
+            QStringLiteral("birth time"),
+            QStringLiteral("hour ") + CStr(hour) + QStringLiteral(", minute ") + CStr(minute),
+            QStringLiteral("hour ") + f.hour + QStringLiteral(", minute ") + f.minute,
+            QStringLiteral("birth hour or minute")));
     // At 0 degrees 0 minutes the side is not kept, and need not be.
-    if (Val(f.longDeg) != longDeg || Val(f.longMin) != longMin ||
-        (f.west != west && lon != 0))
-        return refuse(NotAsTyped(QStringLiteral("longitude"),
-                                 DegreesText(longDeg, longMin, west ? "West" : "East"),
-                                 DegreesText(Val(f.longDeg), Val(f.longMin),
-                                             f.west ? "West" : "East"),
-                                 QStringLiteral("longitude degrees or minutes")));
+    if (Val(f.longDeg) != longDeg || Val(f.longMin) != longMin || (f.west != west && lon != 0))
+        return refuse(NotAsTyped(
+            QStringLiteral("longitude"), DegreesText(longDeg, longMin, west ? "West" : "East"),
+            DegreesText(Val(f.longDeg), Val(f.longMin), f.west ? "West" : "East"),
+            QStringLiteral("longitude degrees or minutes")));
     if (Val(f.latDeg) != latDeg || Val(f.latMin) != latMin || (f.north != north && lat != 0))
-        return refuse(NotAsTyped(QStringLiteral("latitude"),
-                                 DegreesText(latDeg, latMin, north ? "North" : "South"),
-                                 DegreesText(Val(f.latDeg), Val(f.latMin),
-                                             f.north ? "North" : "South"),
-                                 QStringLiteral("latitude degrees or minutes")));
+        return refuse(NotAsTyped(
+            QStringLiteral("latitude"), DegreesText(latDeg, latMin, north ? "North" : "South"),
+            DegreesText(Val(f.latDeg), Val(f.latMin), f.north ? "North" : "South"),
+            QStringLiteral("latitude degrees or minutes")));
     int bad = 0;
     if (!ReadsBackWhole(record, &bad))
         return refuse(QStringLiteral("The ") + QString::fromLatin1(kFieldNames[bad]) +
@@ -242,8 +239,8 @@ QString ReplaceQuestionTitle(const ChartRecord& e) {
 }
 
 bool RewrittenNamesLines(const QStringList& oldLines, const ChartRecord& newRecord,
-                         const std::function<bool(const ChartRecord&)>& replace,
-                         QStringList& out, int* damagedLine) {
+                         const std::function<bool(const ChartRecord&)>& replace, QStringList& out,
+                         int* damagedLine) {
     // The name as the new record's line reads back (the reader drops the
     // blanks around a field).
     const QString key = TrimBlanks(newRecord.name).toUpper();
@@ -394,8 +391,7 @@ void SaveChartRecord(Context& c, const std::function<QString(const QString&)>& p
     int damaged = 0;
     if (!RewrittenNamesLines(lines, record, askReplace, rewritten, &damaged)) {
         c.MsgBox(QStringLiteral("The names file ") + Native(target) +
-                     QStringLiteral(" has a damaged record that ends on line ") +
-                     CStr(damaged) +
+                     QStringLiteral(" has a damaged record that ends on line ") + CStr(damaged) +
                      QStringLiteral(", which would take in the new record. Please correct the "
                                     "file and try again. Nothing was saved."),
                  Prompt::Critical, kWarning);

@@ -65,8 +65,8 @@ QString ReplaceQuestionTitle(const ChartRecord& existing);
 // (a record that ends inside a line); `damagedLine` is then the line (from
 // 1) where that record ends.
 bool RewrittenNamesLines(const QStringList& oldLines, const ChartRecord& newRecord,
-                         const std::function<bool(const ChartRecord&)>& replace,
-                         QStringList& out, int* damagedLine = nullptr);
+                         const std::function<bool(const ChartRecord&)>& replace, QStringList& out,
+                         int* damagedLine = nullptr);
 
 // Copies `target` to `oldPath` (replacing an earlier copy atomically), then
 // replaces `target` with `lines`: written to a temporary file beside it and

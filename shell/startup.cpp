@@ -52,8 +52,8 @@ void SizePointArrays(Context& c) {
     for (PointArray* a : {&ch.WorkLon, &ch.WorkDecl, &ch.WorkSpeed, &ch.NatalSpeed, &ch.NatalLon,
                           &ch.NatalDecl, &ch.TransitLon, &ch.TransitDecl, &ch.InnerRingLon})
         a->fill(0);
-    for (auto* names : {&c.shell.PointNames, &c.shell.TraditionalPointNames,
-                        &c.shell.PointNamesPadded})
+    for (auto* names :
+         {&c.shell.PointNames, &c.shell.TraditionalPointNames, &c.shell.PointNamesPadded})
         names->fill(QString());
     c.dial.DialOuterPos.assign(2 * kPointCount + 1, 0.0);
 }
@@ -67,9 +67,9 @@ QString StartupHouseItem(float option27) {
 
 QString CaptionClockText(const QString& prefix, const QDateTime& now, int regionalTimeFormat) {
     const QDate d = now.date();
-    const QString time = QLocale::c().toString(
-        now.time(), regionalTimeFormat == 1 ? QStringLiteral("HH:mm:ss")
-                                            : QStringLiteral("h:mm:ss AP"));
+    const QString time =
+        QLocale::c().toString(now.time(), regionalTimeFormat == 1 ? QStringLiteral("HH:mm:ss")
+                                                                  : QStringLiteral("h:mm:ss AP"));
     return prefix + FormatDayMonthYear(d.year(), d.month(), d.day()) + QString(5, u' ') + time;
 }
 

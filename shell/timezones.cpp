@@ -20,8 +20,8 @@ std::optional<QString> TimeZoneListLine(const QString& name, const QString& abbr
     if (name.size() > kNameColumns || abbreviation.size() > kAbbreviationColumns)
         return std::nullopt;
     return name + Space(kNameColumns - name.size()) + QStringLiteral(" - ") +
-           Space(kAbbreviationColumns - abbreviation.size()) + abbreviation +
-           QStringLiteral(" =") + PadSigned4(offset);
+           Space(kAbbreviationColumns - abbreviation.size()) + abbreviation + QStringLiteral(" =") +
+           PadSigned4(offset);
 }
 
 TimeZoneList ReadTimeZones(const QStringList& fileLines) {

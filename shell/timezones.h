@@ -14,7 +14,7 @@ namespace zen {
 // What the time-zone list holds of TZ.DAT, in file order.
 struct TimeZoneList {
     QStringList ZoneNames, ZoneAbbreviations, ZoneOffsets; // the fields as read
-    QStringList lines;    // the list line of each record
+    QStringList lines;                                     // the list line of each record
     bool corrupt = false; // reading stopped at a fault; the records before it are kept
 };
 
@@ -43,7 +43,7 @@ std::optional<QString> ZoneNameOfLine(const QString& line);
 // button to select first (West for an offset of 0 or more, else East), then
 // the zone box and its text (the offset's value as plain decimal text).
 struct ZoneChoice {
-    QString option; // optWest / optEast, or optDiurnalWest / optDiurnalEast
+    QString option;  // optWest / optEast, or optDiurnalWest / optDiurnalEast
     QString zoneBox; // txtTZ or txtDiurnalTZ
     QString zoneText;
 };
@@ -52,7 +52,6 @@ struct ZoneChoice {
 // equals the line's name exactly; target 0 writes into the natal window's
 // controls, any other value into the transit window's. Nothing when no
 // record matches.
-std::optional<ZoneChoice> ChooseTimeZone(const TimeZoneList& list, const QString& line,
-                                         int target);
+std::optional<ZoneChoice> ChooseTimeZone(const TimeZoneList& list, const QString& line, int target);
 
 } // namespace zen

@@ -20,11 +20,21 @@ Context TablesContext() {
 } // namespace
 
 TEST(Angles, SplitLongitudeRoundsAndCapsMinutes) {
-    struct Case { double lon; int sign, degree, minute; } cases[] = {
-        {0, 1, 0, 0},          {30, 2, 0, 0},        {59, 2, 29, 0},
-        {29.9999, 1, 29, 59},  {359.9999, 12, 29, 59}, {0.5, 1, 0, 30},
-        {10.9916667, 1, 10, 59}, {45.5, 2, 15, 30},  {200.25, 7, 20, 15},
-        {10.0083333, 1, 10, 0}, {10.0084, 1, 10, 1}, // 0.49998 and 0.504 minutes
+    struct Case {
+        double lon;
+        int sign, degree, minute;
+    } cases[] = {
+        {0, 1, 0, 0},
+        {30, 2, 0, 0},
+        {59, 2, 29, 0},
+        {29.9999, 1, 29, 59},
+        {359.9999, 12, 29, 59},
+        {0.5, 1, 0, 30},
+        {10.9916667, 1, 10, 59},
+        {45.5, 2, 15, 30},
+        {200.25, 7, 20, 15},
+        {10.0083333, 1, 10, 0},
+        {10.0084, 1, 10, 1}, // 0.49998 and 0.504 minutes
     };
     Context c;
     for (const auto& k : cases) {
@@ -37,7 +47,10 @@ TEST(Angles, SplitLongitudeRoundsAndCapsMinutes) {
 }
 
 TEST(Angles, SplitLongitudeSecondsTruncates) {
-    struct Case { double lon; int sign, degree, minute, second; } cases[] = {
+    struct Case {
+        double lon;
+        int sign, degree, minute, second;
+    } cases[] = {
         {29.9999, 1, 29, 59, 59}, {45.5, 2, 15, 30, 0}, {123.456, 5, 3, 27, 21},
         {0, 1, 0, 0, 0},          {59, 2, 29, 0, 0},    {359.9999, 12, 29, 59, 59},
     };
@@ -53,9 +66,13 @@ TEST(Angles, SplitLongitudeSecondsTruncates) {
 }
 
 TEST(Angles, AppendSignPositionTexts) {
-    struct Case { double lon; bool seconds; const char* text; } cases[] = {
-        {45.5, false, "15 TAU 30"},       {200.25, false, "20 LIB 15"},
-        {0, false, "00 ARI 00"},          {359.9999, false, "29 PIS 59"},
+    struct Case {
+        double lon;
+        bool seconds;
+        const char* text;
+    } cases[] = {
+        {45.5, false, "15 TAU 30"},        {200.25, false, "20 LIB 15"},
+        {0, false, "00 ARI 00"},           {359.9999, false, "29 PIS 59"},
         {123.456, true, "03 LEO 27m 21s"}, {45.5, true, "15 TAU 30m 00s"},
     };
     Context c = TablesContext();
@@ -71,10 +88,14 @@ TEST(Angles, AppendSignPositionTexts) {
 }
 
 TEST(Angles, SolsticePointOnBothAxes) {
-    struct Case { float option; double lon, mirror; int sign; } cases[] = {
-        {0, 10, 170, 6},   {0, 200, 340, 12}, {0, 180, 0, 12},  {0, 0, 180, 6},
-        {0, 30, 150, 5},   {0, 95.5, 84.5, 3}, {1, 10, 350, 12}, {1, 0, 0, 12},
-        {1, 359.5, 0.5, 1}, {1, 90, 270, 9},   {1, 180, 180, 6}, {7, 45, 315, 11},
+    struct Case {
+        float option;
+        double lon, mirror;
+        int sign;
+    } cases[] = {
+        {0, 10, 170, 6},    {0, 200, 340, 12},  {0, 180, 0, 12},  {0, 0, 180, 6},
+        {0, 30, 150, 5},    {0, 95.5, 84.5, 3}, {1, 10, 350, 12}, {1, 0, 0, 12},
+        {1, 359.5, 0.5, 1}, {1, 90, 270, 9},    {1, 180, 180, 6}, {7, 45, 315, 11},
     };
     Context c;
     for (const auto& k : cases) {
@@ -87,11 +108,19 @@ TEST(Angles, SolsticePointOnBothAxes) {
 }
 
 TEST(Angles, RectangularToPolar) {
-    struct Case { double x, y, z, radius, lon, lat; } cases[] = {
-        {0, 0, 1, 1, 0, 90},   {-1, 0, 0, 1, 180, 0},  {0, -1, 0, 1, 270, 0},
-        {0, 0, 0, 0, 0, 0},    {0, 0, -2, 2, 0, -90},  {1, 0, 0, 1, 0, 0},
-        {0, 1, 0, 1, 90, 0},   {1, 1, std::sqrt(2.0), 2, 45, 45},
-        {1, -1, 0, std::sqrt(2.0), 315, 0}, {-1, -1, 0, std::sqrt(2.0), 225, 0},
+    struct Case {
+        double x, y, z, radius, lon, lat;
+    } cases[] = {
+        {0, 0, 1, 1, 0, 90},
+        {-1, 0, 0, 1, 180, 0},
+        {0, -1, 0, 1, 270, 0},
+        {0, 0, 0, 0, 0, 0},
+        {0, 0, -2, 2, 0, -90},
+        {1, 0, 0, 1, 0, 0},
+        {0, 1, 0, 1, 90, 0},
+        {1, 1, std::sqrt(2.0), 2, 45, 45},
+        {1, -1, 0, std::sqrt(2.0), 315, 0},
+        {-1, -1, 0, std::sqrt(2.0), 225, 0},
     };
     Context c;
     for (const auto& k : cases) {
@@ -118,9 +147,11 @@ TEST(Angles, TrigonometryUsesTenDecimalPi) {
 }
 
 TEST(Angles, NormalizeDegreesWraps) {
-    struct Case { double in, out; } cases[] = {
-        {0, 0},    {360, 0},  {-370, 350}, {359.5, 359.5}, {-10, 350},
-        {-720, 0}, {725, 5},  {-360, 0},   {1080.25, 0.25}, {-0.5, 359.5},
+    struct Case {
+        double in, out;
+    } cases[] = {
+        {0, 0},    {360, 0}, {-370, 350}, {359.5, 359.5},  {-10, 350},
+        {-720, 0}, {725, 5}, {-360, 0},   {1080.25, 0.25}, {-0.5, 359.5},
     };
     for (const auto& k : cases)
         EXPECT_DOUBLE_EQ(NormalizeDegrees(k.in), k.out) << k.in;
@@ -145,20 +176,26 @@ TEST(Angles, HmmToHoursAndRound2) {
 }
 
 TEST(Angles, PadDegrees3Rows) {
-    struct Case { const char* in; const char* out; } cases[] = {
-        {"7", "  7"}, {"45", " 45"}, {"120", "120"}, {"100", "100"}, {"99", " 99"},
-        {"10", " 10"}, {"0", "  0"}, {"-3", "  -3"}, {"x", "  x"},
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"7", "  7"},  {"45", " 45"}, {"120", "120"}, {"100", "100"}, {"99", " 99"},
+        {"10", " 10"}, {"0", "  0"},  {"-3", "  -3"}, {"x", "  x"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(PadDegrees3(k.in).toStdString(), k.out) << k.in;
 }
 
 TEST(Angles, PadSigned4Rows) {
-    struct Case { const char* in; const char* out; } cases[] = {
-        {"-0,5", "  -0,5"}, {"-0.5", "  -0.5"}, {"-5", "  -5"},    {"5", "   5"},
-        {"12.5", "  12.5"}, {"-45", " -45"},    {"-150", "-150"},  {"100", " 100"},
-        {"150.25", " 150.25"}, {"0", "   0"},   {"-9.99", "  -9.99"}, {"-10", " -10"},
-        {"-99,9", " -99,9"}, {"-100", "-100"},  {"12,5", "  12,5"}, {"abc", "   abc"},
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"-0,5", "  -0,5"},    {"-0.5", "  -0.5"}, {"-5", "  -5"},       {"5", "   5"},
+        {"12.5", "  12.5"},    {"-45", " -45"},    {"-150", "-150"},     {"100", " 100"},
+        {"150.25", " 150.25"}, {"0", "   0"},      {"-9.99", "  -9.99"}, {"-10", " -10"},
+        {"-99,9", " -99,9"},   {"-100", "-100"},   {"12,5", "  12,5"},   {"abc", "   abc"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(PadSigned4(k.in).toStdString(), k.out) << k.in;

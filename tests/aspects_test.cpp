@@ -35,7 +35,7 @@ OrbArray BaseOrbs() {
 
 struct RuleCase {
     const char* what;
-    double separation; // |lon1 - lon2|
+    double separation;                       // |lon1 - lon2|
     std::vector<std::pair<int, float>> orbs; // {code, orb} replacing the base orbs
     Order order;
     int code;
@@ -76,15 +76,22 @@ const RuleCase kRuleCases[] = {
     {"septile exact", kSeptileAngle, {}, Order::TransitLine, 17, 0},
     {"septile: double, just above A + 1 fails", 52.4285715, {}, Order::Natal, 1, 52.4285715},
     // Overlapping windows: the last kind in the order wins.
-    {"sextile 10, septile 2, s 52: septile later", 52, {{3, 10}, {17, 2}}, Order::TransitLine,
-     17, 52 - kSeptileAngle},
-    {"sextile 10, septile 2, s 52: natal order", 52, {{3, 10}, {17, 2}}, Order::Natal, 17,
+    {"sextile 10, septile 2, s 52: septile later",
+     52,
+     {{3, 10}, {17, 2}},
+     Order::TransitLine,
+     17,
+     52 - kSeptileAngle},
+    {"sextile 10, septile 2, s 52: natal order",
+     52,
+     {{3, 10}, {17, 2}},
+     Order::Natal,
+     17,
      52 - kSeptileAngle},
     {"sextile 10, septile 2, s 52: find order", 52, {{3, 10}, {17, 2}}, Order::Find, 3, -8},
     {"conjunction 40 and semi-quintile: line order", 36, {{2, 40}}, Order::TransitLine, 12, 0},
     {"conjunction 40 and semi-quintile: natal order", 36, {{2, 40}}, Order::Natal, 2, 36},
-    {"sextile 8 and quintile 5: quintile later", 67.5, {{3, 8}, {14, 5}}, Order::Natal, 14,
-     -4.5},
+    {"sextile 8 and quintile 5: quintile later", 67.5, {{3, 8}, {14, 5}}, Order::Natal, 14, -4.5},
     // A negative orb never holds.
     {"negative square orb", 90, {{4, -1}}, Order::Find, 1, 90},
     {"negative conjunction orb", 0, {{2, -1}}, Order::Find, 1, 0},
@@ -107,7 +114,7 @@ TEST(AspectsRule, TableOfSeparations) {
 }
 
 TEST(AspectsRule, TestAnglesAndFold) {
-    const double angles[18] = {0,   0,  0,   60,  90,  120, 180, 0,   30,
+    const double angles[18] = {0,  0,   0,   60, 90, 120, 180, 0,   30,
                                45, 135, 150, 36, 40, 72,  108, 144, kSeptileAngle};
     for (int code = 1; code <= 17; ++code)
         EXPECT_EQ(AspectTestAngle(code), angles[code]) << code;
@@ -182,11 +189,11 @@ TEST(AspectsOrbFile, LineValues) {
         {"\t2.25  tab first", 2.25f},
         {"1234567890", 1234567}, // only the first 7 characters count
         {".75    trine", 0.75f},
-        {"1 5", 1},                   // a blank ends the number
-        {"2.0 30 semi-sextile", 2},   // so does the label after it
-        {"1E39   exponent", 1},       // no exponent: the number is 1
+        {"1 5", 1},                 // a blank ends the number
+        {"2.0 30 semi-sextile", 2}, // so does the label after it
+        {"1E39   exponent", 1},     // no exponent: the number is 1
         {"1,5    comma", 1},
-        {"- 5    sign apart", 0},     // a sign must touch its digits
+        {"- 5    sign apart", 0}, // a sign must touch its digits
         {"3.5.2  second point", 3.5f},
         {"  -.25 ", -0.25f},
         {"9999999", 9999999},
@@ -215,8 +222,22 @@ TEST(AspectsOrbFile, ReadingRules) {
         {"lines after the 16th are ignored",
          "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n"
          "16\r\n17\r\n18\r\n",
-         {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 7},   {8, 8},
-          {9, 9},   {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {15, 15}, {16, 16}}},
+         {{1, 1},
+          {2, 2},
+          {3, 3},
+          {4, 4},
+          {5, 5},
+          {6, 6},
+          {7, 7},
+          {8, 8},
+          {9, 9},
+          {10, 10},
+          {11, 11},
+          {12, 12},
+          {13, 13},
+          {14, 14},
+          {15, 15},
+          {16, 16}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -28,9 +28,9 @@ struct AtlasTest : ::testing::Test {
                       bool executable = true) {
         QFile f(atlas.path() + u'/' + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#!/bin/sh\nATLAS='" + atlas.path() + "'\nDATA='" + data.path() + "'\n" +
-                 body + "\n")
-                    .toUtf8());
+        f.write(
+            ("#!/bin/sh\nATLAS='" + atlas.path() + "'\nDATA='" + data.path() + "'\n" + body + "\n")
+                .toUtf8());
         f.close();
         QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner;
         if (executable)
@@ -43,7 +43,8 @@ struct AtlasTest : ::testing::Test {
         for (const QString& l : tsrtemp)
             lines += l + "\\r\\n";
         WriteProgram("sleep 0.2\nprintf '%s\\r\\n' \"$DATA\\\\\" > \"$ATLAS/PCATPATH.TXT\"\n"
-                     "printf '" + lines + "' > \"$DATA/TSRTEMP.TXT\"",
+                     "printf '" +
+                         lines + "' > \"$DATA/TSRTEMP.TXT\"",
                      name);
     }
     QString LastText() const { return app.prompt.shown.back().text; }
@@ -129,10 +130,8 @@ TEST_F(AtlasTest, MissingProgramIsReportedAndItsFolderAskedFor) {
 // file in it is joined with one "/".
 TEST(AtlasFolders, StoredAndJoinedWithSlashes) {
     const std::pair<const char*, const char*> typed[] = {
-        {"/home/user/atlas", "/home/user/atlas/"},
-        {"/home/user/atlas/", "/home/user/atlas/"},
-        {"/home/user/atlas\\", "/home/user/atlas/"},
-        {"c:\\atlas", "c:/atlas/"},
+        {"/home/user/atlas", "/home/user/atlas/"},     {"/home/user/atlas/", "/home/user/atlas/"},
+        {"/home/user/atlas\\", "/home/user/atlas/"},   {"c:\\atlas", "c:/atlas/"},
         {"d:\\windows\\atlas\\", "d:/windows/atlas/"},
     };
     for (const auto& [answer, stored] : typed)
@@ -205,8 +204,8 @@ TEST_F(AtlasTest, ShortOrMissingAnswerIsReported) {
         LookUpPlaceInAtlas(c);
         EXPECT_EQ(c.shell.AtlasStatus, 0);
         ASSERT_EQ(app.prompt.shown.size(), 1u);
-        EXPECT_EQ(LastText(), "Cannot find the file called TSRTEMP.TXT in the " + DataFolder() +
-                                  " directory.");
+        EXPECT_EQ(LastText(),
+                  "Cannot find the file called TSRTEMP.TXT in the " + DataFolder() + " directory.");
     }
 }
 

@@ -50,7 +50,7 @@ TEST(Cities, RecordsSpreadOverLinesShift) {
 TEST(Cities, BoxesOfAPlace) {
     struct Case {
         const char *lon, *lat, *zone;
-        const char *longDeg;
+        const char* longDeg;
         bool east;
         const char *longMin, *zoneText, *latDeg;
         bool south;

@@ -4,9 +4,9 @@
 #include "chart/context.h"
 #include "chart/databuffer.h"
 #include "chart/positionlistings.h"
+#include "chart/sharedtables.h"
 #include "fixture.h"
 #include "platform/files.h"
-#include "chart/sharedtables.h"
 
 #include <gtest/gtest.h>
 
@@ -154,20 +154,62 @@ TEST(CosmicState, NatalChartRowsEntryByEntry) {
         double score;
         double flag;
     } rows[] = {
-        {kSun, "SUN", {"MOON", "JUPITER", "MARS", "SATURN", "MOON"}, "SLOW", " ",
-         "    0d 57m", o[9] + o[5] + 5, 0},
-        {kMoon, "MOON", {"SUN", nullptr, "SUN", "MERCURY", "JUPITER"}, "FAST", " ",
-         "   15d 14m", o[8] + o[10] + o[5] + 5, 0},
-        {kMercury, "MERCURY", {"MOON", "JUPITER", "MARS", "JUPITER", "VENUS"}, "SLOW", " ",
-         "    0d 45m", o[6] + o[9] + o[1] + o[5], 0},
-        {kVenus, "VENUS", {"MERCURY", nullptr, "SATURN", "MARS", "SUN"}, "FAST", " ",
-         "    1d 12m", o[6] + o[8] + o[1] + o[5], 0},
-        {kMars, "MARS", {"SUN", nullptr, "SUN", "MARS", "MARS"}, "FAST", " ", "    0d 37m",
-         2 + 1 + o[6] + o[8] + o[4], 1},
-        {kJupiter, "JUPITER", {"JUPITER", "VENUS", "MARS", "MERCURY", "JUPITER"}, "SLOW", "R",
-         "    0d 02m", 5 + 1 + o[7] + o[3], 1},
-        {kSaturn, "SATURN", {"MOON", "JUPITER", "MARS", "JUPITER", "MERCURY"}, "FAST", " ",
-         "    0d 08m", o[6] + o[8] + o[3] + o[5] - 5, 0},
+        {kSun,
+         "SUN",
+         {"MOON", "JUPITER", "MARS", "SATURN", "MOON"},
+         "SLOW",
+         " ",
+         "    0d 57m",
+         o[9] + o[5] + 5,
+         0},
+        {kMoon,
+         "MOON",
+         {"SUN", nullptr, "SUN", "MERCURY", "JUPITER"},
+         "FAST",
+         " ",
+         "   15d 14m",
+         o[8] + o[10] + o[5] + 5,
+         0},
+        {kMercury,
+         "MERCURY",
+         {"MOON", "JUPITER", "MARS", "JUPITER", "VENUS"},
+         "SLOW",
+         " ",
+         "    0d 45m",
+         o[6] + o[9] + o[1] + o[5],
+         0},
+        {kVenus,
+         "VENUS",
+         {"MERCURY", nullptr, "SATURN", "MARS", "SUN"},
+         "FAST",
+         " ",
+         "    1d 12m",
+         o[6] + o[8] + o[1] + o[5],
+         0},
+        {kMars,
+         "MARS",
+         {"SUN", nullptr, "SUN", "MARS", "MARS"},
+         "FAST",
+         " ",
+         "    0d 37m",
+         2 + 1 + o[6] + o[8] + o[4],
+         1},
+        {kJupiter,
+         "JUPITER",
+         {"JUPITER", "VENUS", "MARS", "MERCURY", "JUPITER"},
+         "SLOW",
+         "R",
+         "    0d 02m",
+         5 + 1 + o[7] + o[3],
+         1},
+        {kSaturn,
+         "SATURN",
+         {"MOON", "JUPITER", "MARS", "JUPITER", "MERCURY"},
+         "FAST",
+         " ",
+         "    0d 08m",
+         o[6] + o[8] + o[3] + o[5] - 5,
+         0},
     };
     const Context& c = s.c;
     ASSERT_EQ(c.chart.StateLineCount, 15);
@@ -226,9 +268,8 @@ TEST(CosmicState, GoldenListing) {
     SetNatal1974(s.c);
     const QStringList page = s.Build();
     QStringList golden;
-    ASSERT_TRUE(ReadTextLines(QStringLiteral(ZEN_SOURCE_DIR) +
-                                  "/tests/golden/cosmicstate_natal1974.txt",
-                              golden));
+    ASSERT_TRUE(ReadTextLines(
+        QStringLiteral(ZEN_SOURCE_DIR) + "/tests/golden/cosmicstate_natal1974.txt", golden));
     EXPECT_EQ(page, golden);
     for (int i = 3; i <= 9; ++i)
         EXPECT_EQ(page[i].size(), 85) << i;
@@ -245,9 +286,8 @@ TEST(CosmicState, WholeDataPage) {
     ShowDataPage(s.c);
     QStringList file, golden;
     ASSERT_TRUE(ReadTextLines(s.t.path("reports/LASTPAGE.TXT"), file));
-    ASSERT_TRUE(ReadTextLines(QStringLiteral(ZEN_SOURCE_DIR) +
-                                  "/tests/golden/cosmicstate_natal1974.txt",
-                              golden));
+    ASSERT_TRUE(ReadTextLines(
+        QStringLiteral(ZEN_SOURCE_DIR) + "/tests/golden/cosmicstate_natal1974.txt", golden));
     ASSERT_EQ(titles.size(), 3);
     EXPECT_EQ(file, titles + golden + QStringList(2, QString()));
     EXPECT_EQ(s.c.chart.LoopIndex, 15); // left by the copy-out
@@ -279,14 +319,17 @@ TEST(CosmicState, TermAndFaceBoundaries) {
         const char* term;
         const char* face;
     } cases[] = {
-        {0, "JUPITER", "MARS"},       {5.9999999, "JUPITER", "MARS"}, {6, "VENUS", "MARS"},
-        {10, "VENUS", "SUN"},         {14, "MERCURY", "SUN"},         {21, "MARS", "VENUS"},
-        {26, "SATURN", "VENUS"},      {29.9999999, "SATURN", "VENUS"}, {30, "VENUS", "MERCURY"},
-        {69.9999999, "JUPITER", "JUPITER"}, {70, "JUPITER", "MARS"},        {139.9999, "JUPITER", "JUPITER"},
-        {140, "JUPITER", "MARS"},     {150, "MERCURY", "SUN"},        {157, "VENUS", "SUN"},
-        {210, "MARS", "MARS"},        {229, "VENUS", "SUN"},        {300, "SATURN", "VENUS"},
-        {329, "MARS", "MOON"},        {338, "JUPITER", "SATURN"},        {356, "SATURN", "MARS"},
-        {359.9999999, "SATURN", "MARS"},
+        {0, "JUPITER", "MARS"},   {5.9999999, "JUPITER", "MARS"},
+        {6, "VENUS", "MARS"},     {10, "VENUS", "SUN"},
+        {14, "MERCURY", "SUN"},   {21, "MARS", "VENUS"},
+        {26, "SATURN", "VENUS"},  {29.9999999, "SATURN", "VENUS"},
+        {30, "VENUS", "MERCURY"}, {69.9999999, "JUPITER", "JUPITER"},
+        {70, "JUPITER", "MARS"},  {139.9999, "JUPITER", "JUPITER"},
+        {140, "JUPITER", "MARS"}, {150, "MERCURY", "SUN"},
+        {157, "VENUS", "SUN"},    {210, "MARS", "MARS"},
+        {229, "VENUS", "SUN"},    {300, "SATURN", "VENUS"},
+        {329, "MARS", "MOON"},    {338, "JUPITER", "SATURN"},
+        {356, "SATURN", "MARS"},  {359.9999999, "SATURN", "MARS"},
     };
     for (const Case& k : cases) {
         Listing s(kBitOptions);
@@ -426,14 +469,10 @@ TEST(CosmicState, RateColumns) {
         double speed;
         const char* rate; // columns 69-78
     } cases[] = {
-        {kSun, 1 + 59.5 / 60, "    1d 59m"},
-        {kSun, 0.9999, "    0d 59m"},
-        {kSun, 1 + 59.4 / 60, "    1d 59m"},
-        {kSun, 1 + 58.4 / 60, "    1d 58m"},
-        {kSun, 1 + 0.49 / 60, "    1d 00m"},
-        {kMars, -0.5, "    0d 30m"},
-        {kMoon, 13.9999, "   13d 59m"},
-        {kMoon, 12.0, "   12d 00m"},
+        {kSun, 1 + 59.5 / 60, "    1d 59m"},    {kSun, 0.9999, "    0d 59m"},
+        {kSun, 1 + 59.4 / 60, "    1d 59m"},    {kSun, 1 + 58.4 / 60, "    1d 58m"},
+        {kSun, 1 + 0.49 / 60, "    1d 00m"},    {kMars, -0.5, "    0d 30m"},
+        {kMoon, 13.9999, "   13d 59m"},         {kMoon, 12.0, "   12d 00m"},
         {kMoon, 11.5 + 0.6 / 60, "   11d 31m"},
     };
     for (const Case& k : cases) {
@@ -454,11 +493,11 @@ TEST(CosmicState, Orientation) {
         double sun, lon;
         int option; // 0: none
     } cases[] = {
-        {kMercury, 100, 90, 1}, {kMercury, 100, 110, 2}, {kVenus, 100, 100, 1},
+        {kMercury, 100, 90, 1}, {kMercury, 100, 110, 2},    {kVenus, 100, 100, 1},
         {kVenus, 280, 100, 1},  {kVenus, 280.0001, 100, 2}, {kMars, 10, 350, 3},
-        {kMars, 350, 10, 4},    {kJupiter, 0, 180, 3},    {kSaturn, 5, 184.5, 4}, {kSaturn, 5, 185.5, 3},
-        {kMoon, 100, 90, 11},   {kMoon, 100, 110, 10},    {kMoon, 100, 100, 11},
-        {kSun, 100, 100, 0},
+        {kMars, 350, 10, 4},    {kJupiter, 0, 180, 3},      {kSaturn, 5, 184.5, 4},
+        {kSaturn, 5, 185.5, 3}, {kMoon, 100, 90, 11},       {kMoon, 100, 110, 10},
+        {kMoon, 100, 100, 11},  {kSun, 100, 100, 0},
     };
     Options orientation{};
     for (int k : {1, 2, 3, 4, 10, 11})
@@ -479,8 +518,15 @@ TEST(CosmicState, Orientation) {
 // written even when empty. Every planet here is in its own domicile.
 TEST(CosmicState, NoReceptionAndEmptyLists) {
     Listing s(Options{});
-    SetPositions(s.c, {{kSun, 125}, {kMoon, 95}, {kMercury, 65}, {kVenus, 35}, {kMars, 5},
-                       {kJupiter, 245}, {kSaturn, 285}, {kUranus, 190}, {kNeptune, 195},
+    SetPositions(s.c, {{kSun, 125},
+                       {kMoon, 95},
+                       {kMercury, 65},
+                       {kVenus, 35},
+                       {kMars, 5},
+                       {kJupiter, 245},
+                       {kSaturn, 285},
+                       {kUranus, 190},
+                       {kNeptune, 195},
                        {kPluto, 205}});
     const QStringList page = s.Build();
     // Page line 0 is the empty line above the table.
@@ -506,8 +552,15 @@ TEST(CosmicState, NoReceptionAndEmptyLists) {
 //  Saturn 305: SATURN 5, ---, SATURN 3, SATURN 2, VENUS: 10.
 TEST(CosmicState, ReceptionLines) {
     Listing s(Options{});
-    SetPositions(s.c, {{kSun, 5}, {kMars, 125}, {kJupiter, 95}, {kMoon, 245}, {kSaturn, 305},
-                       {kUranus, 280}, {kMercury, 345}, {kVenus, 155}, {kNeptune, 340},
+    SetPositions(s.c, {{kSun, 5},
+                       {kMars, 125},
+                       {kJupiter, 95},
+                       {kMoon, 245},
+                       {kSaturn, 305},
+                       {kUranus, 280},
+                       {kMercury, 345},
+                       {kVenus, 155},
+                       {kNeptune, 340},
                        {kPluto, 10}});
     const QStringList page = s.Build();
     ASSERT_EQ(page.size(), 18);

@@ -38,17 +38,22 @@ TEST(DataSave, PageBreaksFollowOption45) {
         float option45;
         QStringList file;
     } cases[] = {
-        {"every 3 lines, spare counted, final form feed", {"a", "b", "c", "d", "e"}, 3,
+        {"every 3 lines, spare counted, final form feed",
+         {"a", "b", "c", "d", "e"},
+         3,
          {"a", "b", "c", FF, "d", "e", "", FF, FF}},
         {"count restarts after a buffer form feed; no final one",
-         {"a", FF, "b", "c", "d", "e"}, 3, {"a", FF, "b", "c", "d", FF, "e", ""}},
+         {"a", FF, "b", "c", "d", "e"},
+         3,
+         {"a", FF, "b", "c", "d", FF, "e", ""}},
         {"0 lines a page: only the final form feed", {"a", "b"}, 0, {"a", "b", "", FF}},
-        {"0 lines a page: a buffer form feed is doubled", {"a", FF, "b"}, 0,
+        {"0 lines a page: a buffer form feed is doubled",
+         {"a", FF, "b"},
+         0,
          {"a", FF, FF, "b", ""}},
         {"page longer than the buffer", {"a", "b"}, 60, {"a", "b", "", FF}},
         {"exactly one page with the spare", {"a", "b"}, 3, {"a", "b", "", FF, FF}},
-        {"a fractional page length never matches", {"a", "b", "c"}, 2.5f,
-         {"a", "b", "c", "", FF}},
+        {"a fractional page length never matches", {"a", "b", "c"}, 2.5f, {"a", "b", "c", "", FF}},
     };
     for (const Case& k : cases) {
         QStringList lines = k.buffer;
@@ -66,8 +71,8 @@ TEST(DataSave, DefaultSaveName) {
         {"Alexander Graham", "Alexande"},
         {"Now", "Now"},
         {" Leading", ""},
-        {"Abcdefg Hij", "Abcdefg"},   // blank at position 8
-        {"Abcdefgh Ij", "Abcdefgh"},  // blank at position 9
+        {"Abcdefg Hij", "Abcdefg"},  // blank at position 8
+        {"Abcdefgh Ij", "Abcdefgh"}, // blank at position 9
         {"Abcdefghijk", "Abcdefgh"},
         {"Jane - in update mode", "Jane"},
         {"", ""},

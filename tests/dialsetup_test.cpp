@@ -29,7 +29,9 @@ TEST(DialSetup, PlanetListSkipsEmptyLinesAndKeepsLinesWhole) {
     } cases[] = {
         {"CR LF", "0 Sun\r\n1 Moon\r\n", {"0 Sun", "1 Moon"}},
         {"empty lines anywhere", "\r\n0 Sun\r\n\r\n\r\n15 Chiron\r\n\r\n", {"0 Sun", "15 Chiron"}},
-        {"blanks kept, lines not trimmed", " 2 Mercury \r\n \r\n17 Ceres", {" 2 Mercury ", " ", "17 Ceres"}},
+        {"blanks kept, lines not trimmed",
+         " 2 Mercury \r\n \r\n17 Ceres",
+         {" 2 Mercury ", " ", "17 Ceres"}},
         {"LF line ends", "0 Sun\n\n1 Moon\n", {"0 Sun", "1 Moon"}},
         {"empty file", "", {}},
     };

@@ -1,14 +1,14 @@
+#include "chart/databuffer.h"
 #include "chart/driver.h"
 #include "chart/ephemeris.h"
 #include "fake_entry.h"
 #include "fixture.h"
-#include "chart/databuffer.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "shell/menucommands.h"
 #include "chart/sharedtables.h"
+#include "shell/menucommands.h"
 
 #include <QRegularExpression>
 
@@ -244,10 +244,10 @@ TEST_F(Driver, ChironOutOfItsYearsIsNotAvailable) {
 
 // A place East and South: Sydney, 6 Mar 1985 9:15 A.M., zone -10.
 TEST_F(Driver, EastSouthChart) {
-    natal.texts = {{"txtName", "Sydney"},  {"txtMonth", "3"},      {"txtDay", "6"},
-                   {"txtYear", "1985"},    {"txtBirthHour", "9"},  {"txtBirthMinute", "15"},
-                   {"txtTZ", "-10"},       {"txtLongDeg", "151"},  {"txtLongMin", "13"},
-                   {"txtLatDeg", "33"},    {"txtLatMin", "52"}};
+    natal.texts = {{"txtName", "Sydney"}, {"txtMonth", "3"},     {"txtDay", "6"},
+                   {"txtYear", "1985"},   {"txtBirthHour", "9"}, {"txtBirthMinute", "15"},
+                   {"txtTZ", "-10"},      {"txtLongDeg", "151"}, {"txtLongMin", "13"},
+                   {"txtLatDeg", "33"},   {"txtLatMin", "52"}};
     natal.chosen = {"optAM", "optEast", "optSouth"};
     CalculateCharts(t.c);
     const ChartState& s = t.c.chart;

@@ -17,8 +17,8 @@ TEST(Editors, LoadRuleEndsEveryLineWithCrLf) {
     } cases[] = {
         {"", ""},
         {"a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
-        {"a\nb", "a\r\nb\r\n"},           // LF and a last line without a break
-        {"\r\n", "\r\n"},                 // one empty line
+        {"a\nb", "a\r\nb\r\n"},               // LF and a last line without a break
+        {"\r\n", "\r\n"},                     // one empty line
         {"x\r\n\r\ny\r\n", "x\r\n\r\ny\r\n"}, // blank lines are lines
         {"caf\xe9\r\n", QString::fromLatin1("caf\xe9\r\n")},
     };
@@ -43,12 +43,12 @@ TEST(Editors, SaveRuleWritesTextLessFinalBreakPlusOneBreak) {
         QString text;
         QByteArray file;
     } cases[] = {
-        {"", ""},                         // an empty text leaves an empty file
-        {"x", "x\r\n"},                   // one character, one line break
+        {"", ""},       // an empty text leaves an empty file
+        {"x", "x\r\n"}, // one character, one line break
         {"a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
-        {"a\r\nb", "a\r\nb\r\n"},         // last line typed without a break
-        {"a\nb\n", "a\r\nb\r\n"},         // LF breaks as a text box gives them
-        {"a\r\n\r\n", "a\r\n\r\n"},       // only one final break is dropped
+        {"a\r\nb", "a\r\nb\r\n"},   // last line typed without a break
+        {"a\nb\n", "a\r\nb\r\n"},   // LF breaks as a text box gives them
+        {"a\r\n\r\n", "a\r\n\r\n"}, // only one final break is dropped
         {"\r\n", "\r\n"},
         {"  8.5   label\r\n", "  8.5   label\r\n"},
     };
@@ -61,8 +61,8 @@ TEST(Editors, SaveRuleWritesTextLessFinalBreakPlusOneBreak) {
 }
 
 TEST(Editors, LoadAndSaveUnchangedGivesTheSameFile) {
-    for (QByteArray file : {QByteArray("Sun,1\r\nMoon,2\r\nMars,3\r\n"), QByteArray(""),
-                            QByteArray("\r\n\r\n")}) {
+    for (QByteArray file :
+         {QByteArray("Sun,1\r\nMoon,2\r\nMars,3\r\n"), QByteArray(""), QByteArray("\r\n\r\n")}) {
         TempApp app;
         app.write("NAMES.FIL", file);
         QString text;
@@ -143,7 +143,8 @@ TEST(Editors, SavedOptionsTakeEffectAndMissingLinesKeepTheirValues) {
         ASSERT_TRUE(SaveEditorText(app.c.AppFile("\\OPTIONS.OPT"), k.text));
         ApplySavedOptions(app.c);
         for (auto [option, value] : k.expect)
-            EXPECT_EQ(app.c.chart.Option(option), value) << qPrintable(k.text) << " option " << option;
+            EXPECT_EQ(app.c.chart.Option(option), value)
+                << qPrintable(k.text) << " option " << option;
         EXPECT_EQ(app.c.shell.CaptionPrefix, "Zenolith (Tropical zodiac) - ");
     }
 }

@@ -29,8 +29,8 @@ struct RecordingPrompt : Prompt {
         QString title;
     };
     std::vector<Shown> shown;
-    std::deque<int> answers;       // results for MsgBox, in order; Ok when empty
-    std::deque<QString> inputs;    // results for InputBox, in order; "" when empty
+    std::deque<int> answers;    // results for MsgBox, in order; Ok when empty
+    std::deque<QString> inputs; // results for InputBox, in order; "" when empty
     int MsgBox(const QString& text, int style, const QString& title) override {
         shown.push_back({text, style, title});
         if (answers.empty())

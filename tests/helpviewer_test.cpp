@@ -42,11 +42,10 @@ struct HelpViewer : ::testing::Test {
 // the Help menus of the data, wheel and dial windows, and the philosophy text
 // that also opens the interpretation reports.
 const QStringList kHelpFiles = {
-    "\\Zenolith.HLP", "\\TRANSITS.HLP", "\\PHILO.HLP",    "\\INPUTD.HLP",
-    "\\INPUTD1.HLP",  "\\NAMES.HLP",    "\\GEOGRAPH.HLP", "\\OPTIONS.HLP",
-    "\\OUTPUTD1.HLP", "\\WHEELS.HLP",   "\\NAMEEDIT.HLP", "\\LONGLAT.HLP",
-    "\\SELECT.HLP",   "\\PRNTFILE.HLP", "\\HOW_DO_I.HLP", "\\READING.HLP",
-    "\\TIPS.HLP",     "\\SHORTCUT.HLP", "\\LICENSE.HLP",  "\\TRANSIT.INX",
+    "\\Zenolith.HLP", "\\TRANSITS.HLP", "\\PHILO.HLP",    "\\INPUTD.HLP",   "\\INPUTD1.HLP",
+    "\\NAMES.HLP",    "\\GEOGRAPH.HLP", "\\OPTIONS.HLP",  "\\OUTPUTD1.HLP", "\\WHEELS.HLP",
+    "\\NAMEEDIT.HLP", "\\LONGLAT.HLP",  "\\SELECT.HLP",   "\\PRNTFILE.HLP", "\\HOW_DO_I.HLP",
+    "\\READING.HLP",  "\\TIPS.HLP",     "\\SHORTCUT.HLP", "\\LICENSE.HLP",  "\\TRANSIT.INX",
     "\\REVISION.HLP", "\\wheel_90.HLP",
 };
 
@@ -90,9 +89,8 @@ TEST_F(HelpViewer, ListsTheFileUnchanged) {
         ShowHelpFile(c);
         EXPECT_EQ(Page(), k.page) << k.file.toStdString();
         EXPECT_TRUE(app.prompt.shown.empty());
-        EXPECT_EQ(window.calls,
-                  (QStringList{"EnsureLoaded", "LoadPageFile", "ShowWindow",
-                               "SetCaption Zenolith (Tropical zodiac) - Data"}));
+        EXPECT_EQ(window.calls, (QStringList{"EnsureLoaded", "LoadPageFile", "ShowWindow",
+                                             "SetCaption Zenolith (Tropical zodiac) - Data"}));
     }
 }
 
@@ -106,8 +104,7 @@ TEST_F(HelpViewer, FollowsEarlierListingInCollectedLines) {
     ShowHelpFile(c);
     EXPECT_EQ(Page(), "tip\r\n\r\n\r\n\r\n");
     ASSERT_EQ(c.chart.DataLineCount, 5);
-    EXPECT_EQ(c.chart.DataLines.mid(0, 5),
-              (QStringList{"LISTING", "", "tip", "", ""}));
+    EXPECT_EQ(c.chart.DataLines.mid(0, 5), (QStringList{"LISTING", "", "tip", "", ""}));
 }
 
 TEST_F(HelpViewer, MissingFileIsNamedAndLeavesThePage) {

@@ -40,13 +40,22 @@ TEST(Houses, PointsOnAndBeforeCusps) {
     Context c = TablesContext();
     // Midheaven-first: index 1 is the 10th house, 4 the Ascendant.
     SetCusps(c, {280, 310, 340, 10, 40, 70, 100, 130, 160, 190, 220, 250});
-    struct Case { double lon; const char* field; } cases[] = {
-        {10, " 1ST HOUSE"},               {280, "10TH HOUSE"},
-        {10 - 1.0 / 72000, " 1ST HOUSE"}, {10 - 1.0 / 18000, "12TH HOUSE"},
-        {280 - 1.0 / 72000, "10TH HOUSE"}, {280 - 1.0 / 18000, " 9TH HOUSE"},
-        {0, "12TH HOUSE"},                {300, "10TH HOUSE"},
-        {100, " 4TH HOUSE"},              {255, " 9TH HOUSE"},
-        {190, " 7TH HOUSE"},              {45, " 2ND HOUSE"},
+    struct Case {
+        double lon;
+        const char* field;
+    } cases[] = {
+        {10, " 1ST HOUSE"},
+        {280, "10TH HOUSE"},
+        {10 - 1.0 / 72000, " 1ST HOUSE"},
+        {10 - 1.0 / 18000, "12TH HOUSE"},
+        {280 - 1.0 / 72000, "10TH HOUSE"},
+        {280 - 1.0 / 18000, " 9TH HOUSE"},
+        {0, "12TH HOUSE"},
+        {300, "10TH HOUSE"},
+        {100, " 4TH HOUSE"},
+        {255, " 9TH HOUSE"},
+        {190, " 7TH HOUSE"},
+        {45, " 2ND HOUSE"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(Place(c, k.lon), k.field) << k.lon;
@@ -56,8 +65,11 @@ TEST(Houses, HouseAcrossZeroAries) {
     Context c = TablesContext();
     // 12th house from 350 to the Ascendant at 20.
     SetCusps(c, {290, 320, 350, 20, 50, 80, 110, 140, 170, 200, 230, 260});
-    struct Case { double lon; const char* field; } cases[] = {
-        {355, "12TH HOUSE"},     {0, "12TH HOUSE"},       {10, "12TH HOUSE"},
+    struct Case {
+        double lon;
+        const char* field;
+    } cases[] = {
+        {355, "12TH HOUSE"},     {0, "12TH HOUSE"},         {10, "12TH HOUSE"},
         {19.9999, "12TH HOUSE"}, {359.99999, "12TH HOUSE"}, {19.99999, " 1ST HOUSE"},
         {349.99, "11TH HOUSE"},  {350, "12TH HOUSE"},
     };
@@ -76,8 +88,8 @@ TEST(Houses, WholeTextForEveryPoint) {
     Context c = TablesContext();
     SetCusps(c, {280, 310, 340, 10, 40, 70, 100, 130, 160, 190, 220, 250});
     // One point per house starting at the 10th, then four more.
-    const double lons[] = {0, 290, 320, 350, 20, 50, 80, 110, 140, 170, 200, 230, 260,
-                           10, 280, 5, 339.9};
+    const double lons[] = {0,   290, 320, 350, 20, 50,  80, 110,  140,
+                           170, 200, 230, 260, 10, 280, 5,  339.9};
     for (int j = 1; j <= 16; ++j)
         c.chart.WorkLon[j] = lons[j];
     AssignHouses(c);
@@ -117,7 +129,9 @@ TEST(Houses, InnerRingTakesOuterChartCusps) {
 TEST(Houses, DeclinationsOfTheAngles) {
     Context c;
     c.chart.Obliquity = 23.44;
-    struct Case { double lon13, lon14, lon15, d13, d14, d15; } cases[] = {
+    struct Case {
+        double lon13, lon14, lon15, d13, d14, d15;
+    } cases[] = {
         {0, 90, 270, 0, 23.44, -23.44},
         {180, 270, 90, 0, -23.44, 23.44},
     };

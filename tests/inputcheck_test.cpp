@@ -58,8 +58,13 @@ TEST_F(Checks, AllFieldsEmptyGiveFiveMessagesPerWindow) {
 // One changed field, in the natal and in the diurnal window, and the number of
 // messages of that window's kind it must give.
 TEST_F(Checks, TableOfBadFields) {
-    struct Case { const char* natalField; const char* diurnalField; const char* value; int messages; } cases[] = {
-        {"txtMonth", "txtDiurnalMonth", "", 2},      // value 0 and empty
+    struct Case {
+        const char* natalField;
+        const char* diurnalField;
+        const char* value;
+        int messages;
+    } cases[] = {
+        {"txtMonth", "txtDiurnalMonth", "", 2}, // value 0 and empty
         {"txtDay", "txtDiurnalDay", "0", 1},
         {"txtYear", "txtDiurnalYear", "2100", 1},
         {"txtYear", "txtDiurnalYear", "2099", 0},
@@ -72,8 +77,8 @@ TEST_F(Checks, TableOfBadFields) {
         {"txtTZ", "txtDiurnalTZ", "12", 0},
         {"txtTZ", "txtDiurnalTZ", "12.5", 1},
         {"txtTZ", "txtDiurnalTZ", "-2", 0},
-        {"txtTZ", "txtDiurnalTZ", "-2.5", 1},   // below -2 with West
-        {"txtTZ", "txtDiurnalTZ", "-13.5", 2},  // also out of range
+        {"txtTZ", "txtDiurnalTZ", "-2.5", 1},  // below -2 with West
+        {"txtTZ", "txtDiurnalTZ", "-13.5", 2}, // also out of range
         {"txtLongDeg", "txtDiurnalLongDeg", "181", 1},
         {"txtLongMin", "txtDiurnalLongMin", "", 1},
         {"txtLongMin", "txtDiurnalLongMin", "60", 1},
@@ -111,7 +116,8 @@ TEST_F(Checks, TableOfBadFields) {
                 diurnal.texts[k.diurnalField] = k.value;
             const QStringList shown = run();
             const QString msg = window == 0 ? kNatalMsg : kDiurnalMsg;
-            EXPECT_EQ(shown.count(msg), k.messages) << k.natalField << "=" << k.value << " window " << window;
+            EXPECT_EQ(shown.count(msg), k.messages)
+                << k.natalField << "=" << k.value << " window " << window;
             EXPECT_EQ(shown.size(), k.messages) << k.natalField << "=" << k.value;
             EXPECT_EQ(t.c.chart.InputErrorFlag, k.messages ? 1 : 0);
         }
@@ -119,8 +125,15 @@ TEST_F(Checks, TableOfBadFields) {
 }
 
 TEST_F(Checks, LatitudeBeyondThePoleIsRefused) {
-    struct Case { const char* deg; const char* min; int messages; } cases[] = {
-        {"90", "00", 0}, {"90", "01", 1}, {"91", "00", 1}, {"89", "59", 0},
+    struct Case {
+        const char* deg;
+        const char* min;
+        int messages;
+    } cases[] = {
+        {"90", "00", 0},
+        {"90", "01", 1},
+        {"91", "00", 1},
+        {"89", "59", 0},
     };
     for (const auto& k : cases) {
         for (int window = 0; window < 2; ++window) {
@@ -181,7 +194,8 @@ TEST_F(Checks, HighLatitudeLimitOfEachSystem) {
             t.prompt.shown.clear();
             t.c.chart.InputErrorFlag = 0;
             CheckHighLatitude(t.c);
-            EXPECT_EQ(t.prompt.texts(), k.message.isEmpty() ? QStringList{} : QStringList{k.message})
+            EXPECT_EQ(t.prompt.texts(),
+                      k.message.isEmpty() ? QStringList{} : QStringList{k.message})
                 << k.letter << k.deg << " window " << window;
             EXPECT_EQ(t.c.chart.InputErrorFlag, k.message.isEmpty() ? 0 : 1);
         }

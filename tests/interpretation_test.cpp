@@ -8,8 +8,8 @@
 #include "chart/context.h"
 #include "chart/databuffer.h"
 #include "chart/natalgrid.h"
-#include "fixture.h"
 #include "chart/sharedtables.h"
+#include "fixture.h"
 #include "textout/meaningslookup.h"
 #include "textout/reportcommands.h"
 #include "textout/reportstore.h"
@@ -45,8 +45,8 @@ struct ReaderCase {
     const char* name;
     QStringList file;
     QString key;
-    QStringList report;   // AddReportEntry: lines as they stand
-    QStringList listing;  // ListTextEntry: each line after two blanks
+    QStringList report;  // AddReportEntry: lines as they stand
+    QStringList listing; // ListTextEntry: each line after two blanks
 };
 
 } // namespace
@@ -55,33 +55,57 @@ TEST(InterpretationReaders, EntryRulesAsTables) {
     const QStringList ten = Empties(10);
     const ReaderCase cases[] = {
         {"prefix heading after leading blanks, letter case ignored",
-         {"intro", "   Sun in Aries", "body 1", "*", "after"}, "SUN in",
-         {"   Sun in Aries", "body 1", ""}, {"     Sun in Aries", "  body 1"}},
+         {"intro", "   Sun in Aries", "body 1", "*", "after"},
+         "SUN in",
+         {"   Sun in Aries", "body 1", ""},
+         {"     Sun in Aries", "  body 1"}},
         {"a longer word beginning with the key still matches (first heading wins)",
-         {"SUN INFLUENCES", "wrong", "*", "SUN in Leo", "right", "*"}, "SUN in",
-         {"SUN INFLUENCES", "wrong", ""}, {"  SUN INFLUENCES", "  wrong"}},
+         {"SUN INFLUENCES", "wrong", "*", "SUN in Leo", "right", "*"},
+         "SUN in",
+         {"SUN INFLUENCES", "wrong", ""},
+         {"  SUN INFLUENCES", "  wrong"}},
         {"the key must begin the line", {"The SUN in Leo", "x", "*"}, "SUN in", {}, {}},
-        {"end line [] with leading blanks", {"Moon in", "a", "   []", "b"}, "MOON in",
-         {"Moon in", "a", ""}, {"  Moon in", "  a"}},
-        {"end line * with leading blanks", {"Moon in", "a", "  *", "b"}, "Moon in",
-         {"Moon in", "a", ""}, {"  Moon in", "  a"}},
+        {"end line [] with leading blanks",
+         {"Moon in", "a", "   []", "b"},
+         "MOON in",
+         {"Moon in", "a", ""},
+         {"  Moon in", "  a"}},
+        {"end line * with leading blanks",
+         {"Moon in", "a", "  *", "b"},
+         "Moon in",
+         {"Moon in", "a", ""},
+         {"  Moon in", "  a"}},
         {"a star followed by more text does not end the entry",
-         {"Moon in", "* note", "*x", "b", "*"}, "Moon in", {"Moon in", "* note", "*x", "b", ""},
+         {"Moon in", "* note", "*x", "b", "*"},
+         "Moon in",
+         {"Moon in", "* note", "*x", "b", ""},
          {"  Moon in", "  * note", "  *x", "  b"}},
-        {"a star with a trailing blank does not end the entry", {"Moon in", "* ", "b"},
-         "Moon in", {"Moon in", "* ", "b"}, {"  Moon in", "  * ", "  b"}},
+        {"a star with a trailing blank does not end the entry",
+         {"Moon in", "* ", "b"},
+         "Moon in",
+         {"Moon in", "* ", "b"},
+         {"  Moon in", "  * ", "  b"}},
         {"the end of the file inside the body: no empty line after it",
-         {"Mars in", "last"}, "Mars in", {"Mars in", "last"}, {"  Mars in", "  last"}},
+         {"Mars in", "last"},
+         "Mars in",
+         {"Mars in", "last"},
+         {"  Mars in", "  last"}},
         {"no heading: nothing", {"Venus in", "x", "*"}, "Mars in", {}, {}},
         {"ten empty lines before the heading stop the report's search",
-         QStringList{"x"} + ten + QStringList{"Mars in", "b", "*"}, "Mars in", {},
+         QStringList{"x"} + ten + QStringList{"Mars in", "b", "*"},
+         "Mars in",
+         {},
          {"  Mars in", "  b"}},
         {"nine empty lines do not",
-         QStringList{"x"} + Empties(9) + QStringList{"Mars in", "b", "*"}, "Mars in",
-         {"Mars in", "b", ""}, {"  Mars in", "  b"}},
+         QStringList{"x"} + Empties(9) + QStringList{"Mars in", "b", "*"},
+         "Mars in",
+         {"Mars in", "b", ""},
+         {"  Mars in", "  b"}},
         {"a line of blanks is not empty and resets the count",
          Empties(5) + QStringList{" "} + Empties(5) + QStringList{"Mars in", "b", "*"},
-         "Mars in", {"Mars in", "b", ""}, {"  Mars in", "  b"}},
+         "Mars in",
+         {"Mars in", "b", ""},
+         {"  Mars in", "  b"}},
         {"empty lines inside the body are kept",
          QStringList{"Mars in", "a"} + ten + QStringList{"b", "*"}, "Mars in",
          QStringList{"Mars in", "a"} + ten + QStringList{"b", ""},
@@ -149,7 +173,7 @@ TEST(InterpretationReaders, AFileIsReadAgainWhenItChanges) {
     AddReportEntry(c, "Sun in", app.path("T.TXT"));
     const auto first = CachedTextFile(c, app.path("T.TXT"));
     EXPECT_EQ(first, CachedTextFile(c, app.path("T.TXT"))); // kept in memory
-    app.write("T.TXT", Crlf({"Sun in", "new text", "*"}));   // another size
+    app.write("T.TXT", Crlf({"Sun in", "new text", "*"}));  // another size
     AddReportEntry(c, "Sun in", app.path("T.TXT"));
     EXPECT_EQ(Store(c), (QStringList{"Sun in", "old", "", "Sun in", "new text", ""}));
     QFile::remove(app.path("T.TXT"));
@@ -173,9 +197,7 @@ struct Progress : ReportProgress {
     QStringList calls;
     void Load() override { calls << "load"; }
     void ClearBar() override { calls << "clear"; }
-    void Draw(long done, long total) override {
-        calls << QString("%1/%2").arg(done).arg(total);
-    }
+    void Draw(long done, long total) override { calls << QString("%1/%2").arg(done).arg(total); }
     void Unload() override { calls << "unload"; }
 };
 
@@ -183,23 +205,23 @@ struct Progress : ReportProgress {
 // entry file holds, for each key it may be asked, an entry whose body names
 // the file and the key.
 void WriteFixtureFolder(TempApp& app) {
-    for (const char* name : {"PHILO.HLP", "ASCSIGN.TXT", "SIGN.TXT", "HOUSE.TXT", "ASPECT.TXT",
-                             "CLOSING.TXT"})
+    for (const char* name :
+         {"PHILO.HLP", "ASCSIGN.TXT", "SIGN.TXT", "HOUSE.TXT", "ASPECT.TXT", "CLOSING.TXT"})
         app.write(name, Crlf({QString("[%1]").arg(name)}));
     QStringList rising;
     for (int s = 1; s <= 12; ++s)
         rising << RisingKey(s) << "body " + RisingKey(s) << "*";
     app.write("RISING.TXT", Crlf(rising));
-    const QStringList points{"SUN", "MOON", "MERCURY", "VENUS", "MARS", "JUPITER",
-                             "SATURN", "URANUS", "NEPTUNE", "PLUTO"};
+    const QStringList points{"SUN",     "MOON",   "MERCURY", "VENUS",   "MARS",
+                             "JUPITER", "SATURN", "URANUS",  "NEPTUNE", "PLUTO"};
     auto entries = [&](const QString& file) {
         QStringList l{"HEADING OF " + file};
         for (const QString& p : points)
             l << p + " in " + file << "body " + p + " " + file << "*";
         return l;
     };
-    for (const char* code : {"ARI", "TAU", "GEM", "CAN", "LEO", "VIR", "LIB", "SCO", "SAG", "CPR",
-                             "AQU", "PIS"})
+    for (const char* code :
+         {"ARI", "TAU", "GEM", "CAN", "LEO", "VIR", "LIB", "SCO", "SAG", "CPR", "AQU", "PIS"})
         app.write(QString("SIGN_%1.TXT").arg(code), Crlf(entries(QString("SIGN_%1").arg(code))));
     for (int h = 1; h <= 12; ++h)
         app.write(QString("HOUSE_%1.TXT").arg(h), Crlf(entries(QString("HOUSE_%1").arg(h))));
@@ -210,8 +232,7 @@ void SetNatal(Context& c, const std::array<double, 17>& lon, const std::array<in
     c.chart.NatalHouseText.clear();
     for (int k = 1; k <= 16; ++k) {
         c.chart.NatalLon[k] = lon[k];
-        c.chart.NatalHouseText +=
-            QString::number(house[k]).rightJustified(2, u' ') + "TH HOUSE";
+        c.chart.NatalHouseText += QString::number(house[k]).rightJustified(2, u' ') + "TH HOUSE";
     }
 }
 
@@ -224,7 +245,8 @@ TEST(NatalReport, LooksUpItsFilesInOrder) {
     WriteFixtureFolder(app);
     // Sun 15 Capricorn, Moon 5 Aries, Mercury .. Uranus in Taurus .. Libra,
     // Neptune and Pluto in Scorpio, Ascendant 200 (Libra).
-    std::array<double, 17> lon{0, 285, 35, 65, 95, 125, 155, 185, 215, 218, 5, 0, 180, 0, 200, 110, 0};
+    std::array<double, 17> lon{0,   285, 35, 65,  95, 125, 155, 185, 215,
+                               218, 5,   0,  180, 0,  200, 110, 0};
     std::array<int, 17> house{0, 4, 9, 10, 11, 12, 1, 2, 3, 3, 7, 1, 7, 1, 1, 10, 1};
     SetNatal(c, lon, house);
     for (auto& plane : c.chart.AspectFlags)
@@ -235,9 +257,9 @@ TEST(NatalReport, LooksUpItsFilesInOrder) {
     c.chart.AspectFlags[kTrine][2][1] = 1;
     c.chart.AspectFlags[kSquare][14][3] = 1;
     c.chart.AspectFlags[kConjunction][15][1] = 1;
-    app.write("Sun.TXT", Crlf({"Sun harmonizing with Moon", "sun-moon easy", "*",
-                               "Sun trine Moon", "sun-moon trine", "*",
-                               "Sun blending with M_Heaven", "sun-mc", "*"}));
+    app.write("Sun.TXT",
+              Crlf({"Sun harmonizing with Moon", "sun-moon easy", "*", "Sun trine Moon",
+                    "sun-moon trine", "*", "Sun blending with M_Heaven", "sun-mc", "*"}));
     app.write("Mercury.TXT", Crlf({"Mercury discordant to Ascendant", "merc-asc", "*"}));
 
     Progress progress;
@@ -245,25 +267,35 @@ TEST(NatalReport, LooksUpItsFilesInOrder) {
     c.text.ReportUnreadFiles.clear();
     BuildNatalReport(c, &progress);
 
-    QStringList expected{"", "[PHILO.HLP]", "", "[ASCSIGN.TXT]", "",
-                         "LIBRA rising", "body LIBRA rising", "", "", "[SIGN.TXT]", ""};
+    QStringList expected{
+        "", "[PHILO.HLP]", "", "[ASCSIGN.TXT]", "", "LIBRA rising", "body LIBRA rising", "",
+        "", "[SIGN.TXT]",  ""};
     const char* signFiles[] = {"SIGN_CPR", "SIGN_ARI", "SIGN_TAU", "SIGN_GEM", "SIGN_CAN",
                                "SIGN_LEO", "SIGN_VIR", "SIGN_LIB", "SIGN_SCO", "SIGN_SCO"};
-    const char* names[] = {"SUN", "MOON", "MERCURY", "VENUS", "MARS", "JUPITER",
-                           "SATURN", "URANUS", "NEPTUNE", "PLUTO"};
+    const char* names[] = {"SUN",     "MOON",   "MERCURY", "VENUS",   "MARS",
+                           "JUPITER", "SATURN", "URANUS",  "NEPTUNE", "PLUTO"};
     for (int i = 0; i < 10; ++i)
         expected << QString("%1 in %2").arg(names[i], signFiles[i])
                  << QString("body %1 %2").arg(names[i], signFiles[i]) << "";
-    expected << "" << "[HOUSE.TXT]" << "";
+    expected << ""
+             << "[HOUSE.TXT]"
+             << "";
     const int houses[] = {4, 7, 9, 10, 11, 12, 1, 2, 3, 3}; // points 1, 10, 2 .. 9
     for (int i = 0; i < 10; ++i)
         expected << QString("%1 in HOUSE_%2").arg(names[i]).arg(houses[i])
                  << QString("body %1 HOUSE_%2").arg(names[i]).arg(houses[i]) << "";
-    expected << "" << "[ASPECT.TXT]" << "";
+    expected << ""
+             << "[ASPECT.TXT]"
+             << "";
     QStringList withAspects = expected;
-    withAspects << "Sun harmonizing with Moon" << "sun-moon easy" << ""
-                << "Mercury discordant to Ascendant" << "merc-asc" << ""
-                << "" << "[CLOSING.TXT]";
+    withAspects << "Sun harmonizing with Moon"
+                << "sun-moon easy"
+                << ""
+                << "Mercury discordant to Ascendant"
+                << "merc-asc"
+                << ""
+                << ""
+                << "[CLOSING.TXT]";
     EXPECT_EQ(Store(c), withAspects);
     QStringList draws{"load", "clear"};
     for (int i = 1; i <= 10; ++i)
@@ -281,10 +313,17 @@ TEST(NatalReport, LooksUpItsFilesInOrder) {
     progress.calls.clear();
     BuildNatalReport(c, &progress);
     QStringList more = expected;
-    more << "Sun trine Moon" << "sun-moon trine" << ""
-         << "Sun blending with M_Heaven" << "sun-mc" << ""
-         << "Mercury discordant to Ascendant" << "merc-asc" << ""
-         << "" << "[CLOSING.TXT]";
+    more << "Sun trine Moon"
+         << "sun-moon trine"
+         << ""
+         << "Sun blending with M_Heaven"
+         << "sun-mc"
+         << ""
+         << "Mercury discordant to Ascendant"
+         << "merc-asc"
+         << ""
+         << ""
+         << "[CLOSING.TXT]";
     EXPECT_EQ(Store(c), more);
     EXPECT_EQ(progress.calls.value(2), "1/14");
     EXPECT_EQ(progress.calls.value(15), "14/14");
@@ -295,7 +334,8 @@ TEST(NatalReport, NamesEveryFileItCouldNotRead) {
     Context& c = app.c;
     BuildSharedTables(c);
     WriteFixtureFolder(app);
-    std::array<double, 17> lon{0, 285, 35, 65, 95, 125, 155, 185, 215, 218, 5, 0, 180, 0, 200, 110, 0};
+    std::array<double, 17> lon{0,   285, 35, 65,  95, 125, 155, 185, 215,
+                               218, 5,   0,  180, 0,  200, 110, 0};
     std::array<int, 17> house{0, 4, 9, 10, 11, 12, 1, 2, 3, 3, 7, 1, 7, 1, 1, 10, 1};
     SetNatal(c, lon, house);
     for (auto& plane : c.chart.AspectFlags)
@@ -327,7 +367,10 @@ TEST(NatalReport, AspectWordsFollowOptions140And141) {
         const char* words[5]; // codes 2..6
     };
     const Row rows[] = {
-        {0, 0, {"blending with", "harmonizing with", "discordant to", "harmonizing with", "discordant to"}},
+        {0,
+         0,
+         {"blending with", "harmonizing with", "discordant to", "harmonizing with",
+          "discordant to"}},
         {1, 0, {"blending with", "sextile", "discordant to", "trine", "discordant to"}},
         {0, 1, {"blending with", "harmonizing with", "square", "harmonizing with", "opposite"}},
         {1, 1, {"blending with", "sextile", "square", "trine", "opposite"}},
@@ -372,7 +415,8 @@ TEST(NatalReport, AspectFlagsComeFromTheNatalChartAsTheGridFindsThem) {
     BuildSharedTables(c);
     QFile::copy(QStringLiteral(ZEN_SOURCE_DIR) + "/app/NATAL.ORB", app.path("NATAL.ORB"));
     // Longitudes and declinations chosen to make every kind of aspect.
-    const double lon[17] = {0, 10, 70, 100, 130, 190, 12, 40, 55, 250, 222, 42, 310, 280, 7, 160, 0};
+    const double lon[17] = {0,   10,  70, 100, 130, 190, 12,  40, 55,
+                            250, 222, 42, 310, 280, 7,   160, 0};
     for (int k = 1; k <= 16; ++k) {
         c.chart.NatalLon[k] = c.chart.WorkLon[k] = lon[k];
         c.chart.NatalDecl[k] = c.chart.WorkDecl[k] = k - 8;
@@ -396,8 +440,8 @@ TEST(NatalReport, AspectFlagsComeFromTheNatalChartAsTheGridFindsThem) {
 
 TEST(ReportCommands, DayCountAnswers) {
     const std::pair<const char*, int> rows[] = {
-        {"1", 1}, {"", 0}, {"0", 0}, {"abc", 0}, {"366", 366}, {"367", 366},
-        {"5000", 366}, {"-1", -1}, {"-20", -1}, {" 12 ", 12}, {"2.4", 2}, {"7x", 7}};
+        {"1", 1},      {"", 0},    {"0", 0},    {"abc", 0},   {"366", 366}, {"367", 366},
+        {"5000", 366}, {"-1", -1}, {"-20", -1}, {" 12 ", 12}, {"2.4", 2},   {"7x", 7}};
     for (const auto& [answer, days] : rows)
         EXPECT_EQ(TransitReportDaysFromAnswer(answer), days) << answer;
 }
@@ -451,12 +495,16 @@ TEST(Meanings, RefusalsInTheirOrder) {
         // the order test comes before the Sun-Mercury test
         {2, 0, 1, "Please select a higher planet on the left than on the right.", "", ""},
         {0, 2, 0, "", "Sun blending with Mercury", "Sun.TXT"},
-        {0, 2, 1, "Mercury can never by far enough away from the Sun to have this kind of aspect.", "", ""},
-        {0, 2, 2, "Mercury can never by far enough away from the Sun to have this kind of aspect.", "", ""},
+        {0, 2, 1, "Mercury can never by far enough away from the Sun to have this kind of aspect.",
+         "", ""},
+        {0, 2, 2, "Mercury can never by far enough away from the Sun to have this kind of aspect.",
+         "", ""},
         {0, 3, 1, "", "Sun harmonizing with Venus", "Sun.TXT"},
-        {0, 3, 2, "Venus can never by far enough away from the Sun to have this kind of aspect.", "", ""},
+        {0, 3, 2, "Venus can never by far enough away from the Sun to have this kind of aspect.",
+         "", ""},
         {2, 3, 1, "", "Mercury harmonizing with Venus", "Mercury.TXT"},
-        {2, 3, 2, "Venus can never by far enough away from Mercury to have this kind of aspect.", "", ""},
+        {2, 3, 2, "Venus can never by far enough away from Mercury to have this kind of aspect.",
+         "", ""},
         {9, 10, 2, "", "Pluto discordant to Ascendant", "Pluto.TXT"},
     };
     for (const Row& r : rows) {
@@ -514,8 +562,8 @@ TEST(Meanings, ARefusalStartsNoPageAndALookupListsTheEntry) {
 
 TEST(KeywordSystem, FileNames) {
     const std::pair<KeywordChapter, const char*> chapters[] = {
-        {KeywordChapter::Intro1, "INTRO1.TXT"},   {KeywordChapter::Intro2, "INTRO2.TXT"},
-        {KeywordChapter::General1, "GENERAL.TXT"}, {KeywordChapter::Key1, "KEY.TXT"},
+        {KeywordChapter::Intro1, "INTRO1.TXT"},     {KeywordChapter::Intro2, "INTRO2.TXT"},
+        {KeywordChapter::General1, "GENERAL.TXT"},  {KeywordChapter::Key1, "KEY.TXT"},
         {KeywordChapter::Example1, "EXAMPLE1.TXT"}, {KeywordChapter::Example2, "EXAMPLE2.TXT"},
         {KeywordChapter::Aspects, "ASPECTS.TXT"}};
     for (const auto& [chapter, file] : chapters)
@@ -527,7 +575,7 @@ TEST(KeywordSystem, FileNames) {
     for (int h = 0; h < 12; ++h)
         EXPECT_EQ(KeywordHouseFile(h), QString::number(h + 1) + ".TXT");
     const char* planets[] = {"The_Sun", "Moo", "Mer", "Ven", "Mar",
-                             "Jup", "Sat", "Ura", "Nep", "Plu"};
+                             "Jup",     "Sat", "Ura", "Nep", "Plu"};
     for (int p = 0; p < 10; ++p)
         EXPECT_EQ(KeywordPlanetFile(p), QString(planets[p]) + ".TXT");
 }

@@ -114,8 +114,8 @@ TEST(KeyCoverage, EveryComposableKeyFindsItsEntry) {
                     for (const auto& [i, e] : NatalAspectPairs(c))
                         if (e != i)
                             for (int code = kConjunction; code <= kOpposition; ++code)
-                                cov.Entry(NatalAspectFileName(c, i),
-                                          NatalAspectKey(c, i, code, e), true);
+                                cov.Entry(NatalAspectFileName(c, i), NatalAspectKey(c, i, code, e),
+                                          true);
                 }
 
     // The meanings window: every choice it does not refuse.
@@ -137,7 +137,8 @@ TEST(KeyCoverage, EveryComposableKeyFindsItsEntry) {
                 cov.Entry(l.file, l.key, false);
         }
     for (m.MeaningPlanet = 0; m.MeaningPlanet <= kAscendantChoice; ++m.MeaningPlanet)
-        for (m.MeaningSecondPlanet = 0; m.MeaningSecondPlanet <= kAscendantChoice; ++m.MeaningSecondPlanet)
+        for (m.MeaningSecondPlanet = 0; m.MeaningSecondPlanet <= kAscendantChoice;
+             ++m.MeaningSecondPlanet)
             for (m.MeaningAspectKind = 0; m.MeaningAspectKind < 3; ++m.MeaningAspectKind) {
                 const MeaningLookup l = AspectLookup(m);
                 if (l.refusal.isEmpty())
@@ -145,10 +146,10 @@ TEST(KeyCoverage, EveryComposableKeyFindsItsEntry) {
             }
 
     // The keyword-system window's files.
-    for (KeywordChapter k : {KeywordChapter::Intro1, KeywordChapter::Intro2,
-                             KeywordChapter::General1, KeywordChapter::Key1,
-                             KeywordChapter::Example1, KeywordChapter::Example2,
-                             KeywordChapter::Aspects})
+    for (KeywordChapter k :
+         {KeywordChapter::Intro1, KeywordChapter::Intro2, KeywordChapter::General1,
+          KeywordChapter::Key1, KeywordChapter::Example1, KeywordChapter::Example2,
+          KeywordChapter::Aspects})
         cov.WholeFile(KeywordChapterFile(k));
     for (int i = 0; i < 12; ++i) {
         cov.WholeFile(KeywordSignFile(i));
@@ -157,8 +158,8 @@ TEST(KeyCoverage, EveryComposableKeyFindsItsEntry) {
     for (int p = 0; p < 10; ++p)
         cov.WholeFile(KeywordPlanetFile(p));
 
-    EXPECT_TRUE(cov.failures.isEmpty()) << cov.failures.mid(0, 40).join("\n").toStdString()
-                                        << "\n(" << cov.failures.size() << " in all)";
+    EXPECT_TRUE(cov.failures.isEmpty()) << cov.failures.mid(0, 40).join("\n").toStdString() << "\n("
+                                        << cov.failures.size() << " in all)";
     // The enumeration reached the whole key space: the report's 12 rising keys,
     // 10 points in 12 signs and in 12 houses, 105 pairs in 7 aspect words, its
     // 6 whole files; the meanings window's 12 rising, 84 sign, 120 house and

@@ -176,8 +176,7 @@ TEST(KeywordTexts, GeneralTopicsAreOneParagraph) {
         {"General 1", "Astrology is the study of the effects of planetary forces upon man."},
         {"General 2", "The Law of Consequence, 'Ye shall reap what ye sow', works in harmony "
                       "with the planets."},
-        {"General 3",
-         "Astrology consists of 3 factors - the houses, the signs, and the planets."},
+        {"General 3", "Astrology consists of 3 factors - the houses, the signs, and the planets."},
         {"Symbolism", "Think of the planets as representing the actors in a play."},
     };
     for (const auto& k : cases) {
@@ -199,8 +198,8 @@ TEST(KeywordTexts, AspectsAreFiveLinesEachEndingInALineBreak) {
 
 // Names are matched exactly; letter case and blanks count.
 TEST(KeywordTexts, OnlyAnExactNameChoosesAText) {
-    for (const char* name : {"sun", "SUN", "Sun ", " Sun", "1st House", "general 1", "Aspect",
-                             "Planet", ""}) {
+    for (const char* name :
+         {"sun", "SUN", "Sun ", " Sun", "1st House", "general 1", "Aspect", "Planet", ""}) {
         QString text = QStringLiteral("kept");
         EXPECT_FALSE(KeywordTopicText(QLatin1String(name), kCrlf, text)) << name;
         EXPECT_EQ(text, "kept") << name;

@@ -4,13 +4,15 @@
 //
 // Natal: 5 Mar 1960 10.30 A.M., zone 5 (15:30 UT), 40.45 North 73.58 West.
 //   swetest -edir/usr/share/libswe/ephe -b5.3.1960 -ut15:30 -p0123456789mtD -fPlsd -head -eswe
-//   swetest -edir/usr/share/libswe/ephe -b5.3.1960 -ut15:30 -house-73.966667,40.75,P -p -fPl -head -eswe
-//   swetest -edir/usr/share/libswe/ephe -b5.3.1960 -ut15:30 -pe -eswe   (true obliquity 23°26'31.2403")
+//   swetest -edir/usr/share/libswe/ephe -b5.3.1960 -ut15:30 -house-73.966667,40.75,P -p -fPl -head
+//   -eswe swetest -edir/usr/share/libswe/ephe -b5.3.1960 -ut15:30 -pe -eswe   (true obliquity
+//   23°26'31.2403")
 // Second chart (transit, or a second person): 21 Dec 2026 12.00 P.M., zone 0,
 // 51.30 North 0.08 West.
 //   swetest -edir/usr/share/libswe/ephe -b21.12.2026 -ut12:00 -p0123456789mtD -fPlsd -head -eswe
-//   swetest -edir/usr/share/libswe/ephe -b21.12.2026 -ut12:00 -house-0.133333,51.5,P -p -fPl -head -eswe
-//   swetest -edir/usr/share/libswe/ephe -b21.12.2026 -ut12:00 -pe -eswe (true obliquity 23°26'15.5172")
+//   swetest -edir/usr/share/libswe/ephe -b21.12.2026 -ut12:00 -house-0.133333,51.5,P -p -fPl -head
+//   -eswe swetest -edir/usr/share/libswe/ephe -b21.12.2026 -ut12:00 -pe -eswe (true obliquity
+//   23°26'15.5172")
 //
 // Derived by hand from those values: the mean node gives points 11 and 12 (the
 // South Node opposite, its declination negated); point 13 is the Part of
@@ -36,17 +38,16 @@ inline void SetNatalChart(Context& c) {
                            -23.0101719, -21.9676950, 16.1574146, -12.7788365, 21.5897209,
                            17.6052764,  1.8670284,   -1.8670284, 5.4582945,   22.5029004,
                            -14.9752881, -6.5452003};
-    const double speed[] = {0,          1.0011601,  -0.5845169, 1.2308433, 0.7655353,
-                            0.1280137,  0.0786886,  -0.0375007, -0.0131791, -0.0251441,
-                            11.8775100, 0,          0,          0,          0,
-                            0,          0.0673127};
+    const double speed[] = {0,         1.0011601,  -0.5845169, 1.2308433,  0.7655353,  0.1280137,
+                            0.0786886, -0.0375007, -0.0131791, -0.0251441, 11.8775100, 0,
+                            0,         0,          0,          0,          0.0673127};
     for (int k = 1; k <= 16; ++k) {
         s.NatalLon[k] = lon[k];
         s.NatalDecl[k] = decl[k];
         s.NatalSpeed[k] = speed[k];
     }
     // Midheaven first: houses 10, 11, 12, 1 .. 9.
-    const double cusps[] = {0,           319.4927022, 349.9506691, 30.9626707, 74.1682683,
+    const double cusps[] = {0,           319.4927022, 349.9506691, 30.9626707,  74.1682683,
                             95.9124734,  116.3011659, 139.4927022, 169.9506691, 210.9626707,
                             254.1682683, 275.9124734, 296.3011659};
     for (int k = 1; k <= 12; ++k)

@@ -35,10 +35,10 @@ TEST(NamesFile, ItemReaderRules) {
         QStringList items;
     } cases[] = {
         {{"a,b,c"}, {"a", "b", "c"}},
-        {{"  a,   b,c"}, {"a", "b", "c"}},        // blanks before an item skipped
-        {{"a ,b\t,c  "}, {"a", "b", "c"}},        // and those after its text
+        {{"  a,   b,c"}, {"a", "b", "c"}},         // blanks before an item skipped
+        {{"a ,b\t,c  "}, {"a", "b", "c"}},         // and those after its text
         {{"12 May 1959,x"}, {"12 May 1959", "x"}}, // blanks inside kept
-        {{""}, {""}},                             // an empty line is one empty item
+        {{""}, {""}},                              // an empty line is one empty item
         {{"   "}, {""}},
         {{"a", "", "b"}, {"a", "", "b"}},
         {{"a,,b"}, {"a", "", "b"}},
@@ -86,10 +86,14 @@ TEST(NamesFile, ReaderRecordsAndEnds) {
          false},
         // Seven fields: the next line's name becomes the e-mail, and the
         // records after shift by one field until the file ends inside one.
-        {"short line", {"Ann,12 May 1959,10.43,A,6,075.23,39.45", b, c}, {"Ann", "02 Jan 1960"},
+        {"short line",
+         {"Ann,12 May 1959,10.43,A,6,075.23,39.45", b, c},
+         {"Ann", "02 Jan 1960"},
          true},
-        {"record over two lines", {"Ann,12 May 1959,10.43,A", "6,075.23,39.45,x", b},
-         {"Ann", "Bob"}, false},
+        {"record over two lines",
+         {"Ann,12 May 1959,10.43,A", "6,075.23,39.45,x", b},
+         {"Ann", "Bob"},
+         false},
     };
     for (const Case& k : cases) {
         const NamesFileContent content = ReadNamesFile(k.lines);
@@ -142,7 +146,7 @@ TEST(NamesFile, SortedListAndFirstMatch) {
     }
     EXPECT_EQ(SortedNames(records),
               QStringList({"Adams", "Adams", "baker", "JOHN SMITH", "John Smith", "smith"}));
-    EXPECT_EQ(FindRecord(records, "Adams"), 1); // the first in file order
+    EXPECT_EQ(FindRecord(records, "Adams"), 1);      // the first in file order
     EXPECT_EQ(FindRecord(records, "John Smith"), 5); // letter case counts
     EXPECT_EQ(FindRecord(records, "nobody"), -1);
     EXPECT_EQ(FindRecord(records, ""), -1);
@@ -173,10 +177,10 @@ TEST(NamesFile, RecordFill) {
     } cases[] = {
         {"10.43", "A", "6", "075.23", "39.45", "10", "43", true, "75", "23", true, "6", "39", "45",
          true},
-        {"10.4", "a", "5", "-075.23", "-05.30", "10", "40", true, "75", "23", false, "5", "5",
-         "30", false},
-        {"9.05", "P", "-1", "-010.00", "51.30", "9", "5", false, "10", "0", false, "-1", "51",
-         "30", true},
+        {"10.4", "a", "5", "-075.23", "-05.30", "10", "40", true, "75", "23", false, "5", "5", "30",
+         false},
+        {"9.05", "P", "-1", "-010.00", "51.30", "9", "5", false, "10", "0", false, "-1", "51", "30",
+         true},
         {"0.30", "x", "-0.6667", "000.10", "-0.30", "0", "30", false, "0", "10", true, "-.6667",
          "0", "30", false},
         {"", "", "", "", "", "0", "0", false, "0", "0", true, "0", "0", "0", true},

@@ -49,10 +49,10 @@ TEST(NatalGrid, AspectFlags) {
     ListNatalAspects(a.c);
     const auto& f = a.c.chart.AspectFlags;
     EXPECT_EQ(f[4][1][2], 0);
-    EXPECT_EQ(f[6][12][11], 1); // the nodes' opposition
-    EXPECT_EQ(f[4][2][1], 1);   // Sun square Moon (traditional indexes 1 and 2)
+    EXPECT_EQ(f[6][12][11], 1);  // the nodes' opposition
+    EXPECT_EQ(f[4][2][1], 1);    // Sun square Moon (traditional indexes 1 and 2)
     EXPECT_EQ(f[12][15][12], 1); // the South Node's row flags without a detail line
-    EXPECT_EQ(f[2][12][3], 1);  // Mercury conjunct the South Node
+    EXPECT_EQ(f[2][12][3], 1);   // Mercury conjunct the South Node
     EXPECT_EQ(FlagCount(a.c), 55);
     for (int code = 0; code <= 17; ++code)
         for (int u = 0; u <= 16; ++u)
@@ -87,7 +87,8 @@ TEST(NatalGrid, ChartWithoutAspects) {
         row.remove(QStringLiteral("***  ")).remove(QStringLiteral("---  "));
         EXPECT_TRUE(row.isEmpty()) << t;
     }
-    EXPECT_EQ(entries[21], "    0  = conjunction    60 = sextile          90 = square         120 = trine");
+    EXPECT_EQ(entries[21],
+              "    0  = conjunction    60 = sextile          90 = square         120 = trine");
     EXPECT_EQ(entries.last(), "  Planet     Planet    Separation   Degrees from exact\r\n");
     EXPECT_EQ(FlagCount(a.c), 0);
 }
@@ -101,9 +102,17 @@ TEST(NatalGrid, DetailLines) {
         const char* line;
     } cases[] = {
         {"square", 92.25, {{3, 3}}, "  Sun        Moon        92d 15m          2d 15m"},
-        {"square short of exact", 87.5, {{3, 3}}, "  Sun        Moon        87d 30m          2d 30m"},
-        {"conjunction: both the same", 358, {{1, 3}}, "  Sun        Moon         2d 00m          2d 00m"},
-        {"59.75 minutes stay 59", 3 + 59.75 / 60, {{1, 8}},
+        {"square short of exact",
+         87.5,
+         {{3, 3}},
+         "  Sun        Moon        87d 30m          2d 30m"},
+        {"conjunction: both the same",
+         358,
+         {{1, 3}},
+         "  Sun        Moon         2d 00m          2d 00m"},
+        {"59.75 minutes stay 59",
+         3 + 59.75 / 60,
+         {{1, 8}},
          "  Sun        Moon         3d 59m          3d 59m"},
         {"septile", 52, {{16, 1}}, "  Sun        Moon        52d 00m          0d 34m"},
         {"opposition", 181.75, {{5, 2}}, "  Sun        Moon       178d 15m          1d 45m"},

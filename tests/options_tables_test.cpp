@@ -1,6 +1,6 @@
 #include "chart/options.h"
-#include "fixture.h"
 #include "chart/sharedtables.h"
+#include "fixture.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -92,9 +92,11 @@ TEST(SharedTables, BlackMoonNames) {
 }
 
 TEST(SharedTables, ScreenClass) {
-    struct Case { double pixels, tpp, cls, step; } cases[] = {
-        {1280, 15, 1024, 1.5}, {800, 12, 800, 1.2}, {800, 15, 800, 1.5},
-        {640, 15, 640, 1.5}, {1920, 12, 1024, 1.2},
+    struct Case {
+        double pixels, tpp, cls, step;
+    } cases[] = {
+        {1280, 15, 1024, 1.5}, {800, 12, 800, 1.2},   {800, 15, 800, 1.5},
+        {640, 15, 640, 1.5},   {1920, 12, 1024, 1.2},
     };
     for (const auto& k : cases) {
         Context c;

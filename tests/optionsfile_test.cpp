@@ -51,9 +51,9 @@ TEST(OptionsFile, ShippedValuesLoad) {
     EXPECT_EQ(c.chart.Option(22), 51);
     EXPECT_EQ(c.chart.Option(23), 29);
     EXPECT_EQ(c.chart.Option(24), 0);
-    EXPECT_EQ(c.chart.Option(27), 1); // Placidus
-    EXPECT_EQ(c.chart.Option(42), 1); // tip of the day
-    EXPECT_EQ(c.chart.Option(49), 0); // mean node
-    EXPECT_EQ(c.chart.Option(5), -5); // peregrine
+    EXPECT_EQ(c.chart.Option(27), 1);  // Placidus
+    EXPECT_EQ(c.chart.Option(42), 1);  // tip of the day
+    EXPECT_EQ(c.chart.Option(49), 0);  // mean node
+    EXPECT_EQ(c.chart.Option(5), -5);  // peregrine
     EXPECT_EQ(c.chart.Option(244), 5); // the last line: printed PERSONAL.NAM below the top edge
 }

@@ -88,8 +88,9 @@ struct WheelCase {
     const char* name;
     double asc;
     int chartStyle;
-    std::vector<std::pair<int, double>> bodies;  // chart point, longitude
-    std::vector<std::pair<int, double>> cusps;   // Midheaven-first index, cusp (over the equal houses)
+    std::vector<std::pair<int, double>> bodies; // chart point, longitude
+    std::vector<std::pair<int, double>>
+        cusps; // Midheaven-first index, cusp (over the equal houses)
     std::vector<std::pair<int, QString>> fields; // house fields of another chart
     std::vector<Expect> drawn;                   // in drawing order
     std::vector<int> notDrawn;
@@ -101,66 +102,163 @@ TEST(RingPlacement, EdgeCasesOfTheOuterRing) {
     const WheelCase cases[] = {
         // House 1 from 345 to 15. Sorted 350, 100, 5: the first and last share
         // house 1, so 5 moves to the front and the walk takes 100, then 350, then 5.
-        {"house spanning 0 Aries", 345, 0, {{1, 350}, {2, 5}, {3, 100}}, {}, {},
-         {{3, 4, 5, 292, 1292, 292}, {1, 1, 1, 184, 1184, 186}, {2, 1, 4, 196, 1196, 198}}, {}},
+        {"house spanning 0 Aries",
+         345,
+         0,
+         {{1, 350}, {2, 5}, {3, 100}},
+         {},
+         {},
+         {{3, 4, 5, 292, 1292, 292}, {1, 1, 1, 184, 1184, 186}, {2, 1, 4, 196, 1196, 198}},
+         {}},
         // Offsets 26, 27, 28 of 30 all give slot 6; the pull-back keeps room.
-        {"three in slot 6", 0, 0, {{1, 56}, {2, 57}, {3, 58}}, {}, {},
-         {{1, 2, 4, 225, 1225, 228}, {2, 2, 5, 229, 1229, 232}, {3, 2, 6, 233, 1233, 236}}, {}},
-        {"three in slot 0", 0, 0, {{1, 31}, {2, 32}, {3, 33}}, {}, {},
-         {{1, 2, 0, 209, 1209, 211}, {2, 2, 1, 213, 1213, 216}, {3, 2, 2, 217, 1217, 220}}, {}},
+        {"three in slot 6",
+         0,
+         0,
+         {{1, 56}, {2, 57}, {3, 58}},
+         {},
+         {},
+         {{1, 2, 4, 225, 1225, 228}, {2, 2, 5, 229, 1229, 232}, {3, 2, 6, 233, 1233, 236}},
+         {}},
+        {"three in slot 0",
+         0,
+         0,
+         {{1, 31}, {2, 32}, {3, 33}},
+         {},
+         {},
+         {{1, 2, 0, 209, 1209, 211}, {2, 2, 1, 213, 1213, 216}, {3, 2, 2, 217, 1217, 220}},
+         {}},
         // Eight in house 6 (start 335): the eighth is slot 7 at 363 - 360 = 3,
         // in the cell of house 7's slot 0, so body 9 of house 7 walks to slot 1.
-        {"eight in house 6", 0, 0,
+        {"eight in house 6",
+         0,
+         0,
          {{1, 151}, {2, 155}, {3, 159}, {4, 163}, {5, 167}, {6, 171}, {7, 175}, {8, 179}, {9, 181}},
-         {}, {},
-         {{1, 6, 0, 335, 1335, 333}, {2, 6, 1, 339, 1339, 337}, {3, 6, 2, 343, 1343, 341},
-          {4, 6, 3, 347, 1347, 345}, {5, 6, 4, 351, 1351, 349}, {6, 6, 5, 355, 1355, 353},
-          {7, 6, 6, 359, 1359, 357}, {8, 6, 7, 3, 1003, 3}, {9, 7, 1, 8, 1008, 8}},
+         {},
+         {},
+         {{1, 6, 0, 335, 1335, 333},
+          {2, 6, 1, 339, 1339, 337},
+          {3, 6, 2, 343, 1343, 341},
+          {4, 6, 3, 347, 1347, 345},
+          {5, 6, 4, 351, 1351, 349},
+          {6, 6, 5, 355, 1355, 353},
+          {7, 6, 6, 359, 1359, 357},
+          {8, 6, 7, 3, 1003, 3},
+          {9, 7, 1, 8, 1008, 8}},
          {}},
-        {"eight in house 6 with the South Node", 0, 0,
-         {{1, 151}, {2, 155}, {3, 159}, {12, 163}, {4, 167}, {5, 171}, {6, 175}, {7, 179}}, {}, {},
-         {{1, 6, 0, 335, 1335, 333}, {2, 6, 1, 339, 1339, 337}, {3, 6, 2, 343, 1343, 341},
-          {4, 6, 3, 347, 1347, 345}, {5, 6, 4, 351, 1351, 349}, {6, 6, 5, 355, 1355, 353},
+        {"eight in house 6 with the South Node",
+         0,
+         0,
+         {{1, 151}, {2, 155}, {3, 159}, {12, 163}, {4, 167}, {5, 171}, {6, 175}, {7, 179}},
+         {},
+         {},
+         {{1, 6, 0, 335, 1335, 333},
+          {2, 6, 1, 339, 1339, 337},
+          {3, 6, 2, 343, 1343, 341},
+          {4, 6, 3, 347, 1347, 345},
+          {5, 6, 4, 351, 1351, 349},
+          {6, 6, 5, 355, 1355, 353},
           {7, 6, 6, 359, 1359, 357}},
          {12}},
-        {"eight in house 6 with point 13", 0, 0,
-         {{1, 151}, {2, 155}, {3, 159}, {13, 163}, {4, 167}, {5, 171}, {6, 175}, {7, 179}}, {}, {},
-         {{1, 6, 0, 335, 1335, 333}, {2, 6, 1, 339, 1339, 337}, {3, 6, 2, 343, 1343, 341},
-          {4, 6, 3, 347, 1347, 345}, {5, 6, 4, 351, 1351, 349}, {6, 6, 5, 355, 1355, 353},
+        {"eight in house 6 with point 13",
+         0,
+         0,
+         {{1, 151}, {2, 155}, {3, 159}, {13, 163}, {4, 167}, {5, 171}, {6, 175}, {7, 179}},
+         {},
+         {},
+         {{1, 6, 0, 335, 1335, 333},
+          {2, 6, 1, 339, 1339, 337},
+          {3, 6, 2, 343, 1343, 341},
+          {4, 6, 3, 347, 1347, 345},
+          {5, 6, 4, 351, 1351, 349},
+          {6, 6, 5, 355, 1355, 353},
           {7, 6, 6, 359, 1359, 357}},
          {13}},
-        {"Ascendant on its cusp", 123.4, 0, {{14, 123.4}}, {}, {}, {{14, 1, 0, 180, 1180, 182}}, {}},
+        {"Ascendant on its cusp",
+         123.4,
+         0,
+         {{14, 123.4}},
+         {},
+         {},
+         {{14, 1, 0, 180, 1180, 182}},
+         {}},
         // 1/100000 below the cusps of houses 2 and 1 (the latter 0 Aries).
-        {"a hair below a cusp", 0, 0, {{1, 30 - 1e-5}, {2, 360 - 1e-5}}, {}, {},
-         {{1, 2, 0, 209, 1209, 211}, {2, 1, 0, 180, 1180, 182}}, {}},
+        {"a hair below a cusp",
+         0,
+         0,
+         {{1, 30 - 1e-5}, {2, 360 - 1e-5}},
+         {},
+         {},
+         {{1, 2, 0, 209, 1209, 211}, {2, 1, 0, 180, 1180, 182}},
+         {}},
         // Sorted by exchange, 100, 100, 130 becomes 130, then body 2, then body
         // 1: the walk meets body 1 first.
-        {"equal longitudes", 0, 0, {{1, 100}, {2, 100}, {3, 130}}, {}, {},
-         {{1, 4, 2, 280, 1280, 281}, {2, 4, 3, 284, 1284, 284}, {3, 5, 2, 312, 1312, 312}}, {}},
+        {"equal longitudes",
+         0,
+         0,
+         {{1, 100}, {2, 100}, {3, 130}},
+         {},
+         {},
+         {{1, 4, 2, 280, 1280, 281}, {2, 4, 3, 284, 1284, 284}, {3, 5, 2, 312, 1312, 312}},
+         {}},
         // True cusps, Descendant at 180: body 1 at 190 from it stays (no +2
         // between 180 and 270); body 2, 1 degree after it, goes 4 after it.
-        {"true cusps: pushed 4 degrees", 0, 1, {{1, 10}, {2, 11}}, {}, {},
-         {{1, 1, 2, 190, 1190, 192}, {2, 1, 3, 194, 1194, 196}}, {}},
+        {"true cusps: pushed 4 degrees",
+         0,
+         1,
+         {{1, 10}, {2, 11}},
+         {},
+         {},
+         {{1, 1, 2, 190, 1190, 192}, {2, 1, 3, 194, 1194, 196}},
+         {}},
         // Body 1 at 118: limit 120 - 4 = 116, then +2. Body 2 is pushed to 122,
         // and being first in house 11 with offset 0.5, to 123.5 (radius at 124).
-        {"true cusps: first in a house near the top", 0, 1, {{1, 298}, {2, 300.5}}, {}, {},
-         {{1, 10, 6, 118, 1118, 116}, {2, 11, 0, 123.5, 1124, 121.5}}, {}},
+        {"true cusps: first in a house near the top",
+         0,
+         1,
+         {{1, 298}, {2, 300.5}},
+         {},
+         {},
+         {{1, 10, 6, 118, 1118, 116}, {2, 11, 0, 123.5, 1124, 121.5}},
+         {}},
         // House 7 from 180 to 190: limit 10 - 12 = 358 gives 0, then +2; the
         // others are pushed 4 apart.
-        {"true cusps: short house after the Descendant", 0, 1, {{1, 181}, {2, 183}, {3, 185}},
-         {{11, 190}}, {},
-         {{1, 7, 0, 2, 1002, 2}, {2, 7, 2, 6, 1006, 6}, {3, 7, 3, 10, 1010, 10}}, {}},
+        {"true cusps: short house after the Descendant",
+         0,
+         1,
+         {{1, 181}, {2, 183}, {3, 185}},
+         {{11, 190}},
+         {},
+         {{1, 7, 0, 2, 1002, 2}, {2, 7, 2, 6, 1006, 6}, {3, 7, 3, 10, 1010, 10}},
+         {}},
         // House 6 of 0.1 degree: body 1 (house 5) ends at 357.9; body 2, 0.5
         // past the Descendant, lies 357.4 back and is pushed to 1.9.
-        {"true cusps: push across the Descendant", 0, 1, {{1, 177}, {2, 180.5}}, {{9, 179.9}}, {},
-         {{1, 5, 6, 357.9, 1358, 355.9}, {2, 7, 0, 1.9, 1002, 1.9}}, {}},
+        {"true cusps: push across the Descendant",
+         0,
+         1,
+         {{1, 177}, {2, 180.5}},
+         {{9, 179.9}},
+         {},
+         {{1, 5, 6, 357.9, 1358, 355.9}, {2, 7, 0, 1.9, 1002, 1.9}},
+         {}},
         // A house field that does not match the cusps (100 is in house 4, the
         // field says house 2): the slot stays inside house 2.
-        {"house field of another chart", 0, 0, {{1, 100}}, {}, {{1, " 2ND HOUSE"}},
-         {{1, 2, 6, 233, 1233, 236}}, {}},
+        {"house field of another chart",
+         0,
+         0,
+         {{1, 100}},
+         {},
+         {{1, " 2ND HOUSE"}},
+         {{1, 2, 6, 233, 1233, 236}},
+         {}},
         // A body without a house field (not computed) is not placed.
-        {"no house field", 0, 0, {{1, 100}, {2, 50}}, {}, {{2, "          "}},
-         {{1, 4, 2, 280, 1280, 281}}, {2}},
+        {"no house field",
+         0,
+         0,
+         {{1, 100}, {2, 50}},
+         {},
+         {{2, "          "}},
+         {{1, 4, 2, 280, 1280, 281}},
+         {2}},
     };
     for (const WheelCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -218,7 +316,8 @@ TEST(RingPlacement, HouseSizes) {
 }
 
 TEST(RingPlacement, HouseFieldsAndCuspIndexes) {
-    const QString text = QStringLiteral(" 1ST HOUSE10TH HOUSE12TH HOUSE          ---- -----13TH HOUSE 9TH");
+    const QString text =
+        QStringLiteral(" 1ST HOUSE10TH HOUSE12TH HOUSE          ---- -----13TH HOUSE 9TH");
     const int expected[] = {1, 10, 12, 0, 0, 0, 9, 0};
     for (int b = 1; b <= 8; ++b)
         EXPECT_EQ(HouseNumberOf(text, b), expected[b - 1]) << b;
@@ -232,12 +331,15 @@ TEST(RingPlacement, HouseFieldsAndCuspIndexes) {
 }
 
 TEST(RingPlacement, DisplayAngleNudges) {
-    struct Row { double a; double outer, inner; } rows[] = {
-        {0, 0, 0},      {44.9, 0, 0},   {45, -1, -1},    {95, -1, -1},  {95.5, -2, -1},
-        {130, -2, -1},  {130.5, -1, -1}, {135, -1, -1},  {135.5, -1, 0}, {150, -1, 0},
-        {150.5, 0, 0},  {179.9, 0, 0},  {180, 2, 0},     {184.9, 2, 0},  {185, 2, 3},
-        {210, 2, 3},    {210.5, 3, 3},  {240, 3, 3},     {240.5, 2, 3},  {270, 2, 3},
-        {270.5, 1, 0},  {280, 1, 0},    {280.5, 0, 0},   {329.9, 0, 0},  {330, -2, -2},
+    struct Row {
+        double a;
+        double outer, inner;
+    } rows[] = {
+        {0, 0, 0},       {44.9, 0, 0},    {45, -1, -1},  {95, -1, -1},   {95.5, -2, -1},
+        {130, -2, -1},   {130.5, -1, -1}, {135, -1, -1}, {135.5, -1, 0}, {150, -1, 0},
+        {150.5, 0, 0},   {179.9, 0, 0},   {180, 2, 0},   {184.9, 2, 0},  {185, 2, 3},
+        {210, 2, 3},     {210.5, 3, 3},   {240, 3, 3},   {240.5, 2, 3},  {270, 2, 3},
+        {270.5, 1, 0},   {280, 1, 0},     {280.5, 0, 0}, {329.9, 0, 0},  {330, -2, -2},
         {359.9, -2, -2}, {360, -2, -2},
     };
     for (const Row& r : rows) {
@@ -319,15 +421,27 @@ TEST(RingPlacement, EdgeCasesOfTheDial) {
         // Offset 7.4: 9 x 7.4 / 7.5 = 8.88, slot 8 at 65 + 24.
         {"89.9", false, {{89.9, 9}}, {{1, 9, 8, 89, 1089, 0}}, 0},
         {"3.75", false, {{3.75, 10}}, {{1, 10, 4, 107, 1107, 0}}, 0},
-        {"ten in one sector with entry 12", false, tenInOne,
-         {{3, 1, 0, 180, 1180, 0}, {4, 1, 1, 183, 1183, 0}, {5, 1, 2, 186, 1186, 0},
-          {6, 1, 3, 189, 1189, 0}, {7, 1, 4, 192, 1192, 0}, {8, 1, 5, 195, 1195, 0},
-          {9, 1, 6, 198, 1198, 0}, {10, 1, 7, 201, 1201, 0}, {11, 1, 8, 204, 1204, 0},
-          {1, 5, 3, 313, 1313, 0}, {2, 5, 4, 316, 1316, 0}},
+        {"ten in one sector with entry 12",
+         false,
+         tenInOne,
+         {{3, 1, 0, 180, 1180, 0},
+          {4, 1, 1, 183, 1183, 0},
+          {5, 1, 2, 186, 1186, 0},
+          {6, 1, 3, 189, 1189, 0},
+          {7, 1, 4, 192, 1192, 0},
+          {8, 1, 5, 195, 1195, 0},
+          {9, 1, 6, 198, 1198, 0},
+          {10, 1, 7, 201, 1201, 0},
+          {11, 1, 8, 204, 1204, 0},
+          {1, 5, 3, 313, 1313, 0},
+          {2, 5, 4, 316, 1316, 0}},
          1},
         // Sorted 5, 3, 1 and walked from the end, without rotation.
-        {"all in one sector", false, {{5, 10}, {1, 10}, {3, 10}},
-         {{2, 10, 1, 98, 1098, 0}, {3, 10, 3, 104, 1104, 0}, {1, 10, 6, 113, 1113, 0}}, 0},
+        {"all in one sector",
+         false,
+         {{5, 10}, {1, 10}, {3, 10}},
+         {{2, 10, 1, 98, 1098, 0}, {3, 10, 3, 104, 1104, 0}, {1, 10, 6, 113, 1113, 0}},
+         0},
         // Inner ring: 5 x 3.75 / 7.5 = 2.5, slot 2 at 96 + 10.6, the sector's radius.
         {"inner ring", true, {{3.75, 10}}, {{1, 10, 2, 106.6, 132, 0}}, 0},
     };
@@ -401,8 +515,8 @@ TEST(RingPlacement, InnerRingOfTheDualWheel) {
     c.wheel.OuterRingPass = 0;
     std::vector<Drawn> drawn = RunPass(c);
     const Expect expected[] = {
-        {4, 2, 3, 224.9, 130, 227.9},  {1, 4, 1, 278.3, 119, 278.3}, {5, 5, 3, 321.9, 120, 321.9},
-        {2, 7, 3, 22.9, 126, 22.9},    {6, 11, 1, 131.3, 137, 130.3}, {3, 12, 4, 175.2, 139, 175.2},
+        {4, 2, 3, 224.9, 130, 227.9}, {1, 4, 1, 278.3, 119, 278.3},  {5, 5, 3, 321.9, 120, 321.9},
+        {2, 7, 3, 22.9, 126, 22.9},   {6, 11, 1, 131.3, 137, 130.3}, {3, 12, 4, 175.2, 139, 175.2},
     };
     ASSERT_EQ(drawn.size(), 6u);
     for (int i = 0; i < 6; ++i) {
@@ -496,8 +610,8 @@ TEST(RingPlacement, RandomChartsKeepTheRules) {
             ++perHouse[HouseNumberOf(c.chart.WheelHouseText, b)];
         int expectedDrawn = 0;
         for (int b = 1; b <= 16; ++b) {
-            const bool givesWay = (b == 12 || b == 13) &&
-                                  perHouse[HouseNumberOf(c.chart.WheelHouseText, b)] > 7;
+            const bool givesWay =
+                (b == 12 || b == 13) && perHouse[HouseNumberOf(c.chart.WheelHouseText, b)] > 7;
             expectedDrawn += givesWay ? 0 : 1;
         }
 

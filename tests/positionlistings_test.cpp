@@ -5,10 +5,10 @@
 
 #include "chart/databuffer.h"
 #include "chart/positionlistings.h"
+#include "chart/sharedtables.h"
 #include "fake_entry.h"
 #include "fixture.h"
 #include "listing_charts.h"
-#include "chart/sharedtables.h"
 
 #include <gtest/gtest.h>
 
@@ -112,10 +112,14 @@ TEST_F(PositionListingsTest, HouseSystemNames) {
         const char* letter;
         const char* heading;
     } cases[] = {
-        {"R", "  HOUSE CUSPS - Regiomontanus"}, {"P", "  HOUSE CUSPS - Placidus"},
-        {"K", "  HOUSE CUSPS - Koch"},          {"C", "  HOUSE CUSPS - Campanus"},
-        {"O", "  HOUSE CUSPS - Porphyry"},      {"B", "  HOUSE CUSPS - Alcabitus"},
-        {"T", "  HOUSE CUSPS - Topocentric"},   {"E", "  HOUSE CUSPS - "},
+        {"R", "  HOUSE CUSPS - Regiomontanus"},
+        {"P", "  HOUSE CUSPS - Placidus"},
+        {"K", "  HOUSE CUSPS - Koch"},
+        {"C", "  HOUSE CUSPS - Campanus"},
+        {"O", "  HOUSE CUSPS - Porphyry"},
+        {"B", "  HOUSE CUSPS - Alcabitus"},
+        {"T", "  HOUSE CUSPS - Topocentric"},
+        {"E", "  HOUSE CUSPS - "},
         {"p", "  HOUSE CUSPS - "},
     };
     for (const auto& k : cases) {
@@ -131,7 +135,7 @@ TEST_F(PositionListingsTest, Declinations) {
         double decl;
         const char* text;
     } cases[] = {
-        {-35.5, "35 S 30"}, {0, "00 N 00"},       {23.99999, "23 N 59"},
+        {-35.5, "35 S 30"}, {0, "00 N 00"},          {23.99999, "23 N 59"},
         {-0.01, "00 S 01"}, {10.9916667, "10 N 59"}, {-23.4368882, "23 S 26"},
     };
     for (const auto& k : cases) {
@@ -149,9 +153,8 @@ TEST_F(PositionListingsTest, SolsticeAxisByOption167) {
         double lon;
         const char* text;
     } cases[] = {
-        {0, 345.0791933, "14 LIB 55"}, {1, 345.0791933, "14 ARI 55"},
-        {0, 10, "20 VIR 00"},          {1, 10, "20 PIS 00"},
-        {0, 180, "00 ARI 00"},         {1, 0, "00 ARI 00"},
+        {0, 345.0791933, "14 LIB 55"}, {1, 345.0791933, "14 ARI 55"}, {0, 10, "20 VIR 00"},
+        {1, 10, "20 PIS 00"},          {0, 180, "00 ARI 00"},         {1, 0, "00 ARI 00"},
     };
     for (const auto& k : cases) {
         c.chart.OptionValues[167] = k.option;
@@ -169,7 +172,7 @@ TEST_F(PositionListingsTest, HouseColumnAndFooterByChartKind) {
         bool houses;
         bool footer;
     } cases[] = {
-        {0, false, true, false}, {0, true, true, false}, {3, false, false, true},
+        {0, false, true, false}, {0, true, true, false},  {3, false, false, true},
         {3, true, true, true},   {1, true, false, false},
     };
     for (const auto& k : cases) {
@@ -215,11 +218,12 @@ TEST_F(PositionListingsTest, PageTitles) {
                            "  Diurnal date = 21 Dec 2026"}));
     TickSecondPerson("Second Person");
     BeginSynastryPage(c);
-    EXPECT_EQ(PageText(c),
-              (QStringList{"", "  Test Person",
-                           "  05 Mar 1960    TZ = 5.0      10.30 A.M.   40.45 North    73.58 West",
-                           "", "  Second Person",
-                           "  21 Dec 2026    TZ = 0.0      12.00 P.M.   51.30 North    0.08 West"}));
+    EXPECT_EQ(
+        PageText(c),
+        (QStringList{"", "  Test Person",
+                     "  05 Mar 1960    TZ = 5.0      10.30 A.M.   40.45 North    73.58 West", "",
+                     "  Second Person",
+                     "  21 Dec 2026    TZ = 0.0      12.00 P.M.   51.30 North    0.08 West"}));
 }
 
 TEST_F(PositionListingsTest, DataLineDates) {

@@ -100,12 +100,8 @@ TEST_F(PrintFile, FontClassComesFromTheLongestLines) {
         int fontClass;
         int points;
     } cases[] = {
-        {{"a", s10, ""}, 0, 12},
-        {{s11, "a"}, 1, 10},
-        {{s20, s11}, 1, 10},
-        {{s21}, 2, 8},
-        {{"a", s21, s11}, 2, 8},
-        {{s11, s21, "a"}, 2, 8},
+        {{"a", s10, ""}, 0, 12}, {{s11, "a"}, 1, 10},     {{s20, s11}, 1, 10},
+        {{s21}, 2, 8},           {{"a", s21, s11}, 2, 8}, {{s11, s21, "a"}, 2, 8},
     };
     for (const Case& k : cases) {
         zen::WritePrintFile(app.c, k.lines, k.lines.size() - 1);
@@ -128,10 +124,9 @@ TEST_F(PrintFile, TextTooLargeIsCutFiftyCharactersAtATime) {
         int messages;
         qsizetype length;
     } cases[] = {
-        {200, 0, 200},
-        {199, 1, 150}, // 200 gathered, 50 dropped
-        {120, 1, 90},  // the 7th line overflows: 140 gathered
-        {30, 1, 0},    // 40 gathered: fewer than 50 are left, all are dropped
+        {200, 0, 200}, {199, 1, 150}, // 200 gathered, 50 dropped
+        {120, 1, 90},                 // the 7th line overflows: 140 gathered
+        {30, 1, 0},                   // 40 gathered: fewer than 50 are left, all are dropped
         {39, 1, 0},
     };
     for (const Case& k : cases) {
@@ -141,7 +136,8 @@ TEST_F(PrintFile, TextTooLargeIsCutFiftyCharactersAtATime) {
         EXPECT_EQ(f.text.size(), k.length) << k.limit;
         EXPECT_EQ(f.complete, k.messages == 0);
         for (const auto& m : app.prompt.shown) {
-            EXPECT_EQ(m.text, "Out of memory. I will print what I can. The remainder will be lost.");
+            EXPECT_EQ(m.text,
+                      "Out of memory. I will print what I can. The remainder will be lost.");
             EXPECT_EQ(m.style, Prompt::Critical);
             EXPECT_EQ(m.title, "Warning!");
         }

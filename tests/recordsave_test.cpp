@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 using namespace zen;
@@ -36,10 +36,18 @@ struct RecordSave : ::testing::Test {
         c.natalEntry = &natal;
         c.reloadNamesWindow = [this] { ++reopened; };
         // 5 Mar 1970 9:05 A.M., zone 5, 75 deg 23 min West, 5 deg 30 min South.
-        natal.texts = {{"txtName", "John Smith"}, {"txtMonth", "3"},       {"txtDay", "5"},
-                       {"txtYear", "1970"},       {"txtBirthHour", "9"},   {"txtBirthMinute", "05"},
-                       {"txtTZ", "5"},            {"txtLongDeg", "75"},    {"txtLongMin", "23"},
-                       {"txtLatDeg", "5"},        {"txtLatMin", "30"},     {"txtEmail", "js@example.com"}};
+        natal.texts = {{"txtName", "John Smith"},
+                       {"txtMonth", "3"},
+                       {"txtDay", "5"},
+                       {"txtYear", "1970"},
+                       {"txtBirthHour", "9"},
+                       {"txtBirthMinute", "05"},
+                       {"txtTZ", "5"},
+                       {"txtLongDeg", "75"},
+                       {"txtLongMin", "23"},
+                       {"txtLatDeg", "5"},
+                       {"txtLatMin", "30"},
+                       {"txtEmail", "js@example.com"}};
         natal.chosen = {"optAM", "optWest", "optSouth"};
     }
     void Save() {
@@ -69,10 +77,14 @@ TEST(RecordSaveRules, CommaToPeriod) {
 
 TEST(RecordSaveRules, OldCopyPath) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/a/NAMES.FIL", "/a/NAMES.OLD"}, {"/a/x.fil", "/a/x.OLD"},
-        {"/a/x.FILE", "/a/x.OLD"},        {"/a/x", "/a/x.OLD"},
-        {"/a.b/x", "/a.b/x.OLD"},         {"C:\\D\\N.FIL", "C:\\D\\N.OLD"},
-        {"/a/x.OLD", ""},                 {"/a/x.old", ""},
+        {"/a/NAMES.FIL", "/a/NAMES.OLD"},
+        {"/a/x.fil", "/a/x.OLD"},
+        {"/a/x.FILE", "/a/x.OLD"},
+        {"/a/x", "/a/x.OLD"},
+        {"/a.b/x", "/a.b/x.OLD"},
+        {"C:\\D\\N.FIL", "C:\\D\\N.OLD"},
+        {"/a/x.OLD", ""},
+        {"/a/x.old", ""},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(OldCopyPath(in), out) << in;
@@ -121,11 +133,16 @@ TEST_F(RecordSave, DateInTheRegionalOrder) {
         int order;
         const char *month, *day, *year, *date; // "" = refused
     } cases[] = {
-        {0, "3", "5", "1970", "05 Mar 1970"},  {1, "3", "5", "1970", "05 Mar 1970"},
-        {2, "3", "5", "1970", "05 Mar 1970"},  {0, "12", "31", "1999", "31 Dec 1999"},
-        {0, "1", "10", "5", "10 Jan 0005"},    {2, "1", "10", "5", "10 Jan 0005"},
-        {0, "13", "5", "1970", ""},            {1, "2", "30", "1970", ""},
-        {2, "", "5", "1970", ""},              {1, "1", "10", "-5000", ""},
+        {0, "3", "5", "1970", "05 Mar 1970"},
+        {1, "3", "5", "1970", "05 Mar 1970"},
+        {2, "3", "5", "1970", "05 Mar 1970"},
+        {0, "12", "31", "1999", "31 Dec 1999"},
+        {0, "1", "10", "5", "10 Jan 0005"},
+        {2, "1", "10", "5", "10 Jan 0005"},
+        {0, "13", "5", "1970", ""},
+        {1, "2", "30", "1970", ""},
+        {2, "", "5", "1970", ""},
+        {1, "1", "10", "-5000", ""},
         {0, "1", "10", "10000", ""},
     };
     for (const Case& k : cases) {
@@ -173,8 +190,8 @@ TEST_F(RecordSave, SaveWithoutARecordOfTheSameName) {
 }
 
 TEST_F(RecordSave, SameNameAnsweredYesOrNo) {
-    const QByteArray old = "JOHN SMITH,12 May 1959,10.43,A,6,075.23,39.45,old@example.com\r\n" +
-                           kTwoRecords;
+    const QByteArray old =
+        "JOHN SMITH,12 May 1959,10.43,A,6,075.23,39.45,old@example.com\r\n" + kTwoRecords;
     const QString question =
         "There is already a name on file matching your current name with the following "
         "associated data: \r\n\r\nDate =  12 May 1959\r\nTime =  10.43 A\r\nTime zone =  6\r\n"
@@ -208,8 +225,9 @@ TEST_F(RecordSave, OneQuestionPerRecordOfTheSameName) {
     app.prompt.answers = {Prompt::Yes, Prompt::No};
     Save();
     EXPECT_EQ(Titles(), QStringList({"john smith already exists", "John Smith already exists"}));
-    EXPECT_EQ(app.read("NAMES.FIL"),
-              kTwoRecords + "John Smith,02 Feb 1960,2.00,P,5,075.00,40.00,\r\n" + kNewLine + "\r\n");
+    EXPECT_EQ(app.read("NAMES.FIL"), kTwoRecords +
+                                         "John Smith,02 Feb 1960,2.00,P,5,075.00,40.00,\r\n" +
+                                         kNewLine + "\r\n");
 }
 
 TEST_F(RecordSave, SecondSaveReplacesTheOldCopy) {
@@ -275,28 +293,31 @@ TEST_F(RecordSave, RecordEndingInsideALineIsRefused) {
     app.write("NAMES.FIL", body);
     Save();
     ASSERT_EQ(app.prompt.shown.size(), 1u);
-    EXPECT_TRUE(app.prompt.shown[0].text.contains("ends on line 3")) << app.prompt.shown[0].text.toStdString();
+    EXPECT_TRUE(app.prompt.shown[0].text.contains("ends on line 3"))
+        << app.prompt.shown[0].text.toStdString();
     EXPECT_EQ(app.read("NAMES.FIL"), body);
     EXPECT_FALSE(Exists("NAMES.OLD"));
     EXPECT_EQ(reopened, 0);
 }
 
 TEST_F(RecordSave, RefusedRecordsWriteNothing) {
-    const QString comma = "You cannot have a comma in the name. Please remove the comma and try again.";
+    const QString comma =
+        "You cannot have a comma in the name. Please remove the comma and try again.";
     const QString emailComma = "You cannot have a comma in the e-mail address. Please remove the "
                                "comma and try again.";
-    const QString noName = "You cannot save a chart without a name. Please enter a name and try again.";
+    const QString noName =
+        "You cannot save a chart without a name. Please enter a name and try again.";
     const QString noNumber = "The birth hour, birth minute, longitude and latitude boxes must hold "
                              "numbers. Please correct them and try again.";
     struct Case {
         const char *control, *text;
         QString message;
     } cases[] = {
-        {"txtName", "Smith, John", comma},   {"txtEmail", "a@b.c, d@e.f", emailComma},
-        {"txtName", "", noName},             {"txtName", "   ", noName},
-        {"txtBirthHour", "", noNumber},      {"txtBirthMinute", ".", noNumber},
-        {"txtLongDeg", "", noNumber},        {"txtLongMin", "", noNumber},
-        {"txtLatDeg", "", noNumber},         {"txtLatMin", "", noNumber},
+        {"txtName", "Smith, John", comma}, {"txtEmail", "a@b.c, d@e.f", emailComma},
+        {"txtName", "", noName},           {"txtName", "   ", noName},
+        {"txtBirthHour", "", noNumber},    {"txtBirthMinute", ".", noNumber},
+        {"txtLongDeg", "", noNumber},      {"txtLongMin", "", noNumber},
+        {"txtLatDeg", "", noNumber},       {"txtLatMin", "", noNumber},
     };
     app.write("NAMES.FIL", kTwoRecords);
     for (const Case& k : cases) {
@@ -340,7 +361,7 @@ TEST_F(RecordSave, FailuresLeaveTheNamesFileWhole) {
         const char* target;
         std::function<void(TempApp&)> arrange;
         const char* messageStart;
-        long long fileSizeLimit = 0; // bytes a file may grow to; 0 = no limit
+        long long fileSizeLimit = 0;   // bytes a file may grow to; 0 = no limit
         bool needsPermissions = false; // not testable as root
     } cases[] = {
         {"extension OLD", "KEEP.OLD", [](TempApp&) {}, "The file "},
@@ -348,8 +369,8 @@ TEST_F(RecordSave, FailuresLeaveTheNamesFileWhole) {
         {"backup cannot be written", "NAMES.FIL",
          [](TempApp& a) { QDir(a.dir.path()).mkpath("NAMES.OLD/x"); },
          "The previous version of the names file cannot be kept as "},
-        {"disk full while writing", "NAMES.FIL", [](TempApp&) {},
-         "The names file ", kTwoRecords.size() + 10},
+        {"disk full while writing", "NAMES.FIL", [](TempApp&) {}, "The names file ",
+         kTwoRecords.size() + 10},
         {"folder takes no new file", "data/NAMES.FIL",
          [](TempApp& a) {
              QFile::setPermissions(a.path("data"), QFile::ReadOwner | QFile::ExeOwner);
@@ -374,8 +395,8 @@ TEST_F(RecordSave, FailuresLeaveTheNamesFileWhole) {
                 limit.emplace(rlim_t(k.fileSizeLimit));
             SaveChartRecord(fresh.c, [&](const QString&) { return fresh.path(k.target); });
         }
-        QFile::setPermissions(fresh.path("data"), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner);
+        QFile::setPermissions(fresh.path("data"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_EQ(fresh.prompt.shown.size(), 1u) << k.what;
         EXPECT_TRUE(fresh.prompt.shown[0].text.startsWith(k.messageStart))
             << k.what << ": " << fresh.prompt.shown[0].text.toStdString();
@@ -405,11 +426,16 @@ TEST_F(RecordSave, RecordsReadBackAsTypedOrAreRefused) {
         const char* refusal; // "" = saved; otherwise the start of the message
     } cases[] = {
         {{}, {}, 0, ""},
-        {{{"txtBirthHour", "12"}, {"txtBirthMinute", "0"}}, {"optPM", "optEast", "optNorth"}, 0, ""},
+        {{{"txtBirthHour", "12"}, {"txtBirthMinute", "0"}},
+         {"optPM", "optEast", "optNorth"},
+         0,
+         ""},
         {{{"txtBirthMinute", "59"}, {"txtLongDeg", "179"}, {"txtLongMin", "59"}}, {}, 1, ""},
         {{{"txtLatDeg", "89"}, {"txtLatMin", "59"}, {"txtYear", "5"}}, {}, 2, ""},
         {{{"txtLongDeg", "0"}, {"txtLongMin", "0"}, {"txtLatDeg", "0"}, {"txtLatMin", "0"}},
-         {"optAM", "optEast", "optSouth"}, 0, ""}, // 0 deg 0 min is neither side
+         {"optAM", "optEast", "optSouth"},
+         0,
+         ""}, // 0 deg 0 min is neither side
         {{{"txtLongDeg", "0"}, {"txtLongMin", "30"}}, {"optAM", "optEast", "optSouth"}, 0, ""},
         {{{"txtName", "Bob \"B\" Smith"}, {"txtTZ", "-5.5"}}, {}, 0, ""},
         {{{"txtName", "  Ann Lee "}, {"txtTZ", " 5.75"}, {"txtEmail", " a@b.c "}}, {}, 0, ""},
@@ -417,16 +443,22 @@ TEST_F(RecordSave, RecordsReadBackAsTypedOrAreRefused) {
         {{{"txtTZ", "\"5"}}, {}, 0, "The time zone cannot begin with a double quote"},
         {{{"txtEmail", "\"a@b.c"}}, {}, 0, "The e-mail address cannot begin with a double quote"},
         {{{"txtTZ", "5,5"}}, {}, 0, "You cannot have a comma in the time zone."},
-        {{{"txtMonth", "1"}, {"txtDay", "10"}, {"txtYear", "-5000"}}, {}, 0,
+        {{{"txtMonth", "1"}, {"txtDay", "10"}, {"txtYear", "-5000"}},
+         {},
+         0,
          "The date cannot be saved as typed (1/10/-5000): the names file would give it back as "
          "10 Jan 5000."},
-        {{{"txtBirthHour", "10"}, {"txtBirthMinute", "-5"}}, {}, 0,
+        {{{"txtBirthHour", "10"}, {"txtBirthMinute", "-5"}},
+         {},
+         0,
          "The birth time cannot be saved as typed (hour 10, minute -5): the names file would give "
          "it back as hour 9, minute 95."},
         {{{"txtBirthMinute", "100"}}, {}, 0, "The birth time cannot be saved as typed"},
         {{{"txtBirthMinute", "5.5"}}, {}, 0, "The birth time cannot be saved as typed"},
         {{{"txtBirthHour", "-3"}}, {}, 0, "The birth time cannot be saved as typed"},
-        {{{"txtLongMin", "123"}}, {}, 0,
+        {{{"txtLongMin", "123"}},
+         {},
+         0,
          "The longitude cannot be saved as typed (75 degrees 123 minutes West): the names file "
          "would give it back as 76 degrees 23 minutes West."},
         {{{"txtLongDeg", "-75"}}, {}, 0, "The longitude cannot be saved as typed"},
@@ -467,7 +499,8 @@ TEST_F(RecordSave, RecordsReadBackAsTypedOrAreRefused) {
         EXPECT_EQ(back.email, typed("txtEmail"));
         // The date as the names window reads it in the regional order.
         DateParts date;
-        ASSERT_TRUE(ReadDateText(k.order == 2 ? YearFirstDate(back.date) : back.date, k.order, date));
+        ASSERT_TRUE(
+            ReadDateText(k.order == 2 ? YearFirstDate(back.date) : back.date, k.order, date));
         EXPECT_EQ(date.year, Val(typed("txtYear")));
         EXPECT_EQ(date.month, Val(typed("txtMonth")));
         EXPECT_EQ(date.day, Val(typed("txtDay")));

@@ -13,8 +13,10 @@ TEST(Regional, OverrideSetsBothCells) {
         short order, clock;
     };
     const Case cases[] = {
-        {1, 1, 1, 1},     {2, 0, 2, 0},     {0, 1, 0, 1},
-        {5, 7, 5, 7},     // kept; the readers treat other values as 0
+        {1, 1, 1, 1},
+        {2, 0, 2, 0},
+        {0, 1, 0, 1},
+        {5, 7, 5, 7}, // kept; the readers treat other values as 0
         {-3, 32767, -3, 32767},
         {70000, -40000, 0, 0}, // too large for a 16-bit cell: taken as 0
         {32768, -32768, 0, -32768},
@@ -45,9 +47,12 @@ TEST(Regional, OrderAndClockOfFormats) {
         int iDate, iTime;
     };
     const Case cases[] = {
-        {"M/d/yy", "h:mm AP", 0, 0},       {"dd/MM/yyyy", "HH:mm", 1, 1},
-        {"dd.MM.yy", "HH:mm", 1, 1},       {"yyyy-MM-dd", "HH:mm", 2, 1},
-        {"yy. M. d.", "AP h:mm", 2, 0},    {"d MMM yyyy", "HH:mm:ss", 1, 1},
+        {"M/d/yy", "h:mm AP", 0, 0},
+        {"dd/MM/yyyy", "HH:mm", 1, 1},
+        {"dd.MM.yy", "HH:mm", 1, 1},
+        {"yyyy-MM-dd", "HH:mm", 2, 1},
+        {"yy. M. d.", "AP h:mm", 2, 0},
+        {"d MMM yyyy", "HH:mm:ss", 1, 1},
         {"yyyy-MM-dd", "HH 'h' mm", 2, 1}, // quoted text is not a marker
         {"'day' d 'of' MMMM y", "h:mm ap", 1, 0},
         {"", "", 0, 1},
@@ -155,12 +160,17 @@ TEST(Regional, FormatDateText) {
         const char* formatted;
     };
     const Case cases[] = {
-        {"3/5/1960", 0, "05 Mar 1960"},   {"5/3/1960", 1, "05 Mar 1960"},
-        {"1960/3/5", 2, "05 Mar 1960"},   {"1959 May 12", 2, "12 May 1959"},
-        {"12 May 1959", 0, "12 May 1959"}, {"07/14/ 999", 0, "14 Jul 0999"},
+        {"3/5/1960", 0, "05 Mar 1960"},
+        {"5/3/1960", 1, "05 Mar 1960"},
+        {"1960/3/5", 2, "05 Mar 1960"},
+        {"1959 May 12", 2, "12 May 1959"},
+        {"12 May 1959", 0, "12 May 1959"},
+        {"07/14/ 999", 0, "14 Jul 0999"},
         // Not a date: the text comes back unchanged.
-        {"2/31/2001", 0, "2/31/2001"},    {"13/5/2001", 0, "13/5/2001"},
-        {"", 0, ""},                      {"abc", 1, "abc"},
+        {"2/31/2001", 0, "2/31/2001"},
+        {"13/5/2001", 0, "13/5/2001"},
+        {"", 0, ""},
+        {"abc", 1, "abc"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(FormatDateText(QString::fromLatin1(k.text), k.order), k.formatted) << k.text;

@@ -59,14 +59,14 @@ TEST(ReportStore, LinesLiveInPagesOfAHundred) {
     TempApp app;
     Context& c = app.c;
     struct Case {
-        long count;  // lines in the store
-        long line;   // a line
-        int page;    // where it lives
+        long count; // lines in the store
+        long line;  // a line
+        int page;   // where it lives
         int index;
     } cases[] = {
-        {150, 0, 0, 0},      {150, 99, 0, 99},     {150, 100, 1, 0},   {150, 149, 1, 49},
-        {2500, 2399, 23, 99}, {2500, 2400, 24, 0}, {2500, 2499, 24, 99},
-        {2700, 2650, 24, 250}, // page 24 has no upper bound
+        {150, 0, 0, 0},       {150, 99, 0, 99},      {150, 100, 1, 0},
+        {150, 149, 1, 49},    {2500, 2399, 23, 99},  {2500, 2400, 24, 0},
+        {2500, 2499, 24, 99}, {2700, 2650, 24, 250}, // page 24 has no upper bound
     };
     for (const Case& k : cases) {
         FillStore(c, k.count);
@@ -164,7 +164,9 @@ TEST(ReportStore, TitlePageFillsTheFirstPageBody) {
         c.text.ReportTitle = title;
         AddReportTitlePage(c);
         QStringList expected = Empty(5);
-        expected << title << "" << QString(30, u' ') + "ABCDEFGHIJ KLMNOPQRS" << "" << "";
+        expected << title << "" << QString(30, u' ') + "ABCDEFGHIJ KLMNOPQRS"
+                 << ""
+                 << "";
         expected << QString(39 - 34, u' ') + data;
         expected << Empty(60 - 11 - int(k.foot.size())) << k.foot;
         QStringList got;
@@ -187,26 +189,49 @@ TEST(ReportStore, PageLayoutOfBodyMarginAndFooter) {
     struct Case {
         const char* what;
         float o131, o129, o132;
-        long count;                      // store lines; the spare entry is laid out too
+        long count; // store lines; the spare entry is laid out too
         QList<QStringList> pages;
     } cases[] = {
-        {"B 60 M 3: page 1 of 60 lines, page 2 filled", 66, 6, 3, 99,
+        {"B 60 M 3: page 1 of 60 lines, page 2 filled",
+         66,
+         6,
+         3,
+         99,
          {Lines("L", 0, 59) << Empty(4) << "",
           Empty(3) << Lines("L", 60, 98) << "" << Empty(17 + 4) << Footer(2)}},
-        {"ends exactly on a page end: a last page of its top lines only", 66, 6, 3, 116,
+        {"ends exactly on a page end: a last page of its top lines only",
+         66,
+         6,
+         3,
+         116,
          {Lines("L", 0, 59) << Empty(4) << "",
           Empty(3) << Lines("L", 60, 115) << "" << Empty(4) << Footer(2), Empty(3)}},
-        {"only page 1, more than M lines: footer with page 1", 66, 6, 3, 9,
+        {"only page 1, more than M lines: footer with page 1",
+         66,
+         6,
+         3,
+         9,
          {Lines("L", 0, 8) << "" << Empty(50 + 4) << Footer(1)}},
-        {"only page 1, not more than M lines: no footer", 66, 6, 3, 1,
-         {QStringList{"L0", ""}}},
-        {"M 0: the counter restarts at 0", 3, 0, 0, 5,
+        {"only page 1, not more than M lines: no footer", 66, 6, 3, 1, {QStringList{"L0", ""}}},
+        {"M 0: the counter restarts at 0",
+         3,
+         0,
+         0,
+         5,
          {QStringList{"L0", "L1", "L2"} << Empty(4) << "",
           QStringList{"L3", "L4", ""} << Empty(4) << Footer(2), QStringList()}},
-        {"M rounded, halves to even: 2.5 gives 2", 4, 0, 2.5f, 5,
+        {"M rounded, halves to even: 2.5 gives 2",
+         4,
+         0,
+         2.5f,
+         5,
          {QStringList{"L0", "L1", "L2", "L3"} << Empty(4) << "",
           Empty(2) << QStringList{"L4", ""} << Empty(4) << Footer(2), Empty(2)}},
-        {"M at least B: no later page end", 5, 0, 6, 20,
+        {"M at least B: no later page end",
+         5,
+         0,
+         6,
+         20,
          {Lines("L", 0, 4) << Empty(4) << "", Empty(6) << Lines("L", 5, 19) << "" << Footer(2)}},
     };
     for (const Case& k : cases) {
@@ -221,9 +246,9 @@ TEST(ReportStore, SavedLayoutHasAFormFeedAfterEveryPageAndAtTheEnd) {
     Context& c = app.c;
     SetLayout(c, 3, 0, 0);
     FillStore(c, 5);
-    const QStringList expected = QStringList{"L0", "L1", "L2"} << Empty(4) << "" << FF
-                                 << QStringList{"L3", "L4", ""} << Empty(4) << Footer(2) << FF
-                                 << FF;
+    const QStringList expected = QStringList{"L0", "L1", "L2"}
+                                 << Empty(4) << "" << FF << QStringList{"L3", "L4", ""} << Empty(4)
+                                 << Footer(2) << FF << FF;
     EXPECT_EQ(SavedReportLines(c), expected);
     c.shell.SaveFileName = app.path("n_report/SAVED.TXT");
     c.shell.SaveFileOwner = kReportWindowSave;
@@ -300,7 +325,7 @@ TEST(ReportStore, LayoutOptionsAreClamped) {
     struct Case {
         float value, taken;
     } cases[] = {
-        {66, 66},         {-3, -3},          {10000, 10000},     {1e20f, 10000},
+        {66, 66},         {-3, -3},          {10000, 10000},      {1e20f, 10000},
         {-1e20f, -10000}, {INFINITY, 10000}, {-INFINITY, -10000}, {NAN, 0},
     };
     for (const Case& k : cases) {

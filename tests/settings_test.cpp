@@ -87,9 +87,11 @@ void Nothing(Context&) {}
 
 TEST(Settings, ReaderRules) {
     const ReadCase cases[] = {
-        {"number with leading blank", "FontSize= 9.5\r\n", [](Context& c) { c.text.DataFontSize = 9.5; }},
+        {"number with leading blank", "FontSize= 9.5\r\n",
+         [](Context& c) { c.text.DataFontSize = 9.5; }},
         {"font size below 7.75 refused", "FontSize=7.7\r\n", Nothing},
-        {"font size 7.75 taken", "FontSize=7.75\r\n", [](Context& c) { c.text.DataFontSize = 7.75; }},
+        {"font size 7.75 taken", "FontSize=7.75\r\n",
+         [](Context& c) { c.text.DataFontSize = 7.75; }},
         {"key letter case counts", "fontsize=10\r\nFONTBOLD=-1\r\n", Nothing},
         {"a line beginning with the key counts", "FontSizeXYZ=10\r\n",
          [](Context& c) { c.text.DataFontSize = 10; }},
@@ -120,7 +122,8 @@ TEST(Settings, ReaderRules) {
          }},
         {"condition on the number before rounding", "DataTop=0.4\r\n",
          [](Context& c) { c.text.DataWindowTop = 0; }},
-        {"text values taken whole after the first '='", "DataFile=C:\\a=b.FIL\r\nGeoDataFile= X.LL\r\n",
+        {"text values taken whole after the first '='",
+         "DataFile=C:\\a=b.FIL\r\nGeoDataFile= X.LL\r\n",
          [](Context& c) {
              c.shell.NamesFilePath = "C:\\a=b.FIL";
              c.shell.CitiesFilePath = " X.LL";
@@ -134,8 +137,9 @@ TEST(Settings, ReaderRules) {
          [](Context& c) { c.dial.DialStartScale = 300; }},
         {"StartScale counts for the wheel", "StartScale=250\r\nStartScale_9=5\r\n",
          [](Context& c) { c.wheel.WheelStartScale = 5; }},
-        {"chart style and dial window", "TypeChart=1\r\nwheels_90Top=-10\r\nwheels_90Left=33\r\n"
-                                        "wheels_90Height=0\r\nwheels_90Width=4000\r\n",
+        {"chart style and dial window",
+         "TypeChart=1\r\nwheels_90Top=-10\r\nwheels_90Left=33\r\n"
+         "wheels_90Height=0\r\nwheels_90Width=4000\r\n",
          [](Context& c) {
              c.wheel.ChartStyle = 1;
              c.dial.DialWindowTop = -10;
@@ -172,8 +176,10 @@ TEST(Settings, ReaderRules) {
         {"below the range ends the reading", "StartScale=-32769\r\nTypeChart=1\r\n", Nothing},
         {"a refused value does not end the reading", "DataHeight=-40000\r\nDataWidth=100\r\n",
          [](Context& c) { c.text.DataWindowWidth = 100; }},
-        {"a single value too large ends the reading", "ZenolithTop=1E39\r\nDataLeft=5\r\n", Nothing},
-        {"a double value too large ends the reading", "FontBold=-1\r\nFontItalic=1D999\r\nDataLeft=5\r\n",
+        {"a single value too large ends the reading", "ZenolithTop=1E39\r\nDataLeft=5\r\n",
+         Nothing},
+        {"a double value too large ends the reading",
+         "FontBold=-1\r\nFontItalic=1D999\r\nDataLeft=5\r\n",
          [](Context& c) { c.text.DataFontBold = -1; }},
     };
     for (const ReadCase& k : cases) {
@@ -241,18 +247,19 @@ TEST(Settings, RoundTripOfEveryKey) {
     QString error;
     ASSERT_TRUE(SaveSettings(c, &error)) << error.toStdString();
 
-    EXPECT_EQ(app.read("Zenolith.INI"),
-              kHeader +
-                  "FontSize= 10.25\r\nFontBold=-1\r\nFontItalic=-1\r\n"
-                  "ZenolithTop=-45.5\r\nZenolithLeft= 120\r\nZenolithHeight= 700.125\r\n"
-                  "ZenolithWidth= 11000\r\n"
-                  "DataTop= 900\r\nDataLeft=-15\r\nDataHeight= 7000\r\nDataWidth= 9000\r\n"
-                  "DataFile=/home/u/charts/FAMILY.FIL\r\nGeoDataFile=/home/u/EUROPE.LL\r\n"
-                  "AtlasDir=/opt/atlas\\\r\n"
-                  "StartScale= 300\r\nStartScale_90= 250\r\nTypeChart= 1\r\n"
-                  "wheels_90Top= 1000\r\nwheels_90Left= 2000\r\nwheels_90Height= 6000\r\n"
-                  "wheels_90Width= 6100\r\n"
-                  "wheelsTop= 1100\r\nwheelsLeft=-2100\r\nwheelsHeight= 6200\r\nwheelsWidth= 6300\r\n");
+    EXPECT_EQ(
+        app.read("Zenolith.INI"),
+        kHeader +
+            "FontSize= 10.25\r\nFontBold=-1\r\nFontItalic=-1\r\n"
+            "ZenolithTop=-45.5\r\nZenolithLeft= 120\r\nZenolithHeight= 700.125\r\n"
+            "ZenolithWidth= 11000\r\n"
+            "DataTop= 900\r\nDataLeft=-15\r\nDataHeight= 7000\r\nDataWidth= 9000\r\n"
+            "DataFile=/home/u/charts/FAMILY.FIL\r\nGeoDataFile=/home/u/EUROPE.LL\r\n"
+            "AtlasDir=/opt/atlas\\\r\n"
+            "StartScale= 300\r\nStartScale_90= 250\r\nTypeChart= 1\r\n"
+            "wheels_90Top= 1000\r\nwheels_90Left= 2000\r\nwheels_90Height= 6000\r\n"
+            "wheels_90Width= 6100\r\n"
+            "wheelsTop= 1100\r\nwheelsLeft=-2100\r\nwheelsHeight= 6200\r\nwheelsWidth= 6300\r\n");
 
     Context fresh;
     fresh.shell.AppPath = c.shell.AppPath;
@@ -276,9 +283,9 @@ TEST(Settings, PlacesBeyondTheIntegerRangeAreClampedSoTheNextStartReadsOn) {
     const struct {
         double twips;
         int cell;
-    } clamps[] = {{0, 0},          {32767, 32767},  {32767.4, 32767}, {40000, 32767},
-                  {1e12, 32767},   {-32768, -32768}, {-50000, -32768}, {120.5, 120},
-                  {-7.6, -8}};
+    } clamps[] = {{0, 0},           {32767, 32767}, {32767.4, 32767},
+                  {40000, 32767},   {1e12, 32767},  {-32768, -32768},
+                  {-50000, -32768}, {120.5, 120},   {-7.6, -8}};
     for (const auto& k : clamps)
         EXPECT_EQ(ClampTwips(k.twips), k.cell) << k.twips;
 
@@ -372,10 +379,10 @@ TEST(Settings, StaleTemporariesAreRemovedAtStartUp) {
         const char* name;
         bool removed;
     } cases[] = {
-        {"Zenolith.INI.AbC123", true},  {"ZENOLITH.INI.x1y2z3", true},
-        {"zenolith.ini.000000", true},  {"Zenolith.INI.12345", false},
+        {"Zenolith.INI.AbC123", true},   {"ZENOLITH.INI.x1y2z3", true},
+        {"zenolith.ini.000000", true},   {"Zenolith.INI.12345", false},
         {"Zenolith.INI.1234567", false}, {"Zenolith.INI.AbC-12", false},
-        {"NAMES.FIL.AbC123", false},    {"Zenolith.INI.bak", false},
+        {"NAMES.FIL.AbC123", false},     {"Zenolith.INI.bak", false},
         {"xZenolith.INI.AbC123", false},
     };
     TempApp app;

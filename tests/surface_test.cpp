@@ -6,8 +6,8 @@
 
 #include "wheels/surface.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace zen {
@@ -20,14 +20,34 @@ TEST(PaletteColor, ClassicSixteenColoursRoundedHalfToEvenAndClampedOutside) {
         double option;
         Rgb colour;
     } rows[] = {
-        {0, 0x000000},  {1, 0x000080},  {2, 0x008000},  {3, 0x008080},  {4, 0x800000},
-        {5, 0x800080},  {6, 0x808000},  {7, 0xC0C0C0},  {8, 0x808080},  {9, 0x0000FF},
-        {10, 0x00FF00}, {11, 0x00FFFF}, {12, 0xFF0000}, {13, 0xFF00FF}, {14, 0xFFFF00},
+        {0, 0x000000},
+        {1, 0x000080},
+        {2, 0x008000},
+        {3, 0x008080},
+        {4, 0x800000},
+        {5, 0x800080},
+        {6, 0x808000},
+        {7, 0xC0C0C0},
+        {8, 0x808080},
+        {9, 0x0000FF},
+        {10, 0x00FF00},
+        {11, 0x00FFFF},
+        {12, 0xFF0000},
+        {13, 0xFF00FF},
+        {14, 0xFFFF00},
         {15, 0xFFFFFF},
         // halves go to the even neighbour
-        {0.5, 0x000000}, {1.5, 0x008000}, {2.5, 0x008000}, {11.5, 0xFF0000}, {12.4, 0xFF0000},
+        {0.5, 0x000000},
+        {1.5, 0x008000},
+        {2.5, 0x008000},
+        {11.5, 0xFF0000},
+        {12.4, 0xFF0000},
         // outside 0..15: held to the nearest end
-        {-1, 0x000000}, {-0.6, 0x000000}, {15.5, 0xFFFFFF}, {16, 0xFFFFFF}, {1e9, 0xFFFFFF},
+        {-1, 0x000000},
+        {-0.6, 0x000000},
+        {15.5, 0xFFFFFF},
+        {16, 0xFFFFFF},
+        {1e9, 0xFFFFFF},
         {std::numeric_limits<double>::quiet_NaN(), 0x000000},
     };
     for (const auto& r : rows)
@@ -38,8 +58,8 @@ TEST(StepCell, RoundsHalvesToEvenIntoSixteenBits) {
     const struct {
         double value;
         int cell;
-    } rows[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {7.49, 7}, {-9.0, -9},
-                {40000, 32767}, {-40000, -32768}};
+    } rows[] = {{2.5, 2},  {3.5, 4},   {-2.5, -2},     {-3.5, -4},
+                {7.49, 7}, {-9.0, -9}, {40000, 32767}, {-40000, -32768}};
     for (const auto& r : rows)
         EXPECT_EQ(StepCell(r.value), r.cell) << r.value;
 }
@@ -62,17 +82,17 @@ TEST(SurfaceScale, WindowScaleMapsEachAxisOnItsOwn) {
     EXPECT_DOUBLE_EQ(s.ScaleTop(), 225);
     EXPECT_DOUBLE_EQ(s.ScaleWidth(), 600);
     EXPECT_DOUBLE_EQ(s.ScaleHeight(), -450);
-    for (const MapRow& r : {MapRow{-300, 225, 0, 0}, MapRow{300, -225, 800, 600},
-                            MapRow{0, 0, 400, 300}, MapRow{150, 112.5, 600, 150},
-                            MapRow{-217, 0, 400 - 217 * 4.0 / 3, 300}})
+    for (const MapRow& r :
+         {MapRow{-300, 225, 0, 0}, MapRow{300, -225, 800, 600}, MapRow{0, 0, 400, 300},
+          MapRow{150, 112.5, 600, 150}, MapRow{-217, 0, 400 - 217 * 4.0 / 3, 300}})
         ExpectMapping(s, r);
 
     // A wider client area stretches x only: 217 along x is no longer 217 along y.
     RecordingSurface wide(1000, 600);
     wide.Scale(-300, 225, 300, -225);
-    for (const MapRow& r : {MapRow{-300, 225, 0, 0}, MapRow{300, -225, 1000, 600},
-                            MapRow{0, 0, 500, 300}, MapRow{217, 217, 500 + 217 * 1000.0 / 600,
-                                                           300 - 217 * 600.0 / 450}})
+    for (const MapRow& r :
+         {MapRow{-300, 225, 0, 0}, MapRow{300, -225, 1000, 600}, MapRow{0, 0, 500, 300},
+          MapRow{217, 217, 500 + 217 * 1000.0 / 600, 300 - 217 * 600.0 / 450}})
         ExpectMapping(wide, r);
 }
 
@@ -86,7 +106,8 @@ TEST(SurfaceScale, PrinterPageScalesPutTheCentre53UnitsAboveTheMiddle) {
                  {272, -257.72, 269.09, 257.72, -375.21}};
     for (const auto& p : pages) {
         RecordingSurface s(W, H);
-        s.Scale(-0.9475 * p.R, 0.9475 * (1.25 * p.R - 56), 0.9475 * p.R, 0.9475 * (-1.25 * p.R - 56));
+        s.Scale(-0.9475 * p.R, 0.9475 * (1.25 * p.R - 56), 0.9475 * p.R,
+                0.9475 * (-1.25 * p.R - 56));
         EXPECT_NEAR(s.ScaleLeft(), p.left, kTol);
         EXPECT_NEAR(s.ScaleTop(), p.top, kTol);
         for (const MapRow& r : {MapRow{p.left, p.top, 0, 0}, MapRow{p.right, p.bottom, W, H},

@@ -6,11 +6,11 @@
 
 #include "chart/databuffer.h"
 #include "chart/positionlistings.h"
+#include "chart/sharedtables.h"
 #include "chart/synastry.h"
 #include "fake_entry.h"
 #include "fixture.h"
 #include "listing_charts.h"
-#include "chart/sharedtables.h"
 
 #include <gtest/gtest.h>
 
@@ -99,15 +99,15 @@ TEST_F(SynastryTest, AspectValuesHaveOneDecimalAndTheTransitSign) {
         double natal, second;
         const char* value;
     } cases[] = {
-        {100, 97.63, "    -2.4"}, // AspectDiff 2.37: conjunction, first point ahead
-        {97.63, 100, "     2.4"}, // AspectDiff -2.37
-        {2, 358, "    -4.0"},    // AspectDiff -356: ahead across 0 Aries
-        {358, 2, "     4.0"},    // AspectDiff 356
-        {100, 40, "     0.0"},   // exact sextile
-        {162, 100, "    -2.0"},  // AspectDiff 62: sextile 2 beyond exact
-        {158, 100, "     2.0"},  // AspectDiff 58
-        {100, 280, "     0.0"},  // AspectDiff exactly -180: opposition, sign turned
-        {100.04, 100, "     0.0"},  // a value that rounds to 0 keeps its column
+        {100, 97.63, "    -2.4"},  // AspectDiff 2.37: conjunction, first point ahead
+        {97.63, 100, "     2.4"},  // AspectDiff -2.37
+        {2, 358, "    -4.0"},      // AspectDiff -356: ahead across 0 Aries
+        {358, 2, "     4.0"},      // AspectDiff 356
+        {100, 40, "     0.0"},     // exact sextile
+        {162, 100, "    -2.0"},    // AspectDiff 62: sextile 2 beyond exact
+        {158, 100, "     2.0"},    // AspectDiff 58
+        {100, 280, "     0.0"},    // AspectDiff exactly -180: opposition, sign turned
+        {100.04, 100, "     0.0"}, // a value that rounds to 0 keeps its column
     };
     for (const auto& k : cases) {
         c.chart.NatalLon.fill(0);
@@ -162,22 +162,22 @@ TEST_F(SynastryTest, GridOrbsByPointKind) {
         double separation;
         const char* cell;
     } cases[] = {
-        {kSun, kNorthNode, 95, " 90  "},       // option 57 wins over 56
+        {kSun, kNorthNode, 95, " 90  "}, // option 57 wins over 56
         {kNorthNode, kSun, 95, " 90  "},
-        {kNorthNode, kSouthNode, 95, "---  "},  // option 56
+        {kNorthNode, kSouthNode, 95, "---  "}, // option 56
         {kNorthNode, kSouthNode, 94, " 90  "},
-        {kSouthNode, kMars, 175, "---  "},      // option 56: an opposition from 176
+        {kSouthNode, kMars, 175, "---  "}, // option 56: an opposition from 176
         {kSouthNode, kMars, 176.5, "180  "},
-        {kAscendant, kMars, 97, " 90  "},       // option 55
+        {kAscendant, kMars, 97, " 90  "}, // option 55
         {kAscendant, kMars, 99, "---  "},
         {kMoon, kMoon, 99, " 90  "},
-        {kSun, kSun, 33, "---  "},              // semi-sextile with option 58, not 57
+        {kSun, kSun, 33, "---  "}, // semi-sextile with option 58, not 57
         {kSun, kSun, 31.5, " 30  "},
         {kMoon, kVenus, 137, "135  "},
-        {kVenus, kMars, 148, "150  "},          // 150 - 2 <= 148
-        {kVenus, kMars, 128, "120  "},          // 120 + 8
+        {kVenus, kMars, 148, "150  "}, // 150 - 2 <= 148
+        {kVenus, kMars, 128, "120  "}, // 120 + 8
         {kVenus, kMars, 45, " 45  "},
-        {kSun, kSun, 0, "  0  "},               // the same point of both people
+        {kSun, kSun, 0, "  0  "}, // the same point of both people
         {kChiron, kPoint13, 172, "180  "},
         {kChiron, kPoint13, 171.9, "---  "},
         {kChiron, kPoint13, 8, "  0  "},
@@ -197,12 +197,9 @@ TEST_F(SynastryTest, GridPrecision) {
         double separation;
         const char* cell;
     } cases[] = {
-        {kAscendant, kMars, 52, " 60  "},
-        {kAscendant, kMars, 52 - 1e-9, "---  "},
-        {kAscendant, kMars, 8, "  0  "},
-        {kAscendant, kMars, 8 + 1e-9, "---  "},
-        {kAscendant, kMars, 172 - 1e-9, "---  "},
-        {kVenus, kMars, 148 - 1e-9, "150  "},
+        {kAscendant, kMars, 52, " 60  "},         {kAscendant, kMars, 52 - 1e-9, "---  "},
+        {kAscendant, kMars, 8, "  0  "},          {kAscendant, kMars, 8 + 1e-9, "---  "},
+        {kAscendant, kMars, 172 - 1e-9, "---  "}, {kVenus, kMars, 148 - 1e-9, "150  "},
         {kVenus, kMars, 28 - 1e-9, " 30  "},
     };
     for (const auto& k : cases) {
@@ -217,9 +214,8 @@ TEST_F(SynastryTest, Parallels) {
         double d1, d2;
         const char* cell;
     } cases[] = {
-        {10, 11, " P   "},       {10, 11.0000001, "---  "}, {10, -11, " CP  "},
-        {-10, 11, " CP  "},      {-0.5, -1.5, " P   "},     {0, 0.5, " P   "},
-        {0, -0.5, " CP  "},      {23.4, 23.4, " P   "},
+        {10, 11, " P   "},     {10, 11.0000001, "---  "}, {10, -11, " CP  "}, {-10, 11, " CP  "},
+        {-0.5, -1.5, " P   "}, {0, 0.5, " P   "},         {0, -0.5, " CP  "}, {23.4, 23.4, " P   "},
     };
     for (const auto& k : cases) {
         c.chart.NatalDecl[kMars] = k.d1;

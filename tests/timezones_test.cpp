@@ -28,19 +28,39 @@ struct ReadCase {
 TEST(TimeZones, ReaderFollowsTheItemRules) {
     const QString name32(32, u'N'), name33(33, u'N');
     const ReadCase cases[] = {
-        {"one record a line", "Eastern Standard,EST,5\r\nCentral European,CET,-1",
-         {"Eastern Standard", "Central European"}, {"EST", "CET"}, {"5", "-1"}, false},
-        {"quotes dropped", "\"Eastern Standard\",\"EST\",\"5\"", {"Eastern Standard"}, {"EST"},
-         {"5"}, false},
-        {"blanks before an item skipped", "  Eastern Standard,  EST,   5", {"Eastern Standard"},
-         {"EST"}, {"5"}, false},
-        {"a line end ends an item", "Eastern Standard,EST\r\n5\r\nNepal,NPT,-5.75",
-         {"Eastern Standard", "Nepal"}, {"EST", "NPT"}, {"5", "-5.75"}, false},
+        {"one record a line",
+         "Eastern Standard,EST,5\r\nCentral European,CET,-1",
+         {"Eastern Standard", "Central European"},
+         {"EST", "CET"},
+         {"5", "-1"},
+         false},
+        {"quotes dropped",
+         "\"Eastern Standard\",\"EST\",\"5\"",
+         {"Eastern Standard"},
+         {"EST"},
+         {"5"},
+         false},
+        {"blanks before an item skipped",
+         "  Eastern Standard,  EST,   5",
+         {"Eastern Standard"},
+         {"EST"},
+         {"5"},
+         false},
+        {"a line end ends an item",
+         "Eastern Standard,EST\r\n5\r\nNepal,NPT,-5.75",
+         {"Eastern Standard", "Nepal"},
+         {"EST", "NPT"},
+         {"5", "-5.75"},
+         false},
         {"an empty line ends the file", "A,AA,1\r\n\r\nB,BB,2", {"A"}, {"AA"}, {"1"}, false},
         {"an empty first item ends the file", ",AA,1\r\nB,BB,2", {}, {}, {}, false},
         {"empty text", "", {}, {}, {}, false},
         {"record cut short at the end", "A,AA,1\r\nB,BB", {"A"}, {"AA"}, {"1"}, true},
-        {"abbreviation of 5 characters", "A,AA,1\r\nB,ABCDE,2\r\nC,CC,3", {"A"}, {"AA"}, {"1"},
+        {"abbreviation of 5 characters",
+         "A,AA,1\r\nB,ABCDE,2\r\nC,CC,3",
+         {"A"},
+         {"AA"},
+         {"1"},
          true},
         {"offset not a number is kept as read", "A,AA,x", {"A"}, {"AA"}, {"x"}, false},
     };
@@ -76,10 +96,10 @@ TEST(TimeZones, ListLineColumns) {
         const char* offset;
         const char* tail; // columns 42 on
     };
-    const Pad pads[] = {{"5", "   5"},       {"12", "  12"},       {"-5", "  -5"},
-                        {"-12", " -12"},     {"-3.5", "  -3.5"},   {"5.75", "   5.75"},
+    const Pad pads[] = {{"5", "   5"},         {"12", "  12"},     {"-5", "  -5"},
+                        {"-12", " -12"},       {"-3.5", "  -3.5"}, {"5.75", "   5.75"},
                         {"-13.75", " -13.75"}, {"-0.5", "  -0.5"}, {"0", "   0"},
-                        {"-0,5", "  -0,5"},  {"100", " 100"}};
+                        {"-0,5", "  -0,5"},    {"100", " 100"}};
     for (const Pad& p : pads) {
         SCOPED_TRACE(p.offset);
         const QString line = *TimeZoneListLine("Zone", "ZT", p.offset);
@@ -96,10 +116,10 @@ TEST(TimeZones, SortedAscendingWithoutLetterCase) {
 }
 
 TEST(TimeZones, ClickedLineGivesOptionThenZone) {
-    const TimeZoneList list = ReadTimeZones(
-        {"Eastern Standard,EST,5", "Greenwich Mean Time,GMT,0", "Central European,CET,-1",
-         "Nepal,NPT,-5.75", "Odd Zone,ODD,x", "Mid-Atlantic,MAT,2", "Eastern Standard,XST,7",
-         "Short,S,3.50"});
+    const TimeZoneList list =
+        ReadTimeZones({"Eastern Standard,EST,5", "Greenwich Mean Time,GMT,0",
+                       "Central European,CET,-1", "Nepal,NPT,-5.75", "Odd Zone,ODD,x",
+                       "Mid-Atlantic,MAT,2", "Eastern Standard,XST,7", "Short,S,3.50"});
     ASSERT_FALSE(list.corrupt);
     auto line = [&](const QString& name) {
         return *TimeZoneListLine(name, list.ZoneAbbreviations[list.ZoneNames.indexOf(name)],
@@ -167,9 +187,9 @@ TEST(TimeZones, ProgramFolderListIsWholeAndAligned) {
     const struct {
         const char *name, *abbreviation;
         double offset;
-    } known[] = {{"Eastern Standard", "EST", 5},   {"Greenwich Mean Time", "GMT", 0},
-                 {"Central European", "CET", -1},  {"India Standard", "IST", -5.5},
-                 {"Pacific Daylight", "PDT", 7},   {"Central European Summer", "CEST", -2},
+    } known[] = {{"Eastern Standard", "EST", 5},       {"Greenwich Mean Time", "GMT", 0},
+                 {"Central European", "CET", -1},      {"India Standard", "IST", -5.5},
+                 {"Pacific Daylight", "PDT", 7},       {"Central European Summer", "CEST", -2},
                  {"New Zealand Daylight", "NZDT", -13}};
     for (const auto& z : known) {
         const int k = list.ZoneNames.indexOf(z.name);

@@ -3,10 +3,10 @@
 #include "chart/databuffer.h"
 #include "chart/driver.h"
 #include "chart/ephemeris.h"
+#include "chart/sharedtables.h"
 #include "fake_entry.h"
 #include "fixture.h"
 #include "platform/files.h"
-#include "chart/sharedtables.h"
 #include "textout/reportstore.h"
 
 #include <QDir>

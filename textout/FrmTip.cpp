@@ -56,9 +56,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 
 } // namespace
 
-frmTip::frmTip(Context& ctx, QWidget* owner)
-    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
-      c(ctx) {
+frmTip::frmTip(Context& ctx, QWidget* owner) : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx) {
     setObjectName(QStringLiteral("frmTip"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tip of the Day"));
@@ -162,9 +160,9 @@ void frmTip::closeEvent(QCloseEvent* event) {
 }
 
 frmTip* ShowTipWindow(Context& c, QWidget* owner) {
-    const QWidgetList windows = owner ? QWidgetList(owner->findChildren<QWidget*>(
-                                            Qt::FindDirectChildrenOnly))
-                                      : QApplication::topLevelWidgets();
+    const QWidgetList windows =
+        owner ? QWidgetList(owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+              : QApplication::topLevelWidgets();
     for (QWidget* w : windows)
         if (auto* open = qobject_cast<frmTip*>(w); open && open->IsLoaded()) {
             open->show();

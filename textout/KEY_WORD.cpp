@@ -29,8 +29,7 @@ constexpr int kButtonHeight = 375;
 } // namespace
 
 KEY_WORD::KEY_WORD(Context& ctx, OutputD1* data, QWidget* owner)
-    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
-      c(ctx), dataWindow(data) {
+    : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx), dataWindow(data) {
     setObjectName(QStringLiteral("KEY_WORD"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Delineation by Keywords"));
@@ -42,8 +41,8 @@ KEY_WORD::KEY_WORD(Context& ctx, OutputD1* data, QWidget* owner)
                               kRow, kFrameWidth);
     Option2 = new OptionGroup(this, "Option2", QStringLiteral("House"), Captions(kHouseCaptions),
                               kRow, kFrameWidth - 300);
-    Option3 = new OptionGroup(this, "Option3", QStringLiteral("Planet"),
-                              Captions(kKeywordPlanets), kRow, kFrameWidth);
+    Option3 = new OptionGroup(this, "Option3", QStringLiteral("Planet"), Captions(kKeywordPlanets),
+                              kRow, kFrameWidth);
     int left = 120;
     for (OptionGroup* g : {Option1, Option2, Option3}) {
         g->move(Twips(left), Twips(kFrameTop));
@@ -79,10 +78,9 @@ KEY_WORD::KEY_WORD(Context& ctx, OutputD1* data, QWidget* owner)
     }
     const int width = left + kButtonWidth + 120;
     const int below = kFrameTop + frameHeight + 120;
-    const ButtonSpec choices[] = {
-        {&OKSign1, "OKSign1", "Sign", &KEY_WORD::OKSign1_Click},
-        {&OKHouse1, "OKHouse1", "House", &KEY_WORD::OKHouse1_Click},
-        {&OKPlanet1, "OKPlanet1", "Planet", &KEY_WORD::OKPlanet1_Click}};
+    const ButtonSpec choices[] = {{&OKSign1, "OKSign1", "Sign", &KEY_WORD::OKSign1_Click},
+                                  {&OKHouse1, "OKHouse1", "House", &KEY_WORD::OKHouse1_Click},
+                                  {&OKPlanet1, "OKPlanet1", "Planet", &KEY_WORD::OKPlanet1_Click}};
     int k = 0;
     for (const ButtonSpec& s : choices) {
         OptionGroup* frame = (k == 0 ? Option1 : k == 1 ? Option2 : Option3);

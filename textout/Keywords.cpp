@@ -1,9 +1,9 @@
 #include "textout/Keywords.h"
 
 #include "platform/GuiSetup.h"
+#include "platform/SunkenFrame.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
-#include "platform/SunkenFrame.h"
 #include "textout/keywordtexts.h"
 
 #include <QHeaderView>
@@ -34,8 +34,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 } // namespace
 
 Keywords::Keywords(Context& ctx, QWidget* owner)
-    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
-      c(ctx) {
+    : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx) {
     setObjectName(QStringLiteral("Keywords"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Keywords"));
@@ -50,8 +49,7 @@ Keywords::Keywords(Context& ctx, QWidget* owner)
     setAutoFillBackground(true);
 
     Label2 = MakeLabel(this, "Label2",
-                       QStringLiteral(
-                           "    Planet          Sign             House         Quality"),
+                       QStringLiteral("    Planet          Sign             House         Quality"),
                        Qt::black, true, TwipsRect(240, 240, 4815, 255));
 
     grdOutput = new QTableWidget(kKeywordRows, kKeywordColumns, this);
@@ -94,8 +92,8 @@ void Keywords::Form_Paint() {
 void Keywords::paintEvent(QPaintEvent*) { Form_Paint(); }
 
 QString Keywords::CurrentCellText() const {
-    const QTableWidgetItem* item = grdOutput->item(grdOutput->currentRow(),
-                                                   grdOutput->currentColumn());
+    const QTableWidgetItem* item =
+        grdOutput->item(grdOutput->currentRow(), grdOutput->currentColumn());
     return item ? item->text() : QString();
 }
 

@@ -20,15 +20,14 @@ QStringList Captions(const std::array<const char*, N>& captions) {
     return l;
 }
 
-constexpr int kRow = 255;       // twips between option buttons
+constexpr int kRow = 255; // twips between option buttons
 constexpr int kFrameWidth = 1455;
 constexpr int kFrameTop = 120;
 
 } // namespace
 
 MEANINGS::MEANINGS(Context& ctx, OutputD1* data, QWidget* owner)
-    : QWidget(owner, FixedWindowFlags(Qt::Tool)),
-      c(ctx), dataWindow(data) {
+    : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx), dataWindow(data) {
     setObjectName(QStringLiteral("MEANINGS"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Natal Chart Meanings"));
@@ -38,10 +37,10 @@ MEANINGS::MEANINGS(Context& ctx, OutputD1* data, QWidget* owner)
 
     Option1 = new OptionGroup(this, "Option1", QStringLiteral("Sign/Asc Sign"),
                               Captions(kSignCaptions), kRow, kFrameWidth);
-    Option2 = new OptionGroup(this, "Option2", QStringLiteral("Houses"),
-                              Captions(kHouseCaptions), kRow, kFrameWidth - 300);
-    Option3 = new OptionGroup(this, "Option3", QStringLiteral("Planets"),
-                              Captions(kMeaningPlanets), kRow, kFrameWidth);
+    Option2 = new OptionGroup(this, "Option2", QStringLiteral("Houses"), Captions(kHouseCaptions),
+                              kRow, kFrameWidth - 300);
+    Option3 = new OptionGroup(this, "Option3", QStringLiteral("Planets"), Captions(kMeaningPlanets),
+                              kRow, kFrameWidth);
     Option4 = new OptionGroup(this, "Option4", QStringLiteral("Aspects"),
                               Captions(kMeaningAspectKinds), kRow, kFrameWidth);
     Option5 = new OptionGroup(this, "Option5", QStringLiteral("2nd Planet"),

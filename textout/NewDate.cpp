@@ -2,9 +2,9 @@
 
 #include "chart/basic.h"
 #include "platform/GuiSetup.h"
+#include "platform/SunkenFrame.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
-#include "platform/SunkenFrame.h"
 #include "textout/transitinterp.h"
 
 #include <QKeyEvent>

@@ -20,7 +20,7 @@ namespace zen {
 
 class NewDate : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit NewDate(Context& c, QWidget* parent = nullptr);
 
     QLabel* lblMonth = nullptr;
@@ -31,7 +31,7 @@ class NewDate : public QDialog {
     QLineEdit* txtYear = nullptr;
     QPushButton* cmdOK = nullptr;
 
-  public slots:
+public slots:
     void cmdOK_Click();
     // A field receiving the focus selects its whole text.
     void txtMonth_GotFocus();
@@ -42,11 +42,11 @@ class NewDate : public QDialog {
     bool txtDay_KeyPress(const QKeyEvent& key);
     bool txtYear_KeyPress(const QKeyEvent& key);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void Form_Load();
     Context& c;
 };

@@ -33,9 +33,7 @@ namespace {
 constexpr int kTwipsPerCharacterRow = 240;
 
 // Placement cells hold 16-bit signed twips.
-int ToTwips(int pixels) {
-    return std::clamp(PixelsToTwips(pixels), -32768, 32767);
-}
+int ToTwips(int pixels) { return std::clamp(PixelsToTwips(pixels), -32768, 32767); }
 
 // Whether a font family, or one of its substitutes, is on this system.
 bool FontAvailable(const QString& family) {

@@ -3,8 +3,8 @@
 #include "platform/GuiSetup.h"
 #include "platform/PrinterTarget.h"
 #include "platform/Printing.h"
-#include "platform/Twips.h"
 #include "platform/SunkenFrame.h"
+#include "platform/Twips.h"
 #include "textout/OutputD1.h"
 #include "textout/reportstore.h"
 
@@ -60,8 +60,8 @@ Report::Report(Context& ctx, QWidget* owner)
         2 * (txtContent->frameWidth() + int(txtContent->document()->documentMargin()));
     const int boxHeight = fm.lineSpacing() * kScreenLines + chrome;
     const int rowWidth = Twips(kButtons * kButtonWidth + (kButtons - 1) * kButtonGap);
-    const int boxWidth = std::max(fm.horizontalAdvance(QLatin1Char('M')) * kColumns + chrome,
-                                  rowWidth);
+    const int boxWidth =
+        std::max(fm.horizontalAdvance(QLatin1Char('M')) * kColumns + chrome, rowWidth);
     const int left = Twips(kMargin);
     txtContent->setGeometry(left, left, boxWidth, boxHeight);
 
@@ -271,8 +271,8 @@ void Report::btnPrint_Click() {
     }
     hourglass.Restore();
     if (!pdf.isEmpty())
-        c.MsgBox(QStringLiteral("No printer is set up. The report was printed to the file ") +
-                     pdf + u'.',
+        c.MsgBox(QStringLiteral("No printer is set up. The report was printed to the file ") + pdf +
+                     u'.',
                  Prompt::Information, QStringLiteral("Information"));
 }
 

@@ -31,12 +31,12 @@ bool WriteSavedDataFile(Context& c, const QString& path, QString* error = nullpt
 
 // What a Save dialog is set up with, in the forms of the common file dialog.
 struct SaveDialogSetup {
-    QString defaultExt;   // "doc"
-    QString initialDir;   // a folder
-    QString fileName;     // proposed name
-    QString filter;       // "Description | pattern"
+    QString defaultExt; // "doc"
+    QString initialDir; // a folder
+    QString fileName;   // proposed name
+    QString filter;     // "Description | pattern"
     int filterIndex = 1;
-    int flags = 0;        // 2 ask before replacing, 2048 folder must exist
+    int flags = 0; // 2 ask before replacing, 2048 folder must exist
 };
 // Runs a modal Save dialog; returns the chosen path, or "" when cancelled.
 using SaveDialogFn = std::function<QString(const SaveDialogSetup&)>;

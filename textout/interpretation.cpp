@@ -209,9 +209,11 @@ QString NatalAspectWord(const Context& c, int code) {
     const bool squareOpposite = c.chart.Option(141) != 0;
     switch (code) {
     case kConjunction: return QStringLiteral("blending with");
-    case kSextile: return trineSextile ? QStringLiteral("sextile") : QStringLiteral("harmonizing with");
+    case kSextile:
+        return trineSextile ? QStringLiteral("sextile") : QStringLiteral("harmonizing with");
     case kTrine: return trineSextile ? QStringLiteral("trine") : QStringLiteral("harmonizing with");
-    case kSquare: return squareOpposite ? QStringLiteral("square") : QStringLiteral("discordant to");
+    case kSquare:
+        return squareOpposite ? QStringLiteral("square") : QStringLiteral("discordant to");
     case kOpposition:
         return squareOpposite ? QStringLiteral("opposite") : QStringLiteral("discordant to");
     default: return QString();

@@ -6,8 +6,8 @@
 // an end line that, without its leading blanks, is exactly "*" or "[]". The
 // first heading in the file wins. Two readers copy into the data line buffer
 // (ListTextFile, ListTextEntry: every line indented by two blanks), two into
-// the report store (AddReportTextFile, AddReportEntry: lines as they stand). BuildNatalReport assembles the natal report's body from about
-// forty such files in a fixed order.
+// the report store (AddReportTextFile, AddReportEntry: lines as they stand). BuildNatalReport
+// assembles the natal report's body from about forty such files in a fixed order.
 //
 // Every text file is read into memory once (TextState::FileCache) and read
 // again only when its size or time of change on disk differs, so a report
@@ -82,9 +82,9 @@ void ShowUnreadReportFiles(Context& c);
 class ReportProgress {
 public:
     virtual ~ReportProgress() = default;
-    virtual void Load() = 0;                       // shows it
+    virtual void Load() = 0; // shows it
     virtual void ClearBar() = 0;
-    virtual void Draw(long done, long total) = 0;  // bar to done / total
+    virtual void Draw(long done, long total) = 0; // bar to done / total
     virtual void Unload() = 0;
 };
 

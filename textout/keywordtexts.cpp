@@ -164,9 +164,8 @@ constexpr PlainTopic kPlainTopics[] = {
      "publications."},
     {"6th house",
      "Work, service, diet, clothes, physical sickness, physical ability to work, employees."},
-    {"7th house",
-     "Marriage, partnerships, open enemies, contracts, group awareness, cooperative "
-     "relationships, law suits."},
+    {"7th house", "Marriage, partnerships, open enemies, contracts, group awareness, cooperative "
+                  "relationships, law suits."},
     {"8th house",
      "Regeneration, death, taxes, inheritances, sexual energies, latent occult ability, joint "
      "resources, partner's money and possessions, personal sacrifices, alimony, "

@@ -6,17 +6,17 @@
 
 namespace zen {
 
-const std::array<const char*, 12> kSignCaptions{
-    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
-    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-const std::array<const char*, 12> kHouseCaptions{"1st", "2nd", "3rd", "4th", "5th",  "6th",
+const std::array<const char*, 12> kSignCaptions{"Aries",       "Taurus",    "Gemini",   "Cancer",
+                                                "Leo",         "Virgo",     "Libra",    "Scorpio",
+                                                "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+const std::array<const char*, 12> kHouseCaptions{"1st", "2nd", "3rd", "4th",  "5th",  "6th",
                                                  "7th", "8th", "9th", "10th", "11th", "12th"};
-const std::array<const char*, 11> kMeaningPlanets{"Sun",     "Moon",    "Mercury", "Venus",
-                                                  "Mars",    "Jupiter", "Saturn",  "Uranus",
+const std::array<const char*, 11> kMeaningPlanets{"Sun",     "Moon",    "Mercury",  "Venus",
+                                                  "Mars",    "Jupiter", "Saturn",   "Uranus",
                                                   "Neptune", "Pluto",   "Ascendant"};
 const std::array<const char*, 3> kMeaningAspectKinds{"blending", "harmonizing", "discordant"};
-const std::array<const char*, 10> kKeywordPlanets{"The_Sun", "Moon",   "Mercury", "Venus",
-                                                  "Mars",    "Jupiter", "Saturn", "Uranus",
+const std::array<const char*, 10> kKeywordPlanets{"The_Sun", "Moon",    "Mercury", "Venus",
+                                                  "Mars",    "Jupiter", "Saturn",  "Uranus",
                                                   "Neptune", "Pluto"};
 
 namespace {

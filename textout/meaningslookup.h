@@ -12,11 +12,11 @@ namespace zen {
 struct Context;
 
 // The captions of the option groups, index 0 first.
-extern const std::array<const char*, 12> kSignCaptions;       // "Aries" .. "Pisces"
-extern const std::array<const char*, 12> kHouseCaptions;      // "1st" .. "12th"
-extern const std::array<const char*, 11> kMeaningPlanets;     // "Sun" .. "Pluto", "Ascendant"
-extern const std::array<const char*, 3> kMeaningAspectKinds;  // "blending" .. "discordant"
-extern const std::array<const char*, 10> kKeywordPlanets;     // "The_Sun", "Moon" .. "Pluto"
+extern const std::array<const char*, 12> kSignCaptions;      // "Aries" .. "Pisces"
+extern const std::array<const char*, 12> kHouseCaptions;     // "1st" .. "12th"
+extern const std::array<const char*, 11> kMeaningPlanets;    // "Sun" .. "Pluto", "Ascendant"
+extern const std::array<const char*, 3> kMeaningAspectKinds; // "blending" .. "discordant"
+extern const std::array<const char*, 10> kKeywordPlanets;    // "The_Sun", "Moon" .. "Pluto"
 
 constexpr int kAscendantChoice = 10; // "Ascendant" in the planet groups
 

@@ -24,8 +24,7 @@ QString PrintFilePath(const Context& c);
 // Writes entries 0..lastIndex of `lines` (missing entries as empty lines) to
 // PRNTFILE.XXX, replacing it. False when the file cannot be written; `error`
 // then says why.
-bool WritePrintFile(Context& c, const QStringList& lines, long lastIndex,
-                    QString* error = nullptr);
+bool WritePrintFile(Context& c, const QStringList& lines, long lastIndex, QString* error = nullptr);
 
 // Print page: nothing when the page is empty; otherwise writes the page lines
 // 0..PageLineCount to the print file and runs `showPreview`, under the
@@ -40,7 +39,7 @@ int PrintFontPoints(int fontClass);
 
 // The print file as the preview loads it.
 struct LoadedPrintFile {
-    QString text;          // each line followed by CR LF
+    QString text;           // each line followed by CR LF
     int PrintFontClass = 0; // 1: a line longer than option 117; 2: than option 118
     bool complete = true;   // false when the file could not be read or was cut
 };

@@ -37,12 +37,11 @@ int TransitReportDaysFromAnswer(const QString& answer) {
 
 int AskTransitReportDays(Context& c) {
     for (;;) {
-        const QString answer = c.prompt
-                                   ? c.prompt->InputBox(
-                                         QStringLiteral("Enter number of days for "
-                                                        "interpretations (maximum of 366 days):"),
-                                         QStringLiteral("Number of days"), QStringLiteral("1"))
-                                   : QString();
+        const QString answer =
+            c.prompt ? c.prompt->InputBox(QStringLiteral("Enter number of days for "
+                                                         "interpretations (maximum of 366 days):"),
+                                          QStringLiteral("Number of days"), QStringLiteral("1"))
+                     : QString();
         const int days = TransitReportDaysFromAnswer(answer);
         if (days >= 0)
             return days;

@@ -19,9 +19,7 @@ constexpr int kLastPage = 24;
 int PageOf(long n) { return int(std::min<long>(n / kLinesPerPage, kLastPage)); }
 int IndexOf(long n) { return int(n - kLinesPerPage * PageOf(n)); }
 
-QString Footer(long page) {
-    return Space(37) + QStringLiteral("Page ") + CStr(double(page));
-}
+QString Footer(long page) { return Space(37) + QStringLiteral("Page ") + CStr(double(page)); }
 
 } // namespace
 

@@ -61,8 +61,8 @@ bool FindTransitEntry(const QStringList& lines, const QString& key, bool tenEmpt
 
 // The same rule on the program-folder file `fileName` ("SUN_TR.TXT"), through
 // the in-memory copy, which is compared with the file on disk once for each
-// listing run (a data-window day, a report day, a whole report body). False when the file is missing, unreadable or holds no such
-// heading.
+// listing run (a data-window day, a report day, a whole report body). False when the file is
+// missing, unreadable or holds no such heading.
 bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key, QStringList& body);
 
 // The checks of the transit entry window's time, zone and place, with the

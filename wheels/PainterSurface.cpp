@@ -145,9 +145,7 @@ double PainterSurface::DeviceTextWidth(const QString& text) const {
     return DeviceMetrics().horizontalAdvance(text);
 }
 
-double PainterSurface::DeviceLineHeight() const {
-    return DeviceMetrics().height();
-}
+double PainterSurface::DeviceLineHeight() const { return DeviceMetrics().height(); }
 
 bool PrintImagePage(QPrinter& printer, const QImage& image) {
     QPainter painter;

@@ -46,22 +46,32 @@ int HouseNumberOf(const QString& houseText, int body) {
 double DisplayAngleNudge(AngleNudge ring, double a) {
     switch (ring) {
     case AngleNudge::OuterRing:
-        if (45 <= a && a <= 95) return -1;
-        if (95 < a && a <= 130) return -2;
-        if (130 < a && a <= 150) return -1;
-        if (180 <= a && a <= 210) return 2;
-        if (210 < a && a <= 240) return 3;
-        if (240 < a && a <= 270) return 2;
-        if (270 < a && a <= 280) return 1;
-        if (330 <= a && a <= 360) return -2;
+        if (45 <= a && a <= 95)
+            return -1;
+        if (95 < a && a <= 130)
+            return -2;
+        if (130 < a && a <= 150)
+            return -1;
+        if (180 <= a && a <= 210)
+            return 2;
+        if (210 < a && a <= 240)
+            return 3;
+        if (240 < a && a <= 270)
+            return 2;
+        if (270 < a && a <= 280)
+            return 1;
+        if (330 <= a && a <= 360)
+            return -2;
         return 0;
     case AngleNudge::InnerRing:
-        if (45 <= a && a <= 135) return -1;
-        if (185 <= a && a <= 270) return 3;
-        if (330 <= a && a <= 360) return -2;
+        if (45 <= a && a <= 135)
+            return -1;
+        if (185 <= a && a <= 270)
+            return 3;
+        if (330 <= a && a <= 360)
+            return -2;
         return 0;
-    case AngleNudge::None:
-        break;
+    case AngleNudge::None: break;
     }
     return 0;
 }
@@ -137,7 +147,8 @@ void CountHouseOccupants(RingPlacement& e) {
         while (e.RingHouse[n] == e.RingHouse[1]) {
             std::rotate(e.RingLon.begin() + 1, e.RingLon.begin() + n, e.RingLon.begin() + n + 1);
             std::rotate(e.RingBody.begin() + 1, e.RingBody.begin() + n, e.RingBody.begin() + n + 1);
-            std::rotate(e.RingHouse.begin() + 1, e.RingHouse.begin() + n, e.RingHouse.begin() + n + 1);
+            std::rotate(e.RingHouse.begin() + 1, e.RingHouse.begin() + n,
+                        e.RingHouse.begin() + n + 1);
         }
 
     e.CurrentHouse = 0;

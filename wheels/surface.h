@@ -135,8 +135,8 @@ protected:
     virtual void DoClear(Rgb background) = 0;
     virtual void DoLine(double x1, double y1, double x2, double y2, Rgb colour) = 0;
     virtual void DoCircle(double x, double y, double r, Rgb colour) = 0;
-    virtual void DoPieOutline(double x, double y, double r, double startDegrees,
-                              double endDegrees, Rgb colour) = 0;
+    virtual void DoPieOutline(double x, double y, double r, double startDegrees, double endDegrees,
+                              Rgb colour) = 0;
     virtual void DoFilledCircle(double x, double y, double r, Rgb fill, Rgb outline) = 0;
     virtual void DoText(double x, double y, const QString& text) = 0;
     // Advance width and line height of `text` in the current font, in
@@ -165,10 +165,10 @@ struct DrawCall {
     double startDegrees = 0, endDegrees = 0;
     // The colour drawn with: line, circle, outline, text; background of Clear.
     Rgb colour = 0;
-    Rgb fill = 0;   // filled circle only
-    int width = 1;  // line width of lines, circles and outlines
-    QString text;   // text only
-    FontSpec font;  // text only
+    Rgb fill = 0;  // filled circle only
+    int width = 1; // line width of lines, circles and outlines
+    QString text;  // text only
+    FontSpec font; // text only
 };
 
 // A surface that draws nothing and records every call. Text is measured

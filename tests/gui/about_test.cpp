@@ -198,8 +198,8 @@ TEST(StatusDlgPrinterInches, SetsTheInchScaleOnAPdfPrinter) {
         EXPECT_EQ(p.transform().m11(), 1.0);
         EXPECT_EQ(p.transform().m22(), 1.0);
         // The printable width in inches, through the scale.
-        EXPECT_NEAR(inch.ToInchesX(printable.width()),
-                    printer.pageRect(QPrinter::Inch).width(), 0.01);
+        EXPECT_NEAR(inch.ToInchesX(printable.width()), printer.pageRect(QPrinter::Inch).width(),
+                    0.01);
         // A 12-point font keeps its size: a line a little over 1/6 inch high.
         QFont f(QStringLiteral("Courier New"));
         f.setPointSize(12);

@@ -260,7 +260,7 @@ TEST_F(EditorWindows, FailedSaveWarnsAndLeavesFileAndTextWhole) {
         EXPECT_EQ(QDir(app.dir.path()).entryList(QDir::Files), QStringList{k.file}) << k.name;
         EXPECT_EQ(Box(w)->toPlainText(), "8\n6\n10\n10\n10") << k.name;
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(c.chart.Option(1), 3) << k.name;      // no options read
+        EXPECT_EQ(c.chart.Option(1), 3) << k.name;          // no options read
         EXPECT_EQ(c.shell.SkipLockedReselect, 1) << k.name; // no Save step
         w->close();
         Flush();
@@ -339,10 +339,13 @@ TEST_F(EditorWindows, MissingFileGivesAMessageAndNoEditor) {
         const char* name;
         QString text;
     } cases[] = {
-        {"LongLat", "The file " + app.path("GA_MA.LL") + " cannot be opened, so it cannot be edited."},
-        {"NameEdit", "The file " + app.path("NAMES.FIL") + " cannot be opened, so it cannot be edited."},
+        {"LongLat",
+         "The file " + app.path("GA_MA.LL") + " cannot be opened, so it cannot be edited."},
+        {"NameEdit",
+         "The file " + app.path("NAMES.FIL") + " cannot be opened, so it cannot be edited."},
         {"Options", "File Not Found"},
-        {"OrbsEdit", "The file " + app.path("NATAL.ORB") + " cannot be opened, so it cannot be edited."},
+        {"OrbsEdit",
+         "The file " + app.path("NATAL.ORB") + " cannot be opened, so it cannot be edited."},
         {"P_Name", "PERSONAL.NAM file Not Found"},
     };
     for (size_t i = 0; i < std::size(kKinds); ++i) {

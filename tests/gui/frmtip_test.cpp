@@ -5,13 +5,13 @@
 #include "textout/FrmTip.h"
 
 #include "chart/options.h"
+#include "chart/sharedtables.h"
 #include "fixture.h"
 #include "gui/program_folder.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "shell/Zenolith.h"
 #include "shell/editors.h"
-#include "chart/sharedtables.h"
 #include "shell/startup.h"
 
 #include <QAction>
@@ -26,8 +26,8 @@
 #include <gtest/gtest.h>
 
 using namespace zen;
-using zen::test::TempApp;
 using zen::test::PrepareProgramFolder;
+using zen::test::TempApp;
 
 namespace {
 
@@ -83,7 +83,9 @@ TEST_F(FrmTipTest, ControlsCaptionsPlacesAndSizes) {
         {"cmdOK", "frmTip", "OK", {4440, 120, 1215, 375}},
         {"cmdNextTip", "frmTip", "&Next Tip of 19", {4440, 600, 1215, 375}},
         {"Command1", "frmTip", "Go &Back", {4440, 1080, 1215, 375}},
-        {"lblLabel2", "frmTip", "Change option #42 to remove Tips at startup",
+        {"lblLabel2",
+         "frmTip",
+         "Change option #42 to remove Tips at startup",
          {120, 4980, 4095, 315}},
     };
     for (const Control& k : controls) {

@@ -5,15 +5,15 @@
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace zen;
@@ -68,12 +68,11 @@ struct GeographWindow : ::testing::Test {
     QString Label() { return w->findChild<QLabel*>("lblCitiesOnFile")->text(); }
     // The place boxes of one window, in a fixed order, with the choices.
     QStringList Place(EntryWindow& e, bool diurnal) {
-        const char* const natalNames[] = {"txtLongDeg", "txtLongMin", "txtTZ", "txtLatDeg",
-                                          "txtLatMin", "optEast", "optSouth"};
-        const char* const diurnalNames[] = {"txtDiurnalLongDeg", "txtDiurnalLongMin",
-                                            "txtDiurnalTZ",      "txtDiurnalLatDeg",
-                                            "txtDiurnalLatMin",  "optDiurnalEast",
-                                            "optDiurnalSouth"};
+        const char* const natalNames[] = {"txtLongDeg", "txtLongMin", "txtTZ",   "txtLatDeg",
+                                          "txtLatMin",  "optEast",    "optSouth"};
+        const char* const diurnalNames[] = {
+            "txtDiurnalLongDeg", "txtDiurnalLongMin", "txtDiurnalTZ",   "txtDiurnalLatDeg",
+            "txtDiurnalLatMin",  "optDiurnalEast",    "optDiurnalSouth"};
         const char* const* n = diurnal ? diurnalNames : natalNames;
         QStringList l;
         for (int i = 0; i < 5; ++i)

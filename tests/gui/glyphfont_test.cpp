@@ -101,8 +101,8 @@ TEST_F(GlyphFontFiles, SymbolsAreDistinctAndShareOneAdvance) {
             const QPainterPath path = raw.pathForGlyph(index[0]);
             EXPECT_FALSE(path.isEmpty()) << f.family << " " << code;
             for (std::size_t k = 0; k < paths.size(); ++k)
-                EXPECT_NE(path, paths[k]) << f.family << " " << code << " looks like "
-                                          << f.symbols[k];
+                EXPECT_NE(path, paths[k])
+                    << f.family << " " << code << " looks like " << f.symbols[k];
             paths.push_back(path);
             const double a = raw.advancesForGlyphIndexes(index).at(0).x();
             if (advance < 0)

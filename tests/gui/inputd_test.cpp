@@ -4,8 +4,8 @@
 #include "fixture.h"
 #include "platform/GuiSetup.h"
 #include "platform/QtPrompt.h"
-#include "platform/Twips.h"
 #include "platform/SunkenFrame.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -118,13 +118,12 @@ struct EntryTest : ::testing::Test {
 using InputDTest = EntryTest;
 using InputD1Test = EntryTest;
 
-const QStringList kNatalFields = {"txtName",   "txtMonth",   "txtDay",       "txtYear",
-                                  "txtBirthHour", "txtBirthMinute", "txtTZ", "txtLongDeg",
-                                  "txtLongMin", "txtLatDeg", "txtLatMin"};
-const QStringList kNatalChoices = {"optAM", "optPM",    "optEast",
-                                   "optWest", "optNorth", "optSouth"};
-const QStringList kTransitFields = {"txtDiurnalMonth",  "txtDiurnalDay",     "txtDiurnalYear",
-                                    "txtDiurnalHour",   "txtDiurnalMinute",  "txtDiurnalTZ",
+const QStringList kNatalFields = {"txtName",      "txtMonth",       "txtDay",   "txtYear",
+                                  "txtBirthHour", "txtBirthMinute", "txtTZ",    "txtLongDeg",
+                                  "txtLongMin",   "txtLatDeg",      "txtLatMin"};
+const QStringList kNatalChoices = {"optAM", "optPM", "optEast", "optWest", "optNorth", "optSouth"};
+const QStringList kTransitFields = {"txtDiurnalMonth",   "txtDiurnalDay",     "txtDiurnalYear",
+                                    "txtDiurnalHour",    "txtDiurnalMinute",  "txtDiurnalTZ",
                                     "txtDiurnalLongDeg", "txtDiurnalLongMin", "txtDiurnalLatDeg",
                                     "txtDiurnalLatMin"};
 const QStringList kTransitChoices = {"optDiurnalAM",   "optDiurnalPM",    "optDiurnalEast",
@@ -159,9 +158,9 @@ TEST(InputDGround, SunkenFrameLiesOnePixelOutside) {
     EXPECT_EQ(r.ThicknessX, 15);
     EXPECT_EQ(r.ThicknessY, 15);
     const QRgb gray = qRgb(0x80, 0x80, 0x80), white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
-    EXPECT_EQ(img.pixel(9, 15), gray);  // left
-    EXPECT_EQ(img.pixel(15, 9), gray);  // top
-    EXPECT_EQ(img.pixel(9, 9), gray);   // corner closed
+    EXPECT_EQ(img.pixel(9, 15), gray);   // left
+    EXPECT_EQ(img.pixel(15, 9), gray);   // top
+    EXPECT_EQ(img.pixel(9, 9), gray);    // corner closed
     EXPECT_EQ(img.pixel(21, 15), white); // right: RightEdge + 15 twips
     EXPECT_EQ(img.pixel(15, 21), white); // bottom
     EXPECT_EQ(img.pixel(21, 21), white);
@@ -204,20 +203,27 @@ TEST_F(InputDTest, ControlsCarryTheirNamesCaptionsAndPlaces) {
         const char* name;
         const char* caption;
     };
-    const Caption labels[] = {
-        {"lblName", "Name"},           {"lblMonth", "Birth Month"},  {"lblDay", "Birth Day"},
-        {"lblYear", "Birth Year"},     {"lblBirthHour", "Birth Hour"},
-        {"lblBirthMinute", "Birth Minute"}, {"lblBirthTZ", "Time Zone"},
-        {"lblLongDeg", "Long Degrees"}, {"lblLongMin", "Long Minutes"},
-        {"lblLatDeg", "Lat Degrees"},  {"lblLatMin", "Lat Minutes"}, {"lblEmail", "E-mail"},
-        {"Label1", "TZ Help"},         {"Label2", "ACS Atlas"}};
+    const Caption labels[] = {{"lblName", "Name"},
+                              {"lblMonth", "Birth Month"},
+                              {"lblDay", "Birth Day"},
+                              {"lblYear", "Birth Year"},
+                              {"lblBirthHour", "Birth Hour"},
+                              {"lblBirthMinute", "Birth Minute"},
+                              {"lblBirthTZ", "Time Zone"},
+                              {"lblLongDeg", "Long Degrees"},
+                              {"lblLongMin", "Long Minutes"},
+                              {"lblLatDeg", "Lat Degrees"},
+                              {"lblLatMin", "Lat Minutes"},
+                              {"lblEmail", "E-mail"},
+                              {"Label1", "TZ Help"},
+                              {"Label2", "ACS Atlas"}};
     for (const auto& l : labels) {
         auto* w = natal->findChild<QLabel*>(l.name);
         ASSERT_NE(w, nullptr) << l.name;
         EXPECT_EQ(w->text(), l.caption);
     }
-    const Caption options[] = {{"optAM", "AM"},   {"optPM", "PM"},    {"optEast", "E"},
-                               {"optWest", "W"},  {"optNorth", "N"},  {"optSouth", "S"}};
+    const Caption options[] = {{"optAM", "AM"},  {"optPM", "PM"},   {"optEast", "E"},
+                               {"optWest", "W"}, {"optNorth", "N"}, {"optSouth", "S"}};
     for (const auto& o : options)
         EXPECT_EQ(option(natal.get(), o.name)->text(), o.caption);
     const Caption buttons[] = {{"cmdOK", "OK"}, {"cmdSave", "Save to disk"}, {"cmdNow", "NOW"}};
@@ -233,8 +239,7 @@ TEST_F(InputDTest, ControlsCarryTheirNamesCaptionsAndPlaces) {
     EXPECT_EQ(box(natal.get(), "txtName")->geometry(), QRect(64, 8, 161, 24));
     EXPECT_EQ(box(natal.get(), "txtTZ")->geometry(), QRect(112, 200, 41, 19));
     EXPECT_EQ(natal->findChild<QLabel*>("lblBirthTZ")->geometry(), QRect(8, 202, 89, 17));
-    EXPECT_EQ(option(natal.get(), "optEast")->parentWidget()->geometry(),
-              QRect(168, 232, 57, 49));
+    EXPECT_EQ(option(natal.get(), "optEast")->parentWidget()->geometry(), QRect(168, 232, 57, 49));
     EXPECT_EQ(natal->findChild<QPushButton*>("cmdOK")->geometry(), QRect(128, 360, 89, 57));
 }
 
@@ -294,10 +299,10 @@ TEST_F(InputDTest, HourFoldsIntoTheTwelveHourClock) {
         const char* startAmPm;
         const char* hour;
         const char* ampm;
-    } cases[] = {{"0", "optAM", "12", "optAM"},  {"0", "optPM", "12", "optPM"},
-                 {"13", "optAM", "1", "optPM"},  {"24", "optAM", "12", "optPM"},
-                 {"25", "optAM", "1", "optPM"},  {"12", "optAM", "12", "optAM"},
-                 {"7", "optPM", "7", "optPM"},   {"13.5", "optAM", "1.5", "optPM"}};
+    } cases[] = {{"0", "optAM", "12", "optAM"}, {"0", "optPM", "12", "optPM"},
+                 {"13", "optAM", "1", "optPM"}, {"24", "optAM", "12", "optPM"},
+                 {"25", "optAM", "1", "optPM"}, {"12", "optAM", "12", "optAM"},
+                 {"7", "optPM", "7", "optPM"},  {"13.5", "optAM", "1.5", "optPM"}};
     for (const auto& k : cases) {
         natal->SetText("txtBirthHour", "5");
         natal->SelectOption(k.startAmPm);
@@ -363,11 +368,11 @@ TEST_F(InputDTest, KeyFiltersAdmitTheirCharactersOnly) {
         const char* box;
         const char* typed;
         const char* result;
-    } cases[] = {{"txtMonth", "1-.a2", "12"},      {"txtDay", "3 1", "31"},
-                 {"txtYear", "-12.5a", "-125"},    {"txtBirthMinute", "-3.5a", "3.5"},
-                 {"txtTZ", "-3.5a", "-3.5"},       {"txtLongDeg", "7-5.", "75"},
-                 {"txtLatMin", "4x5", "45"},       {"txtName", "Ab-.1 z", "Ab-.1 z"},
-                 {"txtEmail", "a@b.c", "a@b.c"},   {"txtMonth", "12\b", "1"}};
+    } cases[] = {{"txtMonth", "1-.a2", "12"},    {"txtDay", "3 1", "31"},
+                 {"txtYear", "-12.5a", "-125"},  {"txtBirthMinute", "-3.5a", "3.5"},
+                 {"txtTZ", "-3.5a", "-3.5"},     {"txtLongDeg", "7-5.", "75"},
+                 {"txtLatMin", "4x5", "45"},     {"txtName", "Ab-.1 z", "Ab-.1 z"},
+                 {"txtEmail", "a@b.c", "a@b.c"}, {"txtMonth", "12\b", "1"}};
     for (const auto& k : cases) {
         QLineEdit* b = box(natal.get(), k.box);
         b->clear();
@@ -389,7 +394,7 @@ TEST_F(InputDTest, KeyFiltersAdmitTheirCharactersOnly) {
 
 TEST_F(InputDTest, ArrowsWalkFromTheHourToTheEmailAndFocusSelectsAll) {
     activate(natal.get());
-    const char* chain[] = {"txtBirthHour", "txtBirthMinute", "txtTZ",    "txtLongDeg",
+    const char* chain[] = {"txtBirthHour", "txtBirthMinute", "txtTZ",     "txtLongDeg",
                            "txtLongMin",   "txtLatDeg",      "txtLatMin", "txtEmail"};
     box(natal.get(), "txtEmail")->setText("me@example.org");
     QLineEdit* hour = box(natal.get(), chain[0]);
@@ -575,9 +580,9 @@ TEST_F(InputD1Test, SecondPersonRecaptionsTheMenus) {
                            m.mnuDataTransitAspectsToTransits, m.mnuWheelsSingleTransits,
                            m.mnuWheelsDualNatTran};
     };
-    EXPECT_EQ(captions(), (QStringList{"T&ransit Data", "Transit A&spects to Natal",
-                                       "Transit Aspects to &Transits", "&Transits",
-                                       "Transits &vs Natal"}));
+    EXPECT_EQ(captions(),
+              (QStringList{"T&ransit Data", "Transit A&spects to Natal",
+                           "Transit Aspects to &Transits", "&Transits", "Transits &vs Natal"}));
     check("chk2ndPerson")->click();
     const QStringList ticked{"&Natal Data - 2nd person", "&Interchart Aspects",
                              "Natal &Aspects - 2nd person", "2nd &Person",
@@ -590,9 +595,9 @@ TEST_F(InputD1Test, SecondPersonRecaptionsTheMenus) {
     EXPECT_EQ(transit->Text("chk2ndPerson"), "Jane Roe");
     c.wheel.WheelSwitched = 1;
     transit->SetCheck("chk2ndPerson", false);
-    EXPECT_EQ(captions(), (QStringList{"Transit &Data", "Transit &Aspects to Natal",
-                                       "Transit Aspects to &Transits", "&Transits",
-                                       "&Transits vs Natal"}));
+    EXPECT_EQ(captions(),
+              (QStringList{"Transit &Data", "Transit &Aspects to Natal",
+                           "Transit Aspects to &Transits", "&Transits", "&Transits vs Natal"}));
     EXPECT_EQ(c.wheel.WheelSwitched, 0);
     EXPECT_EQ(transit->Text("chk2ndPerson"), "2nd Person");
     transit->SetCheck("chk2ndPerson", true);
@@ -616,8 +621,10 @@ TEST_F(InputD1Test, FieldsFoldResignAndFilterLikeTheNatalOnes) {
         const char* box;
         const char* typed;
         const char* result;
-    } cases[] = {{"txtDiurnalYear", "-20.2x", "-202"}, {"txtDiurnalMinute", "-1.5", "1.5"},
-                 {"txtDiurnalTZ", "-1.5a", "-1.5"},    {"txtDiurnalLatMin", "-5.", "5"},
+    } cases[] = {{"txtDiurnalYear", "-20.2x", "-202"},
+                 {"txtDiurnalMinute", "-1.5", "1.5"},
+                 {"txtDiurnalTZ", "-1.5a", "-1.5"},
+                 {"txtDiurnalLatMin", "-5.", "5"},
                  {"txtDiurnalEmail", "x-y.z", "x-y.z"}};
     for (const auto& k : cases) {
         QLineEdit* b = box(transit.get(), k.box);

@@ -5,13 +5,13 @@
 #include "textout/Keywords.h"
 
 #include "chart/options.h"
+#include "chart/sharedtables.h"
 #include "fixture.h"
 #include "gui/program_folder.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "shell/Zenolith.h"
 #include "shell/editors.h"
-#include "chart/sharedtables.h"
 #include "shell/startup.h"
 #include "textout/keywordtexts.h"
 
@@ -30,8 +30,8 @@
 #include <gtest/gtest.h>
 
 using namespace zen;
-using zen::test::TempApp;
 using zen::test::PrepareProgramFolder;
+using zen::test::TempApp;
 
 namespace {
 
@@ -146,8 +146,8 @@ TEST_F(KeywordsWindow, ClickShowsTheTopicTitledWithItsName) {
     const struct {
         int row, column;
         const char* topic;
-    } cases[] = {{1, 2, "Aries"}, {1, 1, "Sun"}, {8, 3, "8th house"}, {7, 4, "Fixed"},
-                 {11, 1, "Aspects"}, {10, 4, "General 1"}};
+    } cases[] = {{1, 2, "Aries"}, {1, 1, "Sun"},      {8, 3, "8th house"},
+                 {7, 4, "Fixed"}, {11, 1, "Aspects"}, {10, 4, "General 1"}};
     for (const auto& k : cases) {
         app.prompt.shown.clear();
         Click(k.row, k.column);
@@ -192,8 +192,8 @@ TEST_F(KeywordsWindow, PaintFramesTheGridAndTheNote) {
     const QRgb gray = qRgb(0x80, 0x80, 0x80), white = qRgb(255, 255, 255);
     // Gray just left of and above the control, white one pixel clear of its
     // right and bottom edges.
-    for (QWidget* control : {static_cast<QWidget*>(w->grdOutput),
-                             static_cast<QWidget*>(w->Label1)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(w->grdOutput), static_cast<QWidget*>(w->Label1)}) {
         const QRect g = control->geometry();
         const int midX = g.center().x(), midY = g.center().y();
         EXPECT_EQ(img.pixel(g.left() - 1, midY), gray) << control->objectName().toStdString();

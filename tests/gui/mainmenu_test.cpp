@@ -10,16 +10,16 @@
 #include "chart/databuffer.h"
 #include "chart/ephemeris.h"
 #include "chart/options.h"
+#include "chart/sharedtables.h"
 #include "fixture.h"
-#include "program_folder.h"
 #include "platform/GuiSetup.h"
 #include "platform/files.h"
+#include "program_folder.h"
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
 #include "shell/Names.h"
 #include "shell/editors.h"
 #include "shell/menucommands.h"
-#include "chart/sharedtables.h"
 #include "shell/startup.h"
 #include "textout/OutputD1.h"
 #include "textout/datasave.h"
@@ -40,9 +40,9 @@
 #include <memory>
 
 // Delivers a key as the window system does, so that shortcuts are matched.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString& text = QString(),
-                                    bool autorep = false, ushort count = 1);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false,
+                                    ushort count = 1);
 
 using namespace zen;
 using zen::test::PrepareProgramFolder;
@@ -69,11 +69,16 @@ struct MainMenu : ::testing::Test {
         main->inputD1()->show();
         // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
         InputD* n = main->inputD();
-        for (const auto& [box, text] :
-             {std::pair{"txtName", "Road Test"}, {"txtMonth", "1"}, {"txtDay", "10"},
-              {"txtYear", "1990"}, {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
-              {"txtLongDeg", "74"}, {"txtLongMin", "00"}, {"txtLatDeg", "40"},
-              {"txtLatMin", "43"}})
+        for (const auto& [box, text] : {std::pair{"txtName", "Road Test"},
+                                        {"txtMonth", "1"},
+                                        {"txtDay", "10"},
+                                        {"txtYear", "1990"},
+                                        {"txtBirthHour", "10"},
+                                        {"txtBirthMinute", "43"},
+                                        {"txtLongDeg", "74"},
+                                        {"txtLongMin", "00"},
+                                        {"txtLatDeg", "40"},
+                                        {"txtLatMin", "43"}})
             n->SetText(QString::fromLatin1(box), QString::fromLatin1(text));
         n->SelectOption(QStringLiteral("optWest"));
         n->SelectOption(QStringLiteral("optNorth"));
@@ -174,7 +179,8 @@ TEST_F(MainMenu, CaptionsShortcutsAndNamesOfEveryItem) {
     const auto key = [](Qt::Key k) { return QKeySequence(k).toString(); };
     const std::pair<const char*, QList<QStringList>> menus[] = {
         {"mnuFile",
-         {{"mnuFileNewFil", "&Make new .FIL file", ""}, {"mnuFileExit", "E&xit", key(Qt::Key_F12)}}},
+         {{"mnuFileNewFil", "&Make new .FIL file", ""},
+          {"mnuFileExit", "E&xit", key(Qt::Key_F12)}}},
         {"mnuHouseSystem",
          {{"mnuHousePlacidus", "&Placidus", shift(Qt::Key_F1)},
           {"mnuHouseRegiomontanus", "&Regiomontanus", shift(Qt::Key_F2)},
@@ -248,9 +254,9 @@ TEST_F(MainMenu, ChartMenusAndTheirShortcutsComeWithTheFirstComputation) {
     const char* chartMenus[] = {"mnuInputData", "mnuData", "mnuWheels", "mnuReport"};
     for (const char* name : chartMenus)
         EXPECT_FALSE(entry(name)->isVisible()) << name;
-    for (const char* name : {"mnuFile", "mnuHouseSystem", "mnuDataMeanings", "mnuKeywords",
-                             "mnuOptionOptionSettings", "mnuOptionPlanetaryOptionSettings",
-                             "mnuHeader", "mnuHelp"})
+    for (const char* name :
+         {"mnuFile", "mnuHouseSystem", "mnuDataMeanings", "mnuKeywords", "mnuOptionOptionSettings",
+          "mnuOptionPlanetaryOptionSettings", "mnuHeader", "mnuHelp"})
         EXPECT_TRUE(entry(name)->isVisible()) << name;
     // F2 (Natal Data) and F5 (Transit Data) do nothing while Data is hidden.
     press(Qt::Key_F2);
@@ -489,8 +495,7 @@ TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
     const QStringList windows = visibleWindows();
     const PointArray work = c.chart.WorkLon;
     for (const char* item :
-         {"mnuWheels_90_natal", "mnuWheels_90_natal_transit",
-          "mnuOptionPlanetaryOptionSettings"}) {
+         {"mnuWheels_90_natal", "mnuWheels_90_natal_transit", "mnuOptionPlanetaryOptionSettings"}) {
         run(item);
         EXPECT_EQ(app.read("reports/LASTPAGE.TXT"), pageBefore) << item;
         EXPECT_EQ(c.chart.DataLineCount, lines) << item;
@@ -522,7 +527,8 @@ TEST_F(MainMenu, InterpretationCommandsOpenTheirWindows) {
     for (long i = 0; i < c.text.ReportLineCount; ++i)
         store << GetReportLine(c, i);
     // Every file of the report was read: the closing words end it.
-    EXPECT_TRUE(c.text.ReportUnreadFiles.isEmpty()) << c.text.ReportUnreadFiles.join("|").toStdString();
+    EXPECT_TRUE(c.text.ReportUnreadFiles.isEmpty())
+        << c.text.ReportUnreadFiles.join("|").toStdString();
     EXPECT_TRUE(store.filter(QRegularExpression(" rising$")).size() >= 1);
     EXPECT_TRUE(app.prompt.shown.empty()) << app.prompt.texts().join("|").toStdString();
 

@@ -4,12 +4,12 @@
 
 #include "chart/ephemeris.h"
 #include "chart/options.h"
+#include "chart/sharedtables.h"
 #include "fixture.h"
-#include "program_folder.h"
 #include "platform/GuiSetup.h"
+#include "program_folder.h"
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
-#include "chart/sharedtables.h"
 #include "textout/OutputD1.h"
 
 #include <QFile>
@@ -44,9 +44,15 @@ struct MainRoad : ::testing::Test {
         natal->show();
         transit->show();
         // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
-        fill(natal.get(), {{"txtName", "Road Test"}, {"txtMonth", "1"}, {"txtDay", "10"},
-                           {"txtYear", "1990"}, {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
-                           {"txtLongDeg", "74"}, {"txtLongMin", "00"}, {"txtLatDeg", "40"},
+        fill(natal.get(), {{"txtName", "Road Test"},
+                           {"txtMonth", "1"},
+                           {"txtDay", "10"},
+                           {"txtYear", "1990"},
+                           {"txtBirthHour", "10"},
+                           {"txtBirthMinute", "43"},
+                           {"txtLongDeg", "74"},
+                           {"txtLongMin", "00"},
+                           {"txtLatDeg", "40"},
                            {"txtLatMin", "43"}});
         click(natal.get(), "optWest");
         click(natal.get(), "optNorth");
@@ -106,7 +112,12 @@ TEST_F(MainRoad, TableOfBadInputs) {
     const QString diurnalMsg = "Error in diurnal input data section. Please correct.";
     const QString latMsg = "Your latitude is too high. Lower to 66 degrees, 00 minutes or below "
                            "OR change house systems.";
-    struct Case { bool natalWindow; const char* field; const char* value; QStringList shown; } cases[] = {
+    struct Case {
+        bool natalWindow;
+        const char* field;
+        const char* value;
+        QStringList shown;
+    } cases[] = {
         {true, "txtMonth", "", {natalMsg, natalMsg}},
         {true, "txtBirthMinute", "", {natalMsg}},
         {true, "txtMonth", "13", {natalMsg}},

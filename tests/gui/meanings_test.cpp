@@ -8,17 +8,17 @@
 
 #include "fixture.h"
 #include "gui/program_folder.h"
+#include "platform/WindowPlace.h"
+#include "platform/files.h"
 #include "textout/OptionGroup.h"
 #include "textout/OutputD1.h"
-#include "platform/files.h"
-#include "platform/WindowPlace.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -43,9 +43,7 @@ struct TextWindows : ::testing::Test {
         delete meanings.data();
         delete keyword.data();
     }
-    QStringList Shown() const {
-        return data->RichText1->toPlainText().split(u'\n');
-    }
+    QStringList Shown() const { return data->RichText1->toPlainText().split(u'\n'); }
     static void Choose(OptionGroup* g, int index) { g->buttons[index]->click(); }
     // A double click with the left button on an option button.
     static void DoubleClick(QWidget* w) {
@@ -61,19 +59,21 @@ struct TextWindows : ::testing::Test {
 TEST_F(TextWindows, CaptionsControlsAndPlace) {
     EXPECT_EQ(meanings->windowTitle(), "Natal Chart Meanings");
     EXPECT_EQ(keyword->windowTitle(), "Delineation by Keywords");
-    const std::pair<const char*, const char*> mButtons[] = {
-        {"OKRisingSign", "&Rising sign"}, {"OKSigns", "Planet in &sign"},
-        {"OKHouses", "Planet &house"}, {"OKAspects", "&Aspects"}, {"Command1", "Hel&p"}};
+    const std::pair<const char*, const char*> mButtons[] = {{"OKRisingSign", "&Rising sign"},
+                                                            {"OKSigns", "Planet in &sign"},
+                                                            {"OKHouses", "Planet &house"},
+                                                            {"OKAspects", "&Aspects"},
+                                                            {"Command1", "Hel&p"}};
     for (const auto& [name, caption] : mButtons) {
         auto* b = meanings->findChild<QPushButton*>(name);
         ASSERT_NE(b, nullptr) << name;
         EXPECT_EQ(b->text(), caption);
     }
     const std::pair<const char*, const char*> kButtons[] = {
-        {"OKIntro1", "Intro"}, {"OKIntro2", "Steps"}, {"OKGeneral1", "General"},
-        {"OKKey1", "Key"}, {"OKExample1", "Example"}, {"OKExample2", "Summary"},
-        {"OKAspects", "Aspects"}, {"OKSign1", "Sign"}, {"OKHouse1", "House"},
-        {"OKPlanet1", "Planet"}, {"Command2", "Help"}};
+        {"OKIntro1", "Intro"},    {"OKIntro2", "Steps"},     {"OKGeneral1", "General"},
+        {"OKKey1", "Key"},        {"OKExample1", "Example"}, {"OKExample2", "Summary"},
+        {"OKAspects", "Aspects"}, {"OKSign1", "Sign"},       {"OKHouse1", "House"},
+        {"OKPlanet1", "Planet"},  {"Command2", "Help"}};
     for (const auto& [name, caption] : kButtons) {
         auto* b = keyword->findChild<QPushButton*>(name);
         ASSERT_NE(b, nullptr) << name;
@@ -105,7 +105,8 @@ TEST_F(TextWindows, CaptionsControlsAndPlace) {
         const int right = w->frameGeometry().left() + w->frameGeometry().width();
         EXPECT_TRUE(std::abs(w->frameGeometry().left() - dataRight) <= 1 ||
                     std::abs(right - (screen.left() + screen.width())) <= 3)
-            << w->frameGeometry().left() << " " << dataRight << " " << right << " " << screen.left() << "+" << screen.width();
+            << w->frameGeometry().left() << " " << dataRight << " " << right << " " << screen.left()
+            << "+" << screen.width();
     }
 }
 
@@ -219,14 +220,12 @@ TEST_F(TextWindows, HelpMessages) {
     meanings->Command1->click();
     keyword->Command2->click();
     ASSERT_EQ(app.prompt.shown.size(), 2u);
-    EXPECT_EQ(app.prompt.shown[0].text,
-              "1. Double-click on Sign/Asc Sign for interpretation.\r\n"
-              "2. Double-click on House for interpretation.\r\n"
-              "3. Double-click on Aspect for interpretation.");
-    EXPECT_EQ(app.prompt.shown[1].text,
-              "1. Double-click on Sign for further study.\r\n"
-              "2. Double-click on House for further study.\r\n"
-              "3. Double-click on Planet for further study.");
+    EXPECT_EQ(app.prompt.shown[0].text, "1. Double-click on Sign/Asc Sign for interpretation.\r\n"
+                                        "2. Double-click on House for interpretation.\r\n"
+                                        "3. Double-click on Aspect for interpretation.");
+    EXPECT_EQ(app.prompt.shown[1].text, "1. Double-click on Sign for further study.\r\n"
+                                        "2. Double-click on House for further study.\r\n"
+                                        "3. Double-click on Planet for further study.");
     for (const auto& s : app.prompt.shown) {
         EXPECT_EQ(s.title, "Helpful Hints");
         EXPECT_EQ(s.style, Prompt::Information);

@@ -11,8 +11,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -287,7 +287,8 @@ TEST_F(NamesWindow, RecordCutShortKeepsTheRecordsBeforeIt) {
     Open();
     EXPECT_EQ(Rows().size(), 3);
     ASSERT_EQ(app.prompt.shown.size(), 1u);
-    EXPECT_TRUE(app.prompt.shown[0].text.startsWith("You have an error in the current names file."));
+    EXPECT_TRUE(
+        app.prompt.shown[0].text.startsWith("You have an error in the current names file."));
     EXPECT_EQ(app.prompt.shown[0].style, Prompt::Critical);
     EXPECT_EQ(app.prompt.shown[0].title, "Error!");
 }
@@ -488,8 +489,8 @@ TEST_F(NamesWindow, MakeNewNamesFile) {
     answer = app.path("no/such/folder/x.fil");
     MakeNewNamesFile(app.c);
     ASSERT_EQ(app.prompt.shown.size(), 1u);
-    EXPECT_TRUE(app.prompt.shown[0].text.startsWith("The names file " + answer +
-                                                    " could not be created ("))
+    EXPECT_TRUE(
+        app.prompt.shown[0].text.startsWith("The names file " + answer + " could not be created ("))
         << app.prompt.shown[0].text.toStdString();
     EXPECT_EQ(app.prompt.shown[0].title, "Warning!");
     EXPECT_EQ(app.prompt.shown[0].style, Prompt::Critical);

@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 
 using Window = zen::OutputD1;
+using zen::AddDataLine;
 using zen::Context;
+using zen::NewDataPage;
 using zen::Prompt;
 using zen::SaveDialogSetup;
-using zen::NewDataPage;
-using zen::AddDataLine;
 using zen::ShowDataPage;
 using zen::test::TempApp;
 
@@ -167,8 +167,8 @@ TEST_F(OutputD1, FontCommandsStepByHalfTheFactor) {
         double factor;
         const char* command;
         int times;
-        std::vector<double> sizes;   // DataFontSize after each command
-        double boxSize;              // the text's size at the end
+        std::vector<double> sizes; // DataFontSize after each command
+        double boxSize;            // the text's size at the end
         bool increaseEnabled, decreaseEnabled;
     } cases[] = {
         {1.5, "mnuFontsDecrease", 1, {7.75}, 7.75, true, false},

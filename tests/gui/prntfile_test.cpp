@@ -110,9 +110,8 @@ TEST_F(PrntFileWindow, PrintsToThePdfFileAndSaysWhere) {
     EXPECT_EQ(app.read("PRNTFILE.XXX"), QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n\r\n"));
     EXPECT_EQ(PdfPages(), 2);
     ASSERT_EQ(app.prompt.shown.size(), 1u);
-    EXPECT_EQ(app.prompt.shown[0].text,
-              "No printer is set up. The text was printed to the file " +
-                  QDir::toNativeSeparators(PdfPath()) + ".");
+    EXPECT_EQ(app.prompt.shown[0].text, "No printer is set up. The text was printed to the file " +
+                                            QDir::toNativeSeparators(PdfPath()) + ".");
     EXPECT_EQ(app.prompt.shown[0].style, Prompt::Information);
     EXPECT_EQ(app.prompt.shown[0].title, "Information");
 }
@@ -198,7 +197,7 @@ TEST_F(PrntFileWindow, APrinterFailureIsReportedAndKeepsThePreview) {
     w->btnPrint->click();
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(app.prompt.shown.size(), 1u);
-    EXPECT_EQ(app.prompt.shown[0].text, "The text could not be printed to " +
-                                            QDir::toNativeSeparators(PdfPath()) + ".");
+    EXPECT_EQ(app.prompt.shown[0].text,
+              "The text could not be printed to " + QDir::toNativeSeparators(PdfPath()) + ".");
     EXPECT_EQ(app.prompt.shown[0].style, Prompt::Critical);
 }

@@ -6,10 +6,10 @@
 
 #include "chart/ephemeris.h"
 #include "chart/options.h"
+#include "chart/sharedtables.h"
 #include "fixture.h"
 #include "platform/GuiSetup.h"
 #include "shell/editors.h"
-#include "chart/sharedtables.h"
 #include "shell/startup.h"
 
 #include <QDir>

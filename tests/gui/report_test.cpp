@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -77,10 +77,10 @@ TEST_F(ReportWindow, ShowsTheFirstScreenWithItsCaptionAndButtons) {
     const struct {
         const char* name;
         const char* caption;
-    } buttons[] = {{"btnPrint", "&Print"},       {"cmdSave", "&Save"},
-                   {"cmdSaveAs", "Save &As"},    {"btnCancel", "CANCEL"},
-                   {"cmdPageUP", "Page &Up"},    {"cmdPageDOWN", "Page &Down"},
-                   {"cmdUp1", "Up 1 &Line"},     {"cmdDown1", "Down &1 Line"}};
+    } buttons[] = {{"btnPrint", "&Print"},    {"cmdSave", "&Save"},
+                   {"cmdSaveAs", "Save &As"}, {"btnCancel", "CANCEL"},
+                   {"cmdPageUP", "Page &Up"}, {"cmdPageDOWN", "Page &Down"},
+                   {"cmdUp1", "Up 1 &Line"},  {"cmdDown1", "Down &1 Line"}};
     for (const auto& b : buttons) {
         auto* w = r->findChild<QPushButton*>(b.name);
         ASSERT_NE(w, nullptr) << b.name;
@@ -99,9 +99,9 @@ TEST_F(ReportWindow, PagesAndLinesStayWithinTheStore) {
         QPushButton* Report::*button;
         int top; // ReportTopLine afterwards
     } steps[] = {
-        {&Report::cmdPageUP, 0},   {&Report::cmdUp1, 0},      {&Report::cmdPageDOWN, 23},
+        {&Report::cmdPageUP, 0},    {&Report::cmdUp1, 0},       {&Report::cmdPageDOWN, 23},
         {&Report::cmdPageDOWN, 46}, {&Report::cmdPageDOWN, 46}, {&Report::cmdDown1, 46},
-        {&Report::cmdUp1, 45},     {&Report::cmdPageUP, 22},  {&Report::cmdPageUP, 0},
+        {&Report::cmdUp1, 45},      {&Report::cmdPageUP, 22},   {&Report::cmdPageUP, 0},
         {&Report::cmdDown1, 1},
     };
     for (const Step& s : steps) {
@@ -130,9 +130,12 @@ TEST_F(ReportWindow, KeysPageAndStepOnTheButtonsAndTheWindow) {
         int key;
         int top;
     } cases[] = {
-        {r->cmdPageDOWN, Qt::Key_PageDown, 23}, {r->cmdPageDOWN, Qt::Key_End, 24},
-        {r->cmdPageUP, Qt::Key_Home, 23},       {r, Qt::Key_PageUp, 0},
-        {r, Qt::Key_PageDown, 23},              {r->cmdSave, Qt::Key_End, 24},
+        {r->cmdPageDOWN, Qt::Key_PageDown, 23},
+        {r->cmdPageDOWN, Qt::Key_End, 24},
+        {r->cmdPageUP, Qt::Key_Home, 23},
+        {r, Qt::Key_PageUp, 0},
+        {r, Qt::Key_PageDown, 23},
+        {r->cmdSave, Qt::Key_End, 24},
     };
     for (const Case& k : cases) {
         Key(k.target, k.key);
@@ -191,7 +194,8 @@ TEST_F(ReportWindow, PrintsTheLayoutPagesToAPdf) {
     auto sheets = [](const QString& path) {
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        return int(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+        return int(
+            QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
     };
     struct Case {
         float o131, o129, o132;

@@ -16,24 +16,24 @@
 #include "shell/startup.h"
 #include "wheels/wheeltables.h"
 
+#include "textout/OutputD1.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
-#include <QListWidget>
-#include <QTextEdit>
-#include "textout/OutputD1.h"
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace zen;
@@ -44,10 +44,9 @@ namespace {
 const QString kPrefix = QStringLiteral("Zenolith (Tropical zodiac) - ");
 const QString kIniFirstLine =
     QStringLiteral("[Zenolith] - Do NOT change the order of these variables.");
-const char* const kHouseItems[] = {"mnuHousePlacidus",  "mnuHouseRegiomontanus",
-                                   "mnuHouseKoch",      "mnuHouseCampanus",
-                                   "mnuHousePorphyry",  "mnuHouseAlcabitus",
-                                   "mnuHouseTopocentric"};
+const char* const kHouseItems[] = {
+    "mnuHousePlacidus", "mnuHouseRegiomontanus", "mnuHouseKoch",       "mnuHouseCampanus",
+    "mnuHousePorphyry", "mnuHouseAlcabitus",     "mnuHouseTopocentric"};
 
 // Polls `done` for up to `ms` milliseconds, handling events in between.
 bool WaitFor(const std::function<bool()>& done, int ms) {
@@ -119,12 +118,10 @@ TEST(StartupSteps, HouseSystemOfOption27) {
     const struct {
         float option;
         const char* item;
-    } cases[] = {{0, "mnuHousePlacidus"},      {1, "mnuHousePlacidus"},
-                 {2, "mnuHouseRegiomontanus"}, {3, "mnuHouseKoch"},
-                 {4, "mnuHouseCampanus"},      {5, "mnuHousePorphyry"},
-                 {6, "mnuHouseAlcabitus"},     {7, "mnuHouseTopocentric"},
-                 {8, "mnuHousePlacidus"},      {9, "mnuHousePlacidus"},
-                 {2.5f, "mnuHousePlacidus"},   {-3, "mnuHousePlacidus"}};
+    } cases[] = {{0, "mnuHousePlacidus"},  {1, "mnuHousePlacidus"},    {2, "mnuHouseRegiomontanus"},
+                 {3, "mnuHouseKoch"},      {4, "mnuHouseCampanus"},    {5, "mnuHousePorphyry"},
+                 {6, "mnuHouseAlcabitus"}, {7, "mnuHouseTopocentric"}, {8, "mnuHousePlacidus"},
+                 {9, "mnuHousePlacidus"},  {2.5f, "mnuHousePlacidus"}, {-3, "mnuHousePlacidus"}};
     for (const auto& k : cases)
         EXPECT_EQ(StartupHouseItem(k.option), QString::fromLatin1(k.item)) << k.option;
 }
@@ -208,8 +205,7 @@ TEST(StartupSingleCopy, LockOfAnEndedCopyIsTakenOver) {
     ASSERT_TRUE(ended.waitForFinished(5000));
     QFile f(folder.path() + "/Zenolith.lock");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::number(pid) + "\nZenolith\n" + QSysInfo::machineHostName().toUtf8() +
-            "\n");
+    f.write(QByteArray::number(pid) + "\nZenolith\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     f.close();
     SingleCopyLock lock(folder.path());
     EXPECT_TRUE(lock.TryLock());
@@ -472,7 +468,8 @@ TEST_F(StartupRun, SettingsThatCannotBeWrittenAreToldAndTheProgramStillEnds) {
     Main()->close();
     ASSERT_EQ(app.prompt.shown.size(), 1u);
     EXPECT_EQ(app.prompt.shown[0].title, "Warning!");
-    EXPECT_TRUE(app.prompt.shown[0].text.contains("settings")) << app.prompt.shown[0].text.toStdString();
+    EXPECT_TRUE(app.prompt.shown[0].text.contains("settings"))
+        << app.prompt.shown[0].text.toStdString();
     EXPECT_EQ(ends, 1);
 }
 

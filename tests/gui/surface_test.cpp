@@ -10,8 +10,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace zen {
 namespace {
@@ -127,7 +127,8 @@ TEST(ImageSurface, TextHangsFromItsCellTopLeftAndMeasuresInLogicalUnits) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (PixelAt(image, x, y) != white)
-                (cell.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5)) ? inside : outside)++;
+                (cell.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5)) ? inside
+                                                                                 : outside)++;
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
     // The letters reach into the cell's upper half: not drawn from a baseline

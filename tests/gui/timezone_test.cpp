@@ -29,8 +29,8 @@ namespace {
 
 void Click(QWidget* w, QPoint at) {
     const QPointF global = w->mapToGlobal(QPointF(at));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
@@ -166,8 +166,7 @@ TEST_F(TimeZoneWindow, ListShowsEveryLineWholeInCourierNine) {
 TEST_F(TimeZoneWindow, NatalHelpPlacesItOnTheTransitWindowsRightEdge) {
     TzHelp(natal.get());
     const QRect t = transit->frameGeometry();
-    EXPECT_EQ(Window()->frameGeometry().x() + Window()->frameGeometry().width(),
-              t.x() + t.width());
+    EXPECT_EQ(Window()->frameGeometry().x() + Window()->frameGeometry().width(), t.x() + t.width());
     EXPECT_EQ(c.shell.TimeZoneTarget, 0);
 }
 
@@ -280,10 +279,9 @@ struct TimeZoneWindowAtlas : TimeZoneWindow {
     void Answer(const QString& latitude, const QString& longitude, const QString& zone) {
         QFile f(atlas.path() + "/ATLAS.EXE");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QString("#!/bin/sh\nprintf '%s\\r\\n' '" + atlas.path() + "\\' > '" +
-                        atlas.path() + "/PCATPATH.TXT'\nprintf 'PLACE\\r\\n" + latitude +
-                        "\\r\\n" + longitude + "\\r\\n\\r\\n" + zone + "\\r\\n' > '" +
-                        atlas.path() + "/TSRTEMP.TXT'\n")
+        f.write(QString("#!/bin/sh\nprintf '%s\\r\\n' '" + atlas.path() + "\\' > '" + atlas.path() +
+                        "/PCATPATH.TXT'\nprintf 'PLACE\\r\\n" + latitude + "\\r\\n" + longitude +
+                        "\\r\\n\\r\\n" + zone + "\\r\\n' > '" + atlas.path() + "/TSRTEMP.TXT'\n")
                     .toUtf8());
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

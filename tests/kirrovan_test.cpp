@@ -295,7 +295,7 @@ TEST_F(Diagram, BodyGlyphsSideBySideRetrogradeAndRightEndClamp) {
         EXPECT_EQ(t->font.size, u.size) << u.point;
         EXPECT_EQ(t->colour, u.colour) << u.point;
         EXPECT_TRUE(g.natalDrawn[u.point]);
-        EXPECT_NEAR(g.natalX[u.point], u.x + widthIn[row++] / 2, kTol) << u.point;
+        EXPECT_NEAR(g.NatalGlyphX[u.point], u.x + widthIn[row++] / 2, kTol) << u.point;
     }
     EXPECT_LE(glyphText(kAscendant, 720)->x1 + 20, 14960);
 
@@ -318,8 +318,8 @@ TEST_F(Diagram, BodyGlyphsSideBySideRetrogradeAndRightEndClamp) {
         EXPECT_EQ(t->colour, 0x008000u);
     }
     // Jupiter, the first body, measured in 12.
-    EXPECT_NEAR(g.secondX[kJupiter], 14970 * 45 / 360.0 + 6, kTol);
-    EXPECT_NEAR(g.secondX[kAscendant], 14980 - 20 - lim + 10, kTol);
+    EXPECT_NEAR(g.SecondGlyphX[kJupiter], 14970 * 45 / 360.0 + 6, kTol);
+    EXPECT_NEAR(g.SecondGlyphX[kAscendant], 14980 - 20 - lim + 10, kTol);
     // Every glyph of both strips ends inside the window.
     for (const DrawCall& t : texts())
         EXPECT_LE(t.x1 + t.text.size() * t.font.size, kW) << t.text.toStdString();
@@ -374,8 +374,8 @@ TEST_F(Lines, EachModeDrawsItsAspectsBetweenTheGlyphCentres) {
         ASSERT_EQ(drawn.size(), m.pairs.size()) << "mode " << m.mode;
         for (std::size_t k = 0; k < drawn.size(); ++k) {
             const auto& [i, j, colour] = m.pairs[k];
-            EXPECT_DOUBLE_EQ(drawn[k].x1, g.natalX[i]) << m.mode << " " << i;
-            EXPECT_DOUBLE_EQ(drawn[k].x2, g.secondX[j]) << m.mode << " " << j;
+            EXPECT_DOUBLE_EQ(drawn[k].x1, g.NatalGlyphX[i]) << m.mode << " " << i;
+            EXPECT_DOUBLE_EQ(drawn[k].x2, g.SecondGlyphX[j]) << m.mode << " " << j;
             EXPECT_EQ(drawn[k].colour, PaletteColor(colour)) << m.mode << " " << i;
         }
         // The lines come last, over everything else.
@@ -421,7 +421,7 @@ TEST_F(Lines, UncomputedPointStandsNowhereAndGetsNoLine) {
     EXPECT_FALSE(glyphText(kPluto, 2650));
     const auto drawn = aspectLines();
     ASSERT_EQ(drawn.size(), 1u); // only the opposition
-    EXPECT_DOUBLE_EQ(drawn[0].x2, g.secondX[kChiron]);
+    EXPECT_DOUBLE_EQ(drawn[0].x2, g.SecondGlyphX[kChiron]);
 }
 
 } // namespace

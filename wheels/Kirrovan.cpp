@@ -84,12 +84,14 @@ void Kirrovan::mousePressEvent(QMouseEvent* event) {
 }
 
 void Kirrovan::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        if (c.activateMainWindow)
-            c.activateMainWindow();
-    }
-    // Other keys do nothing.
+    Form_KeyPress(event->key());
     event->accept();
+}
+
+// Esc gives the focus back to the main window; other keys do nothing.
+void Kirrovan::Form_KeyPress(int key) {
+    if (key == Qt::Key_Escape && c.activateMainWindow)
+        c.activateMainWindow();
 }
 
 Kirrovan* ShowKirrovan(Context& c, QWidget* mainWindow) {

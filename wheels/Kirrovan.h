@@ -34,6 +34,7 @@ public:
     void Form_Resize();
     void Form_Paint();
     void Form_MouseDown();
+    void Form_KeyPress(int key);
 
 protected:
     void PictureResized() override;

@@ -235,12 +235,19 @@ void Wheels::Form_Deactivate() {
 }
 
 void Wheels::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        FocusMainWindow();
+    if (Form_KeyPress(event->key())) {
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// Esc gives the focus back to the main window; true when the key was used.
+bool Wheels::Form_KeyPress(int key) {
+    if (key != Qt::Key_Escape)
+        return false;
+    FocusMainWindow();
+    return true;
 }
 
 void Wheels::FocusMainWindow() {

@@ -88,6 +88,7 @@ public:
     void mnuCTEuropean_Click();
     void mnuHelp_Click();
     void FocusMainWindow();
+    bool Form_KeyPress(int key);
 
     // The full-page and half-page prints on `printer` (the Print command's
     // Yes and No); false when the printer could not start or failed.

@@ -29,7 +29,7 @@ constexpr int kClampProbe = 230; // the point glyph the right-end room is measur
 Rgb OptionColor(const Context& c, int option) { return PaletteColor(c.chart.Option(option)); }
 
 struct Strip {
-    double left = 0, right = 0, axis = 0;
+    double StripLeft = 0, StripRight = 0, axis = 0;
     double signRow = 0; // offset of the sign glyphs' cell tops from the axis, before -h/3
     double bodyRow = 0;
 };
@@ -38,26 +38,26 @@ struct Strip {
 // left edge, twice that width in from the window's outer right edge.
 void MeasureEnds(Surface& s, const KirrovanView& view, Strip& strip) {
     const double zero = s.TextWidth(QStringLiteral("0"));
-    strip.left = zero;
-    strip.right = view.outerWidth - 2 * zero;
+    strip.StripLeft = zero;
+    strip.StripRight = view.outerWidth - 2 * zero;
 }
 
 void DrawStrip(const Context& c, Surface& s, const Strip& strip) {
-    const double d = strip.right - strip.left;
+    const double d = strip.StripRight - strip.StripLeft;
     const double y = strip.axis;
-    s.Line(strip.left, y, strip.right, y, OptionColor(c, 160));
+    s.Line(strip.StripLeft, y, strip.StripRight, y, OptionColor(c, 160));
     for (int n = 0; n <= 72; ++n) {
-        const double x = strip.left + n * d / 72;
+        const double x = strip.StripLeft + n * d / 72;
         s.Line(x, y + 40, x, y - 40, OptionColor(c, 162));
     }
     for (int n = 0; n <= 36; ++n) {
-        const double x = strip.left + n * d / 36;
+        const double x = strip.StripLeft + n * d / 36;
         s.Line(x, y + 60, x, y - 60, OptionColor(c, 161));
     }
     s.SetFontSize(c.chart.Option(164));
     s.SetForeColor(OptionColor(c, 165));
     for (int n = 0; n <= 12; ++n) {
-        const double x = strip.left + n * d / 12;
+        const double x = strip.StripLeft + n * d / 12;
         if (n <= 11) {
             const QString probe = GlyphChar(kSignProbe);
             const double w = s.TextWidth(probe);
@@ -80,7 +80,7 @@ void DrawBodies(const Context& c, Surface& s, const Strip& strip, const PointArr
                 const QString& retro, std::array<double, kPointCount + 1>& glyphX,
                 std::array<bool, kPointCount + 1>& drawn) {
     const int n = std::clamp(c.chart.PointCount, 0, kPointCount);
-    const double d = strip.right - strip.left;
+    const double d = strip.StripRight - strip.StripLeft;
 
     // Exchange sort: equal longitudes are never exchanged with each other.
     std::array<int, kPointCount + 1> order{};
@@ -103,7 +103,7 @@ void DrawBodies(const Context& c, Surface& s, const Strip& strip, const PointArr
         const double room = s.TextWidth(GlyphChar(kClampProbe));
         // The last place keeps room for its own glyph: no glyph passes the
         // strip's right-hand end.
-        const double limit = strip.right - (n - k + 1) * room - room / 1.4;
+        const double limit = strip.StripRight - (n - k + 1) * room - room / 1.4;
         if (x > limit)
             x = limit;
         const QString g = GlyphChar(point + 223);
@@ -182,7 +182,7 @@ KirrovanGlyphs PaintKirrovan(Context& c, Surface& s, const KirrovanView& view) {
     upper.signRow = -250;
     upper.bodyRow = kUpperBodyRow;
     DrawStrip(c, s, upper);
-    DrawBodies(c, s, upper, ch.NatalLon, ch.NatalRetro, glyphs.natalX, glyphs.natalDrawn);
+    DrawBodies(c, s, upper, ch.NatalLon, ch.NatalRetro, glyphs.NatalGlyphX, glyphs.natalDrawn);
 
     WriteName(c, s, s.ScaleLeft() + 10, s.ScaleTop(), ch.ChartName);
 
@@ -193,7 +193,8 @@ KirrovanGlyphs PaintKirrovan(Context& c, Surface& s, const KirrovanView& view) {
     lower.signRow = 250;
     lower.bodyRow = kLowerBodyRow;
     DrawStrip(c, s, lower);
-    DrawBodies(c, s, lower, ch.TransitLon, ch.TransitRetro, glyphs.secondX, glyphs.secondDrawn);
+    DrawBodies(c, s, lower, ch.TransitLon, ch.TransitRetro, glyphs.SecondGlyphX,
+               glyphs.secondDrawn);
 
     WriteName(c, s, 10, view.outerHeight + s.ScaleTop() - kLowerNameRise, view.secondName);
 
@@ -213,7 +214,7 @@ KirrovanGlyphs PaintKirrovan(Context& c, Surface& s, const KirrovanView& view) {
             const int code = KirrovanAspect(c.wheel.WheelOrbs, ch.NatalLon[i], ch.TransitLon[j]);
             const int colour = KirrovanLineColor(view.lineMode, code);
             if (colour >= 0)
-                s.Line(glyphs.natalX[i], kUpperLineEnd, glyphs.secondX[j], kLowerLineEnd,
+                s.Line(glyphs.NatalGlyphX[i], kUpperLineEnd, glyphs.SecondGlyphX[j], kLowerLineEnd,
                        PaletteColor(colour));
         }
     }

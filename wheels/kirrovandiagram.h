@@ -60,7 +60,7 @@ struct KirrovanView {
 // drawn (the excluded ones, or a point the ephemeris could not compute) have
 // no glyph and no lines.
 struct KirrovanGlyphs {
-    std::array<double, kPointCount + 1> natalX{}, secondX{};
+    std::array<double, kPointCount + 1> NatalGlyphX{}, SecondGlyphX{};
     std::array<bool, kPointCount + 1> natalDrawn{}, secondDrawn{};
     // False when SYNASTRY.ORB could not be read (told to the user): no lines.
     bool orbsRead = false;

@@ -159,7 +159,7 @@ int PlaceLoadedRing(RingPlacement& e, const RingPassOptions& o,
                     const std::function<void()>& drawBody) {
     const int S = e.SlotsPerHouse;
     const double pitch = e.SlotPitch;
-    double prevGlyphAngle = -100; // true-cusp layout: the glyph placed before
+    double PrevGlyphAngle = -100; // true-cusp layout: the glyph placed before
     int skipped = 0;
 
     for (int idx = e.RingCount; idx >= 1; --idx) {
@@ -229,9 +229,9 @@ int PlaceLoadedRing(RingPlacement& e, const RingPassOptions& o,
         if (o.trueCusps) {
             const CuspArray& cusp = *o.trueCusps;
             double a = NormalizeDegrees(e.RingLon[idx] - cusp[10]); // from the Descendant
-            const double d = a - prevGlyphAngle;
+            const double d = a - PrevGlyphAngle;
             if ((-16 <= d && d < 4) || (-360 <= d && d < -356)) {
-                a = NormalizeDegrees(prevGlyphAngle + pitch);
+                a = NormalizeDegrees(PrevGlyphAngle + pitch);
                 if (e.CuspOffset < 2 && e.HouseOrdinal == 1 && 102.5 <= a && a <= 137.5)
                     a = a + 2 - e.CuspOffset;
             } else {
@@ -245,7 +245,7 @@ int PlaceLoadedRing(RingPlacement& e, const RingPassOptions& o,
                     a = a + 2;
             }
             angle = a;
-            prevGlyphAngle = a;
+            PrevGlyphAngle = a;
             if (o.radiusByDegree)
                 e.GlyphRadius = RadiusAt(*o.radiusByDegree, a);
         }

@@ -136,8 +136,8 @@ TEST_F(KirrovanWindow, CtrlAOpensItOverTheSecondPersonAndClicksStepTheModes) {
     EXPECT_EQ(k->View().outerWidth, PixelsToTwips(k->frameGeometry().width()));
     for (int p = 1; p <= kPointCount; ++p)
         if (k->Glyphs().secondDrawn[p]) {
-            EXPECT_GT(k->Glyphs().secondX[p], 0) << p;
-            EXPECT_LT(k->Glyphs().secondX[p], PixelsToTwips(k->width())) << p;
+            EXPECT_GT(k->Glyphs().SecondGlyphX[p], 0) << p;
+            EXPECT_LT(k->Glyphs().SecondGlyphX[p], PixelsToTwips(k->width())) << p;
         }
 
     const char* captions[] = {"Synastry - sextiles (blue) and trines (green)",

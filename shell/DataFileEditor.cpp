@@ -88,8 +88,11 @@ bool DataFileEditor::Form_Load() {
 }
 
 void DataFileEditor::btnSave_Click() {
+    const QString text = Text();
+    if (!SaveAllowed(text))
+        return;
     QString error;
-    if (!SaveEditorText(path_, Text(), &error)) {
+    if (!SaveEditorText(path_, text, &error)) {
         c.MsgBox(QStringLiteral("The file ") + QDir::toNativeSeparators(path_) +
                      QStringLiteral(" could not be saved (") + error +
                      QStringLiteral("). It keeps its previous content, and your text is "

@@ -47,6 +47,9 @@ protected:
     DataFileEditor(Context& c, const QString& objectName, const QString& path,
                    const QString& caption, QWidget* owner);
 
+    // A member's check of the text before Save writes it; false (after the
+    // member's message) leaves the file and the text as they are.
+    virtual bool SaveAllowed(const QString& /*text*/) { return true; }
     // Steps of a member after a successful Save and after Quit.
     virtual void SaveAlso() {}
     virtual void QuitAlso() {}

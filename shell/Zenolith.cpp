@@ -4,6 +4,7 @@
 #include "chart/databuffer.h"
 #include "chart/driver.h"
 #include "chart/housesystems.h"
+#include "dial90/Options90.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
@@ -600,12 +601,7 @@ void Zenolith::mnuKeywordsGeneral_Click() {
 
 void Zenolith::mnuOptionOptionSettings_Click() { ShowOptions(c, this); }
 
-void Zenolith::mnuOptionPlanetaryOptionSettings_Click() {
-    if (!DialPlanetListOpens(c))
-        return;
-    // The dial's planet-list editor is not part of the program yet; once it
-    // is, it is shown here, modeless.
-}
+void Zenolith::mnuOptionPlanetaryOptionSettings_Click() { ShowOptions90(c, this); }
 
 void Zenolith::mnuHeader_Click() { ShowP_Name(c, this); }
 

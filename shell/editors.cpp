@@ -47,7 +47,13 @@ bool FileOpensForReading(const QString& path) {
 }
 
 bool RestoreDefaultOptions(Context& c, QString* error) {
-    QFile source(c.AppFile(QStringLiteral("\\OPTIONS.MST")));
+    return CopyProgramFile(c, QStringLiteral("\\OPTIONS.MST"), QStringLiteral("\\OPTIONS.OPT"),
+                           error);
+}
+
+bool CopyProgramFile(Context& c, const QString& sourceName, const QString& targetName,
+                     QString* error) {
+    QFile source(c.AppFile(sourceName));
     if (!source.open(QIODevice::ReadOnly)) {
         if (error)
             *error = source.fileName() + QLatin1String(": ") + source.errorString();
@@ -59,7 +65,7 @@ bool RestoreDefaultOptions(Context& c, QString* error) {
             *error = source.fileName() + QLatin1String(": ") + source.errorString();
         return false;
     }
-    QSaveFile target(c.AppFile(QStringLiteral("\\OPTIONS.OPT")));
+    QSaveFile target(c.AppFile(targetName));
     // The flush is checked before the commit, which does not report a last
     // write cut short (a full disk).
     if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size() ||

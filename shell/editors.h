@@ -29,6 +29,13 @@ bool SaveEditorText(const QString& path, const QString& text, QString* error = n
 // closed at once).
 bool FileOpensForReading(const QString& path);
 
+// Copies the program folder's file `source` ("\NAME.EXT") over `target`,
+// byte for byte and atomically. False when the source cannot be read or the
+// target cannot be written; the target then keeps its previous content and
+// `error` says why.
+bool CopyProgramFile(Context& c, const QString& source, const QString& target,
+                     QString* error = nullptr);
+
 // Copies OPTIONS.MST of the program folder over OPTIONS.OPT, byte for byte and
 // atomically. False when OPTIONS.MST cannot be read or OPTIONS.OPT cannot be
 // written; OPTIONS.OPT then keeps its previous content.

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -487,6 +488,28 @@ TEST_F(MainMenu, EditorCommandsTellWhenTheirFileIsMissing) {
     }
 }
 
+// Planetary Option Settings shows the planet-list editor, modeless, with the
+// list file's text; a second use brings the same editor forward.
+TEST_F(MainMenu, PlanetaryOptionSettingsOpensThePlanetListEditor) {
+    app.write("OPTIONS_90.OPT", "0 Sun\r\n1 Moon\r\n");
+    for (int k = 0; k < 2; ++k) {
+        run("mnuOptionPlanetaryOptionSettings");
+        EXPECT_EQ(visibleWindows().count("options_90"), 1);
+    }
+    QWidget* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "options_90" && w->isVisible())
+            editor = w;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isModal());
+    EXPECT_EQ(editor->windowTitle(), "Edit: OPTIONS_90.OPT");
+    auto* box = editor->findChild<QPlainTextEdit*>("txtContent");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->toPlainText(), "0 Sun\n1 Moon\n");
+    EXPECT_TRUE(app.prompt.shown.empty());
+    editor->close();
+}
+
 // Commands of windows the program does not have yet: nothing happens.
 TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
     compute();
@@ -494,8 +517,7 @@ TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
     const long lines = c.chart.DataLineCount;
     const QStringList windows = visibleWindows();
     const PointArray work = c.chart.WorkLon;
-    for (const char* item :
-         {"mnuWheels_90_natal", "mnuWheels_90_natal_transit", "mnuOptionPlanetaryOptionSettings"}) {
+    for (const char* item : {"mnuWheels_90_natal", "mnuWheels_90_natal_transit"}) {
         run(item);
         EXPECT_EQ(app.read("reports/LASTPAGE.TXT"), pageBefore) << item;
         EXPECT_EQ(c.chart.DataLineCount, lines) << item;

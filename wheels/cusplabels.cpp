@@ -46,11 +46,11 @@ void WritePiece(Context& c, Surface& s, const CuspLabelTarget& t, int piece) {
 }
 
 // Writes the label of cusp i with piece k at `points[k]`.
-void WriteLabel(Context& c, Surface& s, const CuspLabelTarget& t, int i,
+void WriteLabel(Context& c, Surface& s, const CuspLabelTarget& t, double value,
                 const std::array<QPointF, 5>& points) {
     ChartState& o = c.chart;
     Font(c, s, t.degreeSize, t.degreeColour);
-    o.AngleIn = c.wheel.HouseCusp[i];
+    o.AngleIn = value;
     SplitLongitude(c);
     for (int k = 0; k < 5; ++k) {
         if (k == 2)
@@ -100,8 +100,15 @@ void DrawCuspLabelsOn(Context& c, Surface& s, const CuspLabelTarget& t) {
             for (int k = 0; k < 5; ++k)
                 points[k] = QPointF(xs + t.pieceX[k], y0);
         }
-        WriteLabel(c, s, t, i, points);
+        WriteLabel(c, s, t, w.HouseCusp[i], points);
     }
+}
+
+void WriteTableCuspLabel(Context& c, Surface& s, const CuspLabelTarget& t, int i, double value) {
+    std::array<QPointF, 5> points;
+    for (int k = 0; k < 5; ++k)
+        points[k] = QPointF(Entry(c, 10 * i - 10 + 2 * k), Entry(c, 10 * i - 9 + 2 * k));
+    WriteLabel(c, s, t, value, points);
 }
 
 void DrawCuspLabels(Context& c, Surface& s) { DrawCuspLabelsOn(c, s, kWindowCuspLabels); }

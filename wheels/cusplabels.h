@@ -38,6 +38,10 @@ struct CuspLabelTarget {
 extern const CuspLabelTarget kWindowCuspLabels, kPrinterCuspLabels;
 
 void DrawCuspLabelsOn(Context& c, Surface& s, const CuspLabelTarget& t);
+// The table layout of one label: `value` (a longitude) split into degree,
+// sign and minutes, its five pieces at the CuspLabelPos points of cusp index
+// i (1..12), on the target `t` describes.
+void WriteTableCuspLabel(Context& c, Surface& s, const CuspLabelTarget& t, int i, double value);
 void DrawCuspLabels(Context& c, Surface& s);  // the window
 void PrintCuspLabels(Context& c, Surface& s); // the printer
 // The intercepted signs, on the window or (PrintingWheel 1) on the printer.

@@ -38,8 +38,7 @@ double EqualSpoke(const Context& c, int k) { return 30.0 * k * c.shell.Pi / 180.
 void SingleSpokes(const Context& c, Surface& s, const FrameTarget& t) {
     const Rgb colour = SpokeColour(c, t);
     if (c.wheel.ChartStyle == 0) {
-        for (int k = 0; k < 12; ++k)
-            Spoke(s, EqualSpoke(c, k), kSingleInner, kRim, t.yFactor, colour);
+        EqualSingleSpokes(c, s, t.yFactor, colour);
         return;
     }
     for (double a : SingleFrameSpokeAngles(c))
@@ -109,12 +108,23 @@ void PrintSingleFrame(Context& c, Surface& s) {
     SingleSpokes(c, s, kPrinterFrame);
 }
 
-void DrawDualFrame(Context& c, Surface& s) {
-    const Rgb spokes = SpokeColour(c, kWindowFrame);
+void DrawDualFrame(Context& c, Surface& s) { DrawDualFrameOn(c, s, c.wheel.HalfPagePrint == 1); }
+
+void FrameSpoke(Surface& s, double degrees, double r1, double r2, double yFactor, Rgb colour) {
+    Spoke(s, DegreesToRadians(degrees), r1, r2, yFactor, colour);
+}
+
+void EqualSingleSpokes(const Context& c, Surface& s, double yFactor, Rgb colour) {
+    for (int k = 0; k < 12; ++k)
+        Spoke(s, EqualSpoke(c, k), kSingleInner, kRim, yFactor, colour);
+}
+
+void DrawDualFrameOn(Context& c, Surface& s, bool halfPagePrint) {
+    const Rgb spokes = halfPagePrint ? PaletteColor(0) : Option(c, kWindowFrame.spokeColour);
     for (int k = 0; k < 12; ++k)
         s.PieOutline(0, 0, kRim, 30.0 * k, 30.0 * k + 30, spokes);
     DualRings(c, s, kWindowFrame);
-    const Rgb hub = c.wheel.HalfPagePrint == 1 ? PaletteColor(15) : Option(c, 100);
+    const Rgb hub = halfPagePrint ? PaletteColor(15) : Option(c, 100);
     s.FilledCircle(0, 0, kHub, hub);
     s.Circle(0, 0, kHub, Option(c, kWindowFrame.ringColour));
 }

@@ -14,6 +14,8 @@
 // window and 0.9475 on the printer; circles and pie outlines are drawn true.
 // Every routine draws on the Surface given, in the wheel's logical scale.
 
+#include "wheels/surface.h"
+
 #include <vector>
 
 namespace zen {
@@ -31,6 +33,15 @@ extern const FrameTarget kWindowFrame, kPrinterFrame;
 
 // The spoke angles of the single wheel, house 1 first (degrees, 0 <= a < 360).
 std::vector<double> SingleFrameSpokeAngles(const Context& c);
+
+// Pieces of the frames for pictures drawn on the wheel's geometry (the
+// dial): a straight spoke at `degrees` from radius r1 to r2 with the y of both
+// ends multiplied by yFactor; the twelve equal spokes of the American single
+// wheel (0, 30 .. 330, from 120 to 217); the dual wheel's window frame with
+// the half-page colours chosen by `halfPagePrint`.
+void FrameSpoke(Surface& s, double degrees, double r1, double r2, double yFactor, Rgb colour);
+void EqualSingleSpokes(const Context& c, Surface& s, double yFactor, Rgb colour);
+void DrawDualFrameOn(Context& c, Surface& s, bool halfPagePrint);
 
 void DrawSingleFrame(Context& c, Surface& s);
 void PrintSingleFrame(Context& c, Surface& s);

@@ -36,14 +36,14 @@ bool BuildDialPositionKey(Context& c, const std::vector<double>& lon, const QStr
     QString key;
     for (int i = 1; i <= kDialGlyphEntries; ++i) {
         d.DialGlyphCodes[i] = 223 + i;
-        key += GlyphChar(d.DialGlyphCodes[i]) + dash + DialEntryName(d.DialPlanetList.value(i)) +
+        key += GlyphChar(d.DialGlyphCodes[i]) + dash + DialEntryName(d.DialEntryLines.value(i)) +
                dash + position(i) + crlf;
     }
     key += crlf;
     for (int i = kDialGlyphEntries + 1; i <= n; ++i) {
         d.DialGlyphCodes[i] = 69 + i;
         key += Format(i - kDialGlyphEntries, "00") + dash +
-               DialEntryName(d.DialPlanetList.value(i)) + dash + position(i) + crlf;
+               DialEntryName(d.DialEntryLines.value(i)) + dash + position(i) + crlf;
     }
     d.DialSymbolKey = key;
     return true;

@@ -16,7 +16,7 @@ struct Context;
 QString DialKeyPosition(Context& c, double lon);
 
 // Rebuilds DialGlyphCodes and DialSymbolKey for the entries the dial's cells
-// were last computed for, each line ended by its position from `lon`
+// were last computed for (names from DialEntryLines), each line ended by its position from `lon`
 // (1-based; DialNatalLon or DialTransitLon). An entry the library could not
 // compute shows "not computed" and the reason from `errors` instead of a
 // position. False, leaving both cells alone, when no set of at least 27

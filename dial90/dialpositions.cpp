@@ -117,6 +117,7 @@ bool ComputeDialPositions(Context& c) {
     const int n = d.DialPlanetCount;
 
     d.DialEntryCount = n;
+    d.DialEntryLines = d.DialPlanetList;
     d.DialNatalLon.assign(n + 1, 0.0);
     d.DialTransitLon.assign(n + 1, 0.0);
     d.DialGlyphCodes.assign(n + 1, 0);

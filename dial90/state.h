@@ -31,6 +31,10 @@ struct DialState {
     // Entries the per-entry cells below were computed for (the list's length
     // at the last ComputeDialPositions); a drawing never goes past it.
     int DialEntryCount = 0;
+    // The list lines those cells were computed for (as DialPlanetList); the
+    // symbol key's names come from here, so a list saved since cannot lend
+    // its names to the positions of the old one.
+    QStringList DialEntryLines;
     // Glyph code of each entry: 223 + i for entries 1..27, 69 + i from 28.
     std::vector<int> DialGlyphCodes;
     // The symbol window's text.

@@ -140,6 +140,7 @@ TEST_F(DialRun, PositionsOfAListWithAsteroidsAgainstSwetest) {
     ASSERT_TRUE(ComputeDialPositions(t.c));
     const DialState& d = t.c.dial;
     ASSERT_EQ(d.DialEntryCount, 31);
+    EXPECT_EQ(d.DialEntryLines, d.DialPlanetList); // the symbol key's names
 
     struct Ref {
         int entry;

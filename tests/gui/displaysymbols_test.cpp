@@ -37,6 +37,7 @@ struct SymbolWindow : ::testing::Test {
             d.DialPlanetList << QString::number(k - 1) + " Body " + QString::number(k);
         d.DialPlanetList << QString();
         d.DialPlanetCount = d.DialEntryCount = n;
+        d.DialEntryLines = d.DialPlanetList;
         d.DialGlyphCodes.assign(n + 1, 0);
         d.DialNatalLon.assign(n + 1, natal);
         d.DialTransitLon.assign(n + 1, transit);
@@ -112,7 +113,7 @@ TEST_F(SymbolWindow, OpensWithTheKeyAndAddsPositionsOnRequest) {
 
 TEST_F(SymbolWindow, KeyOf27EntriesEndsWithTheSeparatorAndNamesStandAlone) {
     Computed(27, 30, 30);
-    c.dial.DialPlanetList[3] = "Vesta"; // no blank: the whole line is the name
+    c.dial.DialEntryLines[3] = "Vesta"; // no blank: the whole line is the name
     display_symbols* w = ShowSymbolWindow(c, nullptr);
     w->mnuDisplayNatal->trigger();
     EXPECT_TRUE(c.dial.DialSymbolKey.endsWith(" - 00 TAU 00\r\n\r\n"));
@@ -128,6 +129,18 @@ TEST_F(SymbolWindow, UncomputedEntryShowsTheReasonAndNoPosition) {
     EXPECT_EQ(Lines(w).value(4),
               GlyphChar(228) + " - Body 5 - not computed: file seas_18.se1 not found");
     EXPECT_EQ(Lines(w).value(3), GlyphChar(227) + " - Body 4 - 10 ARI 00");
+}
+
+// A list saved after the computation lends none of its names to the
+// positions of the list they were computed for.
+TEST_F(SymbolWindow, NamesAreThoseOfTheComputedList) {
+    Computed(27, 10, 10);
+    c.dial.DialPlanetList[1] = "15 Chiron";
+    c.dial.DialPlanetCount = 1;
+    display_symbols* w = ShowSymbolWindow(c, nullptr);
+    w->mnuDisplayNatal->trigger();
+    EXPECT_EQ(Lines(w).value(0), GlyphChar(224) + " - Body 1 - 10 ARI 00");
+    EXPECT_EQ(Lines(w).size(), 29); // 27 entries, the separator, the final break
 }
 
 TEST_F(SymbolWindow, WithoutAComputedListTheCommandsChangeNothing) {

@@ -136,11 +136,11 @@ bool MakeProgramFolder(const QString& dir) {
            QDir(dir).mkdir(QStringLiteral("reports"));
 }
 
-class ChartMeasure {
-public:
-    static constexpr int kRequests = 20; // per round
-
-    explicit ChartMeasure(const QString& appPath) {
+// The chart request every measure starts from: 10 Jan 1990 10:43 A.M., zone 5
+// West, 74.00 West 40.43 North, against 21 Dec 2026 12:00 at Greenwich, in a
+// program folder made ready as the start-up makes it.
+struct BenchRequest {
+    explicit BenchRequest(const QString& appPath) {
         c.shell.AppPath = appPath;
         c.prompt = &prompt;
         c.natalEntry = &natal;
@@ -164,6 +164,19 @@ public:
         zen::SetEphemerisPath(c);
         ephePath = QFile::encodeName(c.chart.EphemerisPath);
     }
+
+    zen::Context c;
+    SilentPrompt prompt;
+    Entry natal, diurnal;
+    Shell shell;
+    QByteArray ephePath;
+};
+
+class ChartMeasure : BenchRequest {
+public:
+    static constexpr int kRequests = 20; // per round
+
+    explicit ChartMeasure(const QString& appPath) : BenchRequest(appPath) {}
 
     // Whether a request computes and lists without a message.
     bool Works() {
@@ -215,12 +228,6 @@ private:
         swe_close();
         return sum + cusps[1] + xx[0];
     }
-
-    zen::Context c;
-    SilentPrompt prompt;
-    Entry natal, diurnal;
-    Shell shell;
-    QByteArray ephePath;
 };
 
 // ---- transit report ----
@@ -228,33 +235,11 @@ private:
 // The Transit Report's body for 366 days from the transit date of the chart
 // request above, against the bare library calls for the same bodies, houses
 // and moments (one per day, at the transit window's 12:00 UT at Greenwich).
-class TransitReportMeasure {
+class TransitReportMeasure : BenchRequest {
 public:
     static constexpr int kDays = 366;
 
-    explicit TransitReportMeasure(const QString& appPath) {
-        c.shell.AppPath = appPath;
-        c.prompt = &prompt;
-        c.natalEntry = &natal;
-        c.diurnalEntry = &diurnal;
-        c.shellPort = &shell;
-        natal.texts = {{"txtName", "Bench"}, {"txtMonth", "1"},      {"txtDay", "10"},
-                       {"txtYear", "1990"},  {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
-                       {"txtTZ", "5"},       {"txtLongDeg", "74"},   {"txtLongMin", "00"},
-                       {"txtLatDeg", "40"},  {"txtLatMin", "43"}};
-        natal.chosen = {"optAM", "optWest"};
-        diurnal.texts = {{"txtDiurnalMonth", "12"},  {"txtDiurnalDay", "21"},
-                         {"txtDiurnalYear", "2026"}, {"txtDiurnalHour", "12"},
-                         {"txtDiurnalMinute", "00"}, {"txtDiurnalTZ", "0"},
-                         {"txtDiurnalLongDeg", "0"}, {"txtDiurnalLongMin", "00"},
-                         {"txtDiurnalLatDeg", "51"}, {"txtDiurnalLatMin", "29"}};
-        diurnal.chosen = {"optDiurnalWest"};
-        zen::LoadOptions(c);
-        zen::SetCaptionPrefix(c);
-        zen::BuildSharedTables(c);
-        zen::SetStartFiles(c);
-        zen::SetEphemerisPath(c);
-        ephePath = QFile::encodeName(c.chart.EphemerisPath);
+    explicit TransitReportMeasure(const QString& appPath) : BenchRequest(appPath) {
         zen::CalculateNewRequest(c);
         firstDay = c.chart.TransitDayNumber;
     }
@@ -311,11 +296,6 @@ private:
         return sum + cusps[1] + xx[0];
     }
 
-    zen::Context c;
-    SilentPrompt prompt;
-    Entry natal, diurnal;
-    Shell shell;
-    QByteArray ephePath;
     double firstDay = 0;
 };
 
@@ -378,34 +358,14 @@ int StartupChild(int argc, char** argv, const QString& appPath, const QString& l
     return QApplication::exec();
 }
 
-class WheelRedrawMeasure {
+class WheelRedrawMeasure : BenchRequest {
 public:
     static constexpr int kDrawings = 20; // per round
 
-    explicit WheelRedrawMeasure(const QString& appPath) : image(1024, 768, QImage::Format_RGB32) {
+    explicit WheelRedrawMeasure(const QString& appPath)
+        : BenchRequest(appPath), image(1024, 768, QImage::Format_RGB32) {
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
-        c.shell.AppPath = appPath;
-        c.prompt = &prompt;
-        c.natalEntry = &natal;
-        c.diurnalEntry = &diurnal;
-        c.shellPort = &shell;
-        natal.texts = {{"txtName", "Bench"}, {"txtMonth", "1"},      {"txtDay", "10"},
-                       {"txtYear", "1990"},  {"txtBirthHour", "10"}, {"txtBirthMinute", "43"},
-                       {"txtTZ", "5"},       {"txtLongDeg", "74"},   {"txtLongMin", "00"},
-                       {"txtLatDeg", "40"},  {"txtLatMin", "43"}};
-        natal.chosen = {"optAM", "optWest"};
-        diurnal.texts = {{"txtDiurnalMonth", "12"},  {"txtDiurnalDay", "21"},
-                         {"txtDiurnalYear", "2026"}, {"txtDiurnalHour", "12"},
-                         {"txtDiurnalMinute", "00"}, {"txtDiurnalTZ", "0"},
-                         {"txtDiurnalLongDeg", "0"}, {"txtDiurnalLongMin", "00"},
-                         {"txtDiurnalLatDeg", "51"}, {"txtDiurnalLatMin", "29"}};
-        diurnal.chosen = {"optDiurnalWest"};
-        zen::LoadOptions(c);
-        zen::SetCaptionPrefix(c);
-        zen::BuildSharedTables(c);
-        zen::SetStartFiles(c);
-        zen::SetEphemerisPath(c);
         zen::LoadWheelTables(c);
         fonts.Register(appPath + "/quorvexa.ttf");
         zen::CalculateNewRequest(c);
@@ -502,10 +462,6 @@ public:
     }
 
 private:
-    zen::Context c;
-    SilentPrompt prompt;
-    Entry natal, diurnal;
-    Shell shell;
     QImage image;
     zen::WheelSteps steps;
     std::vector<zen::DrawCall> calls;

@@ -12,6 +12,7 @@
 #include "fixture.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
+#include "program_folder.h"
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
 #include "shell/editors.h"
@@ -36,6 +37,7 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
                                     ushort count = 1);
 
 using namespace zen;
+using zen::test::PrepareProgramFolder;
 using zen::test::TempApp;
 
 namespace {
@@ -46,18 +48,11 @@ struct KirrovanWindow : ::testing::Test {
     std::unique_ptr<Zenolith> main;
 
     void SetUp() override {
-        InstallFontSubstitutions();
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", app.path("ephems"));
-        for (const QFileInfo& f : QDir(QStringLiteral(ZEN_APP_DIR)).entryInfoList(QDir::Files))
-            if (!f.isExecutable())
-                QFile::copy(f.filePath(), app.path(f.fileName()));
-        ASSERT_TRUE(LoadOptions(c));
+        PrepareProgramFolder(app);
+        if (HasFatalFailure())
+            return;
         c.chart.OptionValues[159] = 15; // a white background
         c.chart.OptionValues[153] = 14;
-        SetCaptionPrefix(c);
-        BuildSharedTables(c);
-        SetEphemerisPath(c);
-        SetStartFiles(c);
         main = std::make_unique<Zenolith>(c);
         main->endProgram = [] {};
         main->TickStartupHouse();

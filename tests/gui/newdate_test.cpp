@@ -142,7 +142,6 @@ struct MoreMenu : ::testing::Test {
     std::unique_ptr<OutputD1> w;
     void SetUp() override {
         PrepareProgramFolder(app);
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", app.path("ephems"));
         FillValid(natal, diurnal);
         app.c.natalEntry = &natal;
         app.c.diurnalEntry = &diurnal;

@@ -10,6 +10,7 @@
 #include "chart/sharedtables.h"
 #include "fixture.h"
 #include "platform/GuiSetup.h"
+#include "program_folder.h"
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
 #include "shell/editors.h"
@@ -37,6 +38,7 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
                                     ushort count = 1);
 
 using namespace zen;
+using zen::test::PrepareProgramFolder;
 using zen::test::TempApp;
 
 namespace {
@@ -47,16 +49,9 @@ struct WheelWindow : ::testing::Test {
     std::unique_ptr<Zenolith> main;
 
     void SetUp() override {
-        InstallFontSubstitutions();
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", app.path("ephems"));
-        for (const QFileInfo& f : QDir(QStringLiteral(ZEN_APP_DIR)).entryInfoList(QDir::Files))
-            if (!f.isExecutable())
-                QFile::copy(f.filePath(), app.path(f.fileName()));
-        ASSERT_TRUE(LoadOptions(c));
-        SetCaptionPrefix(c);
-        BuildSharedTables(c);
-        SetEphemerisPath(c);
-        SetStartFiles(c);
+        PrepareProgramFolder(app);
+        if (HasFatalFailure())
+            return;
         main = std::make_unique<Zenolith>(c);
         main->endProgram = [] {};
         main->TickStartupHouse();

@@ -27,9 +27,9 @@ void DigitMetrics(Context& c, Surface& s, const BodyTarget& t) {
     c.wheel.DigitStepY = StepCell(std::fabs(s.TextHeight(zero)) + c.chart.Option(t.digitAddY));
 }
 
-void Adjust(Context& c, const BodyTarget& t) {
+void Adjust(Context& c, const BodyTarget& t, double angle) {
     if (t.printer)
-        AdjustDigitStepPrinter(c);
+        AdjustDigitStepPrinter(c, angle);
     else
         AdjustDigitStep(c);
 }
@@ -101,13 +101,17 @@ void DrawBoldUnitsDigit(Context& c, Surface& s) {
 }
 void PrintBoldUnitsDigit(Context& c, Surface& s) { DrawBoldUnitsDigit(c, s); }
 
-void StepInward(Context& c, Surface& s, double angle, int sx, int sy) {
+void StepInward(Context& c, Surface& s, double angle, int sx, int sy, bool printing) {
     WheelState& w = c.wheel;
-    const float divisor = w.PrintingWheel == 1 ? float(600.0 / 480.0) : float(640.0 / 480.0);
+    const float divisor = printing ? float(600.0 / 480.0) : float(640.0 / 480.0);
     const float syPrime = float(sy) / divisor;
     w.TextX = w.TextX - CosDeg(angle) * sx;
     w.TextY = w.TextY - SinDeg(angle) * syPrime;
     SetCursor(c, s);
+}
+
+void StepInward(Context& c, Surface& s, double angle, int sx, int sy) {
+    StepInward(c, s, angle, sx, sy, c.wheel.PrintingWheel == 1);
 }
 
 void StepGlyphInward(Context& c, Surface& s) {
@@ -124,9 +128,10 @@ void AdjustDigitStep(Context& c) {
         c.wheel.DigitStepY = StepCell(c.wheel.DigitStepY - o.Option(194));
 }
 
-void AdjustDigitStepPrinter(Context& c) {
+void AdjustDigitStepPrinter(Context& c) { AdjustDigitStepPrinter(c, c.wheel.GlyphAngle); }
+
+void AdjustDigitStepPrinter(Context& c, double a) {
     const ChartState& o = c.chart;
-    const double a = c.wheel.GlyphAngle;
     if (!(a <= 75 || a >= 310))
         return;
     if (o.Option(85) >= o.Option(195))
@@ -139,6 +144,85 @@ bool ReversedColumn(const Context& c) {
         return w.GlyphAngle < 75 || w.GlyphAngle >= 255;
     const int e = c.chart.Option(28) == 1 ? 3 : 4;
     return w.CurrentHouse >= e && w.CurrentHouse <= e + 5;
+}
+
+void MoveInnerRingRadius(RingPlacement& e) {
+    const int h = int(std::nearbyint(e.CurrentHouse));
+    if (h >= 1 && h <= 12 && e.SlotsPerHouse > 0) {
+        const int n = h == 12 ? 1 : h + 1;
+        e.GlyphRadius +=
+            double(e.RingSlotRadii[n] - e.RingSlotRadii[h]) * e.CurrentSlot / e.SlotsPerHouse;
+    }
+}
+
+void WriteBodyColumn(Context& c, Surface& s, const BodyTarget& t, bool reversed, double angle,
+                     bool printing) {
+    WheelState& w = c.wheel;
+    ChartState& o = c.chart;
+    const auto glyphStep = [&] { StepInward(c, s, angle, w.GlyphStepX, w.GlyphStepY, printing); };
+    const auto step = [&] { StepInward(c, s, angle, w.DigitStepX, w.DigitStepY, printing); };
+
+    if (!reversed) {
+        glyphStep();
+        Size(c, s, t.degreeSize);
+        DigitMetrics(c, s, t);
+        Colour(c, s, t.degreeColour);
+        w.DigitValue = o.SignDegree;
+        DrawBoldTensDigit(c, s);
+        step();
+        DrawBoldUnitsDigit(c, s);
+        step();
+        Size(c, s, t.signSize);
+        Colour(c, s, t.signColour);
+        DrawSignGlyph(c, s);
+        const QString sign = GlyphChar(int(std::nearbyint(o.SignIndex)) + 191);
+        w.DigitStepX = StepCell(s.TextWidth(sign) + o.Option(t.signAddX));
+        w.DigitStepY = StepCell(std::fabs(s.TextHeight(sign)) + o.Option(t.signAddY));
+        step();
+        Size(c, s, t.minuteSize);
+        Colour(c, s, t.minuteColour);
+        DigitMetrics(c, s, t);
+        w.DigitValue = o.SignMinute;
+        DrawTensDigit(c, s);
+        step();
+        DrawUnitsDigit(c, s);
+        step();
+    } else {
+        Colour(c, s, t.minuteColour);
+        DigitMetrics(c, s, t); // still at the glyph size
+        Adjust(c, t, angle);
+        step();
+        Size(c, s, t.minuteSize);
+        DigitMetrics(c, s, t);
+        Adjust(c, t, angle);
+        w.DigitValue = o.SignMinute;
+        DrawUnitsDigit(c, s);
+        step();
+        DrawTensDigit(c, s);
+        step();
+        DigitMetrics(c, s, t); // no correction: this position stays empty
+        step();
+        Size(c, s, t.signSize);
+        Colour(c, s, t.signColour);
+        DrawSignGlyph(c, s);
+        Size(c, s, t.degreeSize);
+        Colour(c, s, t.degreeColour);
+        DigitMetrics(c, s, t);
+        step();
+        w.DigitValue = o.SignDegree;
+        DrawBoldUnitsDigit(c, s);
+        step();
+        DrawBoldTensDigit(c, s);
+        step();
+    }
+}
+
+void WriteRetrogradeMark(Context& c, Surface& s, const BodyTarget& t) {
+    Size(c, s, t.retroSize);
+    const Rgb kept = s.ForeColor();
+    Colour(c, s, t.retroColour);
+    Write(s, GlyphChar(156));
+    s.SetForeColor(kept);
 }
 
 void DrawBodyFigure(Context& c, Surface& s, const BodyTarget& t) {
@@ -154,14 +238,8 @@ void DrawBodyFigure(Context& c, Surface& s, const BodyTarget& t) {
 
     // Inner ring of the dual wheel: the radius moves linearly across the
     // house toward the next house's slot radius.
-    if (w.OuterRingPass != 1) {
-        const int h = int(std::nearbyint(w.CurrentHouse));
-        if (h >= 1 && h <= 12 && w.SlotsPerHouse > 0) {
-            const int n = h == 12 ? 1 : h + 1;
-            w.GlyphRadius +=
-                double(w.RingSlotRadii[n] - w.RingSlotRadii[h]) * w.CurrentSlot / w.SlotsPerHouse;
-        }
-    }
+    if (w.OuterRingPass != 1)
+        MoveInnerRingRadius(w);
     if (t.printer)
         w.GlyphRadius *= 0.9875;
     w.TextX = CosDeg(w.GlyphAngle) * w.GlyphRadius;
@@ -171,69 +249,12 @@ void DrawBodyFigure(Context& c, Surface& s, const BodyTarget& t) {
     SetCursor(c, s);
     DrawBodyGlyph(c, s);
 
-    if (!ReversedColumn(c)) {
-        StepGlyphInward(c, s);
-        Size(c, s, t.degreeSize);
-        DigitMetrics(c, s, t);
-        Colour(c, s, t.degreeColour);
-        w.DigitValue = o.SignDegree;
-        DrawBoldTensDigit(c, s);
-        StepDigitInward(c, s);
-        DrawBoldUnitsDigit(c, s);
-        StepDigitInward(c, s);
-        Size(c, s, t.signSize);
-        Colour(c, s, t.signColour);
-        DrawSignGlyph(c, s);
-        const QString sign = GlyphChar(int(std::nearbyint(o.SignIndex)) + 191);
-        w.DigitStepX = StepCell(s.TextWidth(sign) + o.Option(t.signAddX));
-        w.DigitStepY = StepCell(std::fabs(s.TextHeight(sign)) + o.Option(t.signAddY));
-        StepDigitInward(c, s);
-        Size(c, s, t.minuteSize);
-        Colour(c, s, t.minuteColour);
-        DigitMetrics(c, s, t);
-        w.DigitValue = o.SignMinute;
-        DrawTensDigit(c, s);
-        StepDigitInward(c, s);
-        DrawUnitsDigit(c, s);
-        StepDigitInward(c, s);
-    } else {
-        Colour(c, s, t.minuteColour);
-        DigitMetrics(c, s, t); // still at the body-glyph size
-        Adjust(c, t);
-        StepDigitInward(c, s);
-        Size(c, s, t.minuteSize);
-        DigitMetrics(c, s, t);
-        Adjust(c, t);
-        w.DigitValue = o.SignMinute;
-        DrawUnitsDigit(c, s);
-        StepDigitInward(c, s);
-        DrawTensDigit(c, s);
-        StepDigitInward(c, s);
-        DigitMetrics(c, s, t); // no correction: this position stays empty
-        StepDigitInward(c, s);
-        Size(c, s, t.signSize);
-        Colour(c, s, t.signColour);
-        DrawSignGlyph(c, s);
-        Size(c, s, t.degreeSize);
-        Colour(c, s, t.degreeColour);
-        DigitMetrics(c, s, t);
-        StepDigitInward(c, s);
-        w.DigitValue = o.SignDegree;
-        DrawBoldUnitsDigit(c, s);
-        StepDigitInward(c, s);
-        DrawBoldTensDigit(c, s);
-        StepDigitInward(c, s);
-    }
+    WriteBodyColumn(c, s, t, ReversedColumn(c), w.GlyphAngle, w.PrintingWheel == 1);
 
     // Retrograde mark for Sun .. Moon only, one step beyond the column.
     if (body >= 1 && body <= 10 && body <= int(o.WorkRetro.size()) &&
-        o.WorkRetro.at(body - 1) == u'R') {
-        Size(c, s, t.retroSize);
-        const Rgb kept = s.ForeColor();
-        Colour(c, s, t.retroColour);
-        Write(s, GlyphChar(156));
-        s.SetForeColor(kept);
-    }
+        o.WorkRetro.at(body - 1) == u'R')
+        WriteRetrogradeMark(c, s, t);
 }
 
 void DrawBody(Context& c, Surface& s) { DrawBodyFigure(c, s, kWindowBodies); }

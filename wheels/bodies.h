@@ -22,6 +22,7 @@
 
 namespace zen {
 struct Context;
+struct RingPlacement;
 class Surface;
 
 // What differs between the window and the printer: the options for sizes,
@@ -48,6 +49,19 @@ void PrintBody(Context& c, Surface& s); // the printer
 // on the single true-cusp wheel for glyph angles below 75 or from 255 on,
 // elsewhere for houses 4..9 (3..8 when option 28 is 1).
 bool ReversedColumn(const Context& c);
+
+// The pieces of the figure after the glyph, shared with the dial. The
+// column (degrees, sign glyph, minutes) from the glyph at the cursor inward,
+// in outward or reversed order, on target t; every step runs along `angle`
+// with the printer's vertical factor when `printing`.
+void WriteBodyColumn(Context& c, Surface& s, const BodyTarget& t, bool reversed, double angle,
+                     bool printing);
+// The retrograde mark at the cursor in target t's size and colour; the
+// colour in force before comes back afterwards.
+void WriteRetrogradeMark(Context& c, Surface& s, const BodyTarget& t);
+// Inner ring: GlyphRadius moved across the house toward the next house's
+// slot radius by CurrentSlot / SlotsPerHouse.
+void MoveInnerRingRadius(RingPlacement& e);
 
 // The character writers, each writing one character at the surface's
 // current point in the current size and colour. The Print* twins are the
@@ -76,8 +90,10 @@ QString BodyGlyphText(int code, double option15);
 
 // One step inward along the glyph's radius at angle `angleDegrees`: TextX
 // less cos(angle) x sx, TextY less sin(angle) x sy / (640 / 480) on the
-// window or sy / 1.25 on the printer (single precision); the surface's
+// window or sy / 1.25 when `printing` (single precision); the surface's
 // current point follows.
+void StepInward(Context& c, Surface& s, double angleDegrees, int sx, int sy, bool printing);
+// The same with PrintingWheel choosing the factor.
 void StepInward(Context& c, Surface& s, double angleDegrees, int sx, int sy);
 // The same at GlyphAngle with the glyph step (GlyphStepX, GlyphStepY) and the
 // digit step (DigitStepX, DigitStepY); PrintingWheel chooses the factor.
@@ -89,5 +105,7 @@ void StepDigitInward(Context& c, Surface& s);
 // or >= 310, DigitStepY less option 196 when option 85 >= option 195.
 void AdjustDigitStep(Context& c);
 void AdjustDigitStepPrinter(Context& c);
+// The printer's correction for a glyph at `angleDegrees`.
+void AdjustDigitStepPrinter(Context& c, double angleDegrees);
 
 } // namespace zen

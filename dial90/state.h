@@ -70,11 +70,16 @@ struct DialState {
 
     // The dial window's radius value; recomputed by the window on every resize.
     int DialStartScale = 287;
+    // 1 while the dial window loads (its resize computes but does not draw).
+    int DialLoading = 0;
+    // The pointer's angles in screen degrees 0..358 (Line1; Line2 is always
+    // 90 further on).
+    int DialPointerAngle1 = 0, DialPointerAngle2 = 90;
     // The dial window's place and size in twips (16-bit signed values).
     int DialWindowTop = 620;
     int DialWindowLeft = 0;
-    int DialWindowHeight = 5760;
-    int DialWindowWidth = 5760;
+    int DialWindowHeight = 9360;
+    int DialWindowWidth = 12000;
 
     // The dial window's copies of the natal ring, taken at its load: natal
     // dial positions (1-based; the start-up sizes it to 0..2 x PointCount,

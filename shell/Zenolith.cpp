@@ -4,6 +4,7 @@
 #include "chart/databuffer.h"
 #include "chart/driver.h"
 #include "chart/housesystems.h"
+#include "dial90/Wheels90.h"
 #include "dial90/Options90.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
@@ -577,8 +578,8 @@ void Zenolith::mnuWheelsKirrovan_Click() { ShowKirrovan(c, this); }
 
 // The dial is not part of the program yet: its commands do nothing until its
 // window exists.
-void Zenolith::mnuWheels_90_natal_Click() {}
-void Zenolith::mnuWheels_90_natal_transit_Click() {}
+void Zenolith::mnuWheels_90_natal_Click() { OpenNatalDial(c, this); }
+void Zenolith::mnuWheels_90_natal_transit_Click() { OpenNatalTransitDial(c, this); }
 
 // A fresh meanings or keyword-system window each time: any open one is
 // unloaded first.

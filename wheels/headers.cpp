@@ -97,31 +97,41 @@ void SetHouseSystemName(Context& c) {
         Line(c.wheel.ChartHeader1, 7) = name;
 }
 
-void DrawHeader(Context& c, Surface& s) {
+void DrawHeaderBlocks(Context& c, Surface& s, const QStringList& first, const QStringList& second,
+                      const QString& face) {
     const ChartState& o = c.chart;
-    s.SetFontName(QStringLiteral("Quorvexa"));
+    s.SetFontName(face);
     s.SetFontSize(o.Option(68));
     s.SetForeColor(PaletteColor(o.Option(88)));
     const double left = s.ScaleLeft();
     s.CurrentY = float(s.ScaleTop());
-    WriteBlock(s, c.wheel.ChartHeader1, left + 10);
-    const double lineHeight = std::fabs(s.TextHeight(HeaderLine(c.wheel.ChartHeader2, 1)));
+    WriteBlock(s, first, left + 10);
+    const double lineHeight = std::fabs(s.TextHeight(HeaderLine(second, 1)));
     s.CurrentY = float(s.ScaleHeight() / 2 + 8 * lineHeight);
-    WriteBlock(s, c.wheel.ChartHeader2, left + 10);
+    WriteBlock(s, second, left + 10);
+}
+
+void DrawHeader(Context& c, Surface& s) {
+    DrawHeaderBlocks(c, s, c.wheel.ChartHeader1, c.wheel.ChartHeader2, QStringLiteral("Quorvexa"));
 }
 
 void PrintHeader(Context& c, Surface& s) {
+    PrintHeaderBlocks(c, s, c.wheel.ChartHeader1, c.wheel.ChartHeader2, QStringLiteral("Quorvexa"));
+}
+
+void PrintHeaderBlocks(Context& c, Surface& s, const QStringList& first, const QStringList& second,
+                       const QString& face) {
     const ChartState& o = c.chart;
-    s.SetFontName(QStringLiteral("Quorvexa"));
+    s.SetFontName(face);
     s.SetFontSize(o.Option(78));
     s.SetFontBold(false);
     s.SetForeColor(PaletteColor(o.Option(103)));
     const double left = s.ScaleLeft();
     s.CurrentY = float(s.ScaleTop() - o.Option(243));
-    WriteBlock(s, c.wheel.ChartHeader1, left + 30);
-    const double lineHeight = std::fabs(s.TextHeight(HeaderLine(c.wheel.ChartHeader2, 1)));
+    WriteBlock(s, first, left + 30);
+    const double lineHeight = std::fabs(s.TextHeight(HeaderLine(second, 1)));
     s.CurrentY = float(s.ScaleHeight() / 2 + o.Option(191) * lineHeight);
-    WriteBlock(s, c.wheel.ChartHeader2, left + 30);
+    WriteBlock(s, second, left + 30);
 
     if (o.Option(174) == 0)
         return;

@@ -56,4 +56,11 @@ void DrawHeader(Context& c, Surface& s);
 // missing PERSONAL.NAM leaves that block empty.
 void PrintHeader(Context& c, Surface& s);
 
+// The same two routines for any two blocks (1..7) written in `face`; the
+// dial writes its own blocks with them.
+void DrawHeaderBlocks(Context& c, Surface& s, const QStringList& first, const QStringList& second,
+                      const QString& face);
+void PrintHeaderBlocks(Context& c, Surface& s, const QStringList& first, const QStringList& second,
+                       const QString& face);
+
 } // namespace zen

@@ -510,19 +510,22 @@ TEST_F(MainMenu, PlanetaryOptionSettingsOpensThePlanetListEditor) {
     editor->close();
 }
 
-// Commands of windows the program does not have yet: nothing happens.
-TEST_F(MainMenu, CommandsOfWindowsNotYetPresentDoNothing) {
+// The dial commands open the dial window from the dial's own cells: the
+// data page, the listing and the chart's working set stay as they were.
+TEST_F(MainMenu, DialCommandsOpenTheDialAndLeaveTheChartAlone) {
     compute();
     const QByteArray pageBefore = app.read("reports/LASTPAGE.TXT");
     const long lines = c.chart.DataLineCount;
-    const QStringList windows = visibleWindows();
     const PointArray work = c.chart.WorkLon;
+    const QString houses = c.chart.WorkHouseText;
     for (const char* item : {"mnuWheels_90_natal", "mnuWheels_90_natal_transit"}) {
         run(item);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(visibleWindows().count("wheels_90"), 1) << item;
         EXPECT_EQ(app.read("reports/LASTPAGE.TXT"), pageBefore) << item;
         EXPECT_EQ(c.chart.DataLineCount, lines) << item;
-        EXPECT_EQ(visibleWindows(), windows) << item;
         EXPECT_EQ(c.chart.WorkLon, work) << item;
+        EXPECT_EQ(c.chart.WorkHouseText, houses) << item;
     }
     EXPECT_TRUE(app.prompt.shown.empty()) << app.prompt.texts().join("|").toStdString();
 }

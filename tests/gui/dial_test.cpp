@@ -1,0 +1,298 @@
+// The ninety-degree dial opened as the user opens it: a computed chart, then
+// Ctrl+F7 or Ctrl+F8 in the main window. The pointer turns with the arrow
+// keys; the picture is drawn into the kept image in both styles; a planet
+// list command reopens the dial of the same kind with the new list; the
+// symbol window opens from the dial; full-page and half-page prints go to a
+// PDF where no printer is set up.
+
+#include "shell/Zenolith.h"
+
+#include "dial90/DisplaySymbols.h"
+#include "dial90/Wheels90.h"
+#include "fixture.h"
+#include "program_folder.h"
+#include "shell/InputD.h"
+#include "shell/InputD1.h"
+#include "wheels/surface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QWindow>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false,
+                                    ushort count = 1);
+
+using namespace zen;
+using zen::test::PrepareProgramFolder;
+using zen::test::TempApp;
+
+namespace {
+
+struct DialWindow : ::testing::Test {
+    TempApp app;
+    Context& c = app.c;
+    std::unique_ptr<Zenolith> main;
+
+    void SetUp() override {
+        PrepareProgramFolder(app);
+        if (HasFatalFailure())
+            return;
+        main = std::make_unique<Zenolith>(c);
+        main->endProgram = [] {};
+        // The glyph faces, as the start-up registers them.
+        main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexa.ttf")));
+        main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexd.ttf")));
+        main->TickStartupHouse();
+        main->show();
+        main->inputD()->show();
+        main->inputD1()->show();
+        // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
+        InputD* n = main->inputD();
+        for (const auto& [box, text] : {std::pair{"txtName", "Dial Test"},
+                                        {"txtMonth", "1"},
+                                        {"txtDay", "10"},
+                                        {"txtYear", "1990"},
+                                        {"txtBirthHour", "10"},
+                                        {"txtBirthMinute", "43"},
+                                        {"txtLongDeg", "74"},
+                                        {"txtLongMin", "00"},
+                                        {"txtLatDeg", "40"},
+                                        {"txtLatMin", "43"}})
+            n->SetText(QString::fromLatin1(box), QString::fromLatin1(text));
+        n->SelectOption(QStringLiteral("optWest"));
+        n->SelectOption(QStringLiteral("optNorth"));
+        n->SelectOption(QStringLiteral("optAM"));
+        n->SetText(QStringLiteral("txtTZ"), QStringLiteral("5"));
+        main->inputD()->PressOK();
+        ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
+        app.prompt.shown.clear();
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset(); // the dial goes with it
+    }
+
+    static void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        w->activateWindow();
+        QCoreApplication::processEvents();
+        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, key, mods);
+        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, key, mods);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static int openDials() {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == "wheels_90" && w->isVisible();
+        return n;
+    }
+    wheels_90* openWith(int key) {
+        press(main.get(), key, Qt::ControlModifier);
+        EXPECT_EQ(openDials(), 1) << app.prompt.texts().join("|").toStdString();
+        return OpenDialWindow();
+    }
+    // The dial at a fixed picture size, redrawn with antialiasing off.
+    static void sized(wheels_90* w, int width, int height) {
+        w->Picture()->SetAntialiased(false);
+        w->Picture()->setFixedSize(width, height);
+        w->adjustSize();
+        QCoreApplication::processEvents();
+        w->Form_Paint();
+        ASSERT_EQ(w->Image().size(), QSize(width, height));
+    }
+    static QPoint pixelOf(const QImage& image, double x, double y) {
+        return QPoint(int((x + 300) / 600 * image.width()), int((225 - y) / 450 * image.height()));
+    }
+    static bool colourNear(const QImage& image, double x, double y, Rgb colour, int reach = 2) {
+        const QPoint at = pixelOf(image, x, y);
+        for (int dx = -reach; dx <= reach; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (image.valid(p) && (image.pixel(p) & 0xFFFFFF) == colour)
+                    return true;
+            }
+        return false;
+    }
+    static int pageCount(const QByteArray& pdf) {
+        return int(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
+    }
+};
+
+} // namespace
+
+TEST_F(DialWindow, OpensFromTheWheelsMenuWithItsMenusAndCaption) {
+    wheels_90* w = openWith(Qt::Key_F7);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(c.dial.DialMode, 1);
+    EXPECT_EQ(c.dial.DialHasInnerRing, 0);
+    EXPECT_EQ(w->windowTitle(), c.shell.CaptionPrefix + "Planets not displayed = 0");
+    EXPECT_EQ(w->parentWidget(), nullptr); // no owner
+    QStringList bar;
+    for (QAction* a : w->findChild<QMenuBar*>("menuBar")->actions())
+        bar << a->objectName() + "=" + a->text();
+    EXPECT_EQ(bar,
+              QStringList({"mnuDisplaySymbols=&Display symbols", "mnuUseList1=Use planet list #1",
+                           "mnuUseList2=Use planet list #2", "mnuUseList3=Use planet list #3",
+                           "mnuPrintChartwheel=&Print", "mnuHelp=&Help"}));
+    // Opening again replaces the window; Ctrl+F8 gives the two-ring dial.
+    wheels_90* again = openWith(Qt::Key_F8);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(c.dial.DialMode, 2);
+    EXPECT_EQ(c.dial.DialHasInnerRing, 1);
+    EXPECT_EQ(c.dial.DialHeader2[1], "Diurnal data");
+
+    // Esc hands the focus back and leaves the dial open.
+    press(again, Qt::Key_Escape);
+    EXPECT_EQ(openDials(), 1);
+}
+
+TEST_F(DialWindow, ArrowKeysTurnThePointer) {
+    wheels_90* w = openWith(Qt::Key_F7);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->Line1.Visible);
+    EXPECT_FALSE(w->Line2.Visible);
+
+    press(w, Qt::Key_Left);
+    EXPECT_EQ(c.dial.DialPointerAngle1, 358);
+    EXPECT_EQ(c.dial.DialPointerAngle2, 88);
+    EXPECT_TRUE(w->Line1.Visible && w->Line2.Visible);
+    press(w, Qt::Key_Right);
+    // Line1 is the horizontal diameter at angle 0, Line2 the vertical one.
+    EXPECT_NEAR(w->Line1.p1.x(), -208, 1e-6);
+    EXPECT_NEAR(w->Line1.p1.y(), 0, 1e-6);
+    EXPECT_NEAR(w->Line2.p1.x(), 0, 1e-6);
+    EXPECT_NEAR(w->Line2.p1.y(), -208, 1e-6);
+    for (int i = 0; i < 180; ++i)
+        w->Form_KeyDown(Qt::Key_Right);
+    EXPECT_EQ(c.dial.DialPointerAngle1, 0);
+    EXPECT_EQ(c.dial.DialPointerAngle2, 90);
+    w->Form_KeyDown(Qt::Key_Right);
+    // 2 screen degrees clockwise: the left end rises.
+    EXPECT_GT(w->Line1.p1.y(), 0);
+    EXPECT_NEAR(std::hypot(w->Line1.p1.x(), w->Line1.p1.y()), 208, 1e-9);
+
+    press(w, Qt::Key_Down);
+    EXPECT_FALSE(w->Line1.Visible || w->Line2.Visible);
+    press(w, Qt::Key_Right);
+    EXPECT_EQ(c.dial.DialPointerAngle1, 2);
+    EXPECT_EQ(c.dial.DialPointerAngle2, 92);
+
+    // A redraw leaves the pointer where it is.
+    w->Form_Paint();
+    EXPECT_TRUE(w->Line1.Visible);
+    EXPECT_EQ(c.dial.DialPointerAngle1, 2);
+}
+
+// Pixel probes on a white dial: the rim in the ring colour, the spokes of
+// the sector style or the ticks of the tick style, glyphs placed inside the
+// rim, and the pointer laid over the image on screen only.
+TEST_F(DialWindow, PixelsOfBothStyles) {
+    for (float style : {0.0f, 1.0f}) {
+        c.chart.OptionValues[50] = style;
+        wheels_90* w = openWith(Qt::Key_F8);
+        ASSERT_NE(w, nullptr);
+        sized(w, 600, 450);
+        const QImage& image = w->Image();
+        const Rgb ring = PaletteColor(c.chart.Option(101));
+        EXPECT_TRUE(colourNear(image, 0, 217, ring)) << style;
+        EXPECT_TRUE(colourNear(image, -217, 0, ring)) << style;
+        EXPECT_TRUE(colourNear(image, 0, -138, ring)) << style;
+        EXPECT_EQ(image.pixel(pixelOf(image, 0, 0)) & 0xFFFFFF, PaletteColor(c.chart.Option(100)));
+        if (style == 1) {
+            // A major tick at every fifth dial degree: 0 at the top.
+            EXPECT_TRUE(colourNear(image, 0, 210, PaletteColor(c.chart.Option(122)), 1));
+        }
+        // Something is written between the rings (the bodies).
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const double lx = x * 600.0 / image.width() - 300;
+                const double ly = 225 - y * 450.0 / image.height();
+                const double r = std::hypot(lx, ly);
+                if (r > 145 && r < 205 && (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    ++inked;
+            }
+        EXPECT_GT(inked, 500) << style;
+        EXPECT_EQ(w->windowTitle(), c.shell.CaptionPrefix + "Planets not displayed = 0");
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(DialWindow, PlanetListCommandReopensTheSameKindWithTheNewList) {
+    wheels_90* w = openWith(Qt::Key_F8);
+    ASSERT_NE(w, nullptr);
+    const QByteArray before = app.read("OPTIONS_90.OPT");
+    w->findChild<QAction*>("mnuUseList2")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openDials(), 1);
+    wheels_90* reopened = OpenDialWindow();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(c.dial.DialMode, 2);
+    EXPECT_EQ(c.dial.DialHasInnerRing, 1);
+    EXPECT_EQ(app.read("OPTIONS_90.OPT"), app.read("planet_list2.txt"));
+    EXPECT_EQ(app.read("OPTIONS_90.BAK"), before);
+    EXPECT_EQ(c.dial.DialEntryCount, c.dial.DialPlanetCount);
+    EXPECT_TRUE(app.prompt.shown.empty()) << app.prompt.texts().join("|").toStdString();
+
+    // A missing list is told and the dial stays as it is.
+    QFile::remove(app.path("planet_list3.txt"));
+    reopened->mnuUseList3_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(OpenDialWindow(), reopened);
+    ASSERT_EQ(app.prompt.shown.size(), 1u);
+    EXPECT_EQ(app.read("OPTIONS_90.OPT"), app.read("planet_list2.txt"));
+}
+
+TEST_F(DialWindow, DisplaySymbolsOpensTheKeyOwnedByTheMainWindow) {
+    wheels_90* w = openWith(Qt::Key_F7);
+    ASSERT_NE(w, nullptr);
+    w->findChild<QAction*>("mnuDisplaySymbols")->trigger();
+    display_symbols* key = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<display_symbols*>(t); k && k->isVisible())
+            key = k;
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->parentWidget(), main.get());
+    EXPECT_EQ(key->Text1->toPlainText(), QString(c.dial.DialSymbolKey).replace("\r\n", "\n"));
+}
+
+TEST_F(DialWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
+    wheels_90* w = openWith(Qt::Key_F8);
+    ASSERT_NE(w, nullptr);
+    w->printerSetUp = [] { return false; };
+    const QString pdf = app.path("DIAL90.PDF");
+    for (int answer : {int(Prompt::Yes), int(Prompt::No)}) {
+        QFile::remove(pdf);
+        app.prompt.shown.clear();
+        app.prompt.answers = {answer};
+        w->mnuPrintChartwheel_Click();
+        ASSERT_EQ(app.prompt.shown.size(), 2u) << answer;
+        EXPECT_EQ(app.prompt.shown[0].title, "Full page or half page chartwheel");
+        EXPECT_EQ(app.prompt.shown[0].style, Prompt::YesNoCancel | Prompt::Question | 512);
+        EXPECT_TRUE(app.prompt.shown[1].text.contains(QDir::toNativeSeparators(pdf)))
+            << app.prompt.shown[1].text.toStdString();
+        const QByteArray bytes = app.read("DIAL90.PDF");
+        EXPECT_TRUE(bytes.startsWith("%PDF")) << answer;
+        EXPECT_EQ(pageCount(bytes), 1) << answer;
+        EXPECT_EQ(c.dial.PrintingDial, 0);
+        EXPECT_EQ(c.dial.DialHalfPagePrint, 0);
+    }
+    EXPECT_EQ(c.dial.DialStartScale, 300);
+
+    QFile::remove(pdf);
+    app.prompt.shown.clear();
+    app.prompt.answers = {int(Prompt::Cancel)};
+    w->mnuPrintChartwheel_Click();
+    EXPECT_EQ(app.prompt.shown.size(), 1u);
+    EXPECT_FALSE(QFile::exists(pdf));
+}

@@ -5,6 +5,9 @@
 #include "wheels/bodies.h"
 #include "wheels/surface.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zen {
 
 const DialLabelTarget kWindowDialLabels{&kWindowCuspLabels, 123, 89, 3, false};
@@ -37,7 +40,12 @@ void TickLabels(Context& c, Surface& s, const DialLabelTarget& t) {
         const QPointF p = DialTickLabelPoint(v, t.printer);
         MoveTo(s, p.x(), p.y());
         t.printer ? PrintBoldTensDigit(c, s) : DrawBoldTensDigit(c, s);
-        MoveTo(s, p.x() + t.unitsStep, p.y());
+        // The units digit follows at the designed step, or at the tens
+        // digit's width where the window is too small for the step.
+        s.SetFontBold(true);
+        const double tensWidth = std::fabs(s.TextWidth(QString(QChar(u'0' + v / 10))));
+        s.SetFontBold(false);
+        MoveTo(s, p.x() + std::max(t.unitsStep, tensWidth), p.y());
         t.printer ? PrintBoldUnitsDigit(c, s) : DrawBoldUnitsDigit(c, s);
     }
 }

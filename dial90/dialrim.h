@@ -7,7 +7,9 @@
 // glyph and minutes at the fixed points of the wheel's cusp-label table, with
 // the wheel's sizes and colours. Tick style (1 or more): the two-digit
 // numbers 00, 05 .. 85 beside the major ticks, 0 at the top and the numbers
-// growing counter-clockwise, at fixed points (DialTickLabelPoint).
+// growing counter-clockwise, at fixed points (DialTickLabelPoint); the units
+// digit follows the tens digit by the target's step, or by the tens digit's
+// width when that is wider (a small window).
 //
 // The routines write with the wheel's writers on the Surface given, in the
 // dial's logical scale, with the face Quorvexd selected by the caller.

@@ -30,8 +30,9 @@ double Sin(double a) { return std::sin(a * kPi / 180); }
 
 struct Rig {
     Context c;
-    RecordingSurface s{600, 450};
-    explicit Rig(double style) {
+    RecordingSurface s;
+    // `device`: device units per logical unit.
+    explicit Rig(double style, double device = 1) : s(600 * device, 450 * device) {
         BuildSharedTables(c);
         s.Scale(-300, 225, 300, -225);
         auto& o = c.chart.OptionValues;
@@ -247,34 +248,37 @@ const TickLabel kTickLabels[] = {
 };
 
 TEST(DialLabels, TickLabelsTwoBoldDigitsAtTheTablePoints) {
-    for (double style : {1.0, 2.0}) {
-        for (bool printer : {false, true}) {
-            SCOPED_TRACE(printer);
-            Rig r(style);
-            r.s.SetFontName(QStringLiteral("Quorvexd"));
-            printer ? PrintDialLabels(r.c, r.s) : DrawDialLabels(r.c, r.s);
-            const auto t = r.Of(DrawCall::Text);
-            ASSERT_EQ(t.size(), 36u);
-            for (int k = 0; k < 18; ++k) {
-                const TickLabel& l = kTickLabels[k];
-                SCOPED_TRACE(l.v);
-                const QString digits = QString::number(l.v).rightJustified(2, u'0');
-                const double x = printer ? l.px : l.wx, y = printer ? l.py : l.wy;
-                EXPECT_EQ(t[2 * k].text, digits.left(1));
-                EXPECT_EQ(t[2 * k + 1].text, digits.right(1));
-                EXPECT_EQ(t[2 * k].x1, x);
-                EXPECT_EQ(t[2 * k].y1, y);
-                EXPECT_EQ(t[2 * k + 1].x1, x + (printer ? 6 : 3));
-                EXPECT_EQ(t[2 * k + 1].y1, y);
-                for (int j = 0; j < 2; ++j) {
-                    EXPECT_TRUE(t[2 * k + j].font.bold);
-                    EXPECT_EQ(t[2 * k + j].font.size, printer ? 21 : 17); // option 69 / 123
-                    EXPECT_EQ(t[2 * k + j].font.face, "Quorvexd");
-                    EXPECT_EQ(t[2 * k + j].colour, r.Colour(89));
+    // Digits 10 units wide (wider than either step) and 1 unit wide.
+    for (double charWidth : {10.0, 1.0})
+        for (double style : {1.0, 2.0}) {
+            for (bool printer : {false, true}) {
+                SCOPED_TRACE(printer);
+                SCOPED_TRACE(charWidth);
+                Rig r(style, 10 / charWidth);
+                r.s.SetFontName(QStringLiteral("Quorvexd"));
+                printer ? PrintDialLabels(r.c, r.s) : DrawDialLabels(r.c, r.s);
+                const auto t = r.Of(DrawCall::Text);
+                ASSERT_EQ(t.size(), 36u);
+                for (int k = 0; k < 18; ++k) {
+                    const TickLabel& l = kTickLabels[k];
+                    SCOPED_TRACE(l.v);
+                    const QString digits = QString::number(l.v).rightJustified(2, u'0');
+                    const double x = printer ? l.px : l.wx, y = printer ? l.py : l.wy;
+                    EXPECT_EQ(t[2 * k].text, digits.left(1));
+                    EXPECT_EQ(t[2 * k + 1].text, digits.right(1));
+                    EXPECT_EQ(t[2 * k].x1, x);
+                    EXPECT_EQ(t[2 * k].y1, y);
+                    EXPECT_EQ(t[2 * k + 1].x1, x + std::max(printer ? 6.0 : 3.0, charWidth));
+                    EXPECT_EQ(t[2 * k + 1].y1, y);
+                    for (int j = 0; j < 2; ++j) {
+                        EXPECT_TRUE(t[2 * k + j].font.bold);
+                        EXPECT_EQ(t[2 * k + j].font.size, printer ? 21 : 17); // option 69 / 123
+                        EXPECT_EQ(t[2 * k + j].font.face, "Quorvexd");
+                        EXPECT_EQ(t[2 * k + j].colour, r.Colour(89));
+                    }
                 }
             }
         }
-    }
 }
 
 TEST(DialTickLabelPoint, OnlyTheEighteenValues) {

@@ -35,12 +35,12 @@ void SetTableDefaults(Context& c) {
     c.wheel.ChartStyle = 0;
     c.dial.DialWindowTop = 620;
     c.dial.DialWindowLeft = 0;
-    c.dial.DialWindowHeight = 5760;
-    c.dial.DialWindowWidth = 5760;
+    c.dial.DialWindowHeight = 9360;
+    c.dial.DialWindowWidth = 12000;
     c.wheel.WheelWindowTop = 620;
     c.wheel.WheelWindowLeft = 0;
-    c.wheel.WheelWindowHeight = 5760;
-    c.wheel.WheelWindowWidth = 5760;
+    c.wheel.WheelWindowHeight = 9360;
+    c.wheel.WheelWindowWidth = 12000;
 }
 
 // Every cell the settings file keeps, compared one by one.

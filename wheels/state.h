@@ -95,8 +95,8 @@ struct WheelState : RingPlacement {
     // Chart type: 0 "&American", 1 "&European".
     int ChartStyle = 0;
     // The wheel window's place and size in twips (16-bit signed values).
-    int WheelWindowTop = 620, WheelWindowLeft = 0, WheelWindowHeight = 5760,
-        WheelWindowWidth = 5760;
+    int WheelWindowTop = 620, WheelWindowLeft = 0, WheelWindowHeight = 9360,
+        WheelWindowWidth = 12000;
 
     // 1 while the wheel window loads (its resize computes but does not
     // draw); 1 while the window is redrawn for a half-page print (white

@@ -440,7 +440,7 @@ TEST_F(StartupRun, ClosingTheMainWindowWritesTheSettings) {
                            "ZenolithLeft= 1500", "ZenolithHeight= 900", "ZenolithWidth= 9900"}));
     EXPECT_EQ(lines[12], "DataFile=" + app.path("NAMES.FIL"));
     EXPECT_TRUE(lines[14].startsWith("StartScale= ")) << lines[14].toStdString();
-    EXPECT_EQ(lines[24], "wheelsWidth= 5760");
+    EXPECT_EQ(lines[24], "wheelsWidth= 12000");
     EXPECT_EQ(lines[25], "");
     EXPECT_EQ(Main()->Fonts().Count(), 0);
 }

@@ -16,6 +16,10 @@
 //             image through the wheel's drawing routine, against drawing the
 //             same lines, circles, pie outlines, discs and texts, at the same
 //             places in the same fonts and colours, straight onto a QImage.
+//   dial redraw
+//             one drawing of the natal-vs-transit dial (the shipped planet
+//             list, sector style) into a 1024 x 768 image through the dial's
+//             drawing routine, against the same calls straight onto a QImage.
 //   start-up  our start-up up to the entry windows shown, the notice answered,
 //             against a Qt Widgets program that shows one window; both run
 //             offscreen as processes of their own.
@@ -25,6 +29,10 @@
 #include "chart/ephemeris.h"
 #include "chart/options.h"
 #include "chart/sharedtables.h"
+#include "dial90/dialpaint.h"
+#include "dial90/dialpositions.h"
+#include "dial90/dialsetup.h"
+#include "dial90/dialshow.h"
 #include "platform/GlyphFonts.h"
 #include "platform/GuiSetup.h"
 #include "shell/App.h"
@@ -358,6 +366,70 @@ int StartupChild(int argc, char** argv, const QString& appPath, const QString& l
     return QApplication::exec();
 }
 
+// The recorded calls of one drawing straight onto `image`, `drawings` times:
+// the points mapped by the window's scale (x -300..300, y 225..-225), a font
+// made whenever the face, size or weight changes. Milliseconds a drawing.
+double DrawRecorded(QImage& image, const std::vector<zen::DrawCall>& calls, int drawings) {
+    const double sx = image.width() / 600.0, sy = image.height() / 450.0;
+    auto X = [&](double x) { return (x + 300) * sx; };
+    auto Y = [&](double y) { return (225 - y) * sy; };
+    const auto start = Clock::now();
+    for (int i = 0; i < drawings; ++i) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        zen::FontSpec current;
+        bool haveFont = false;
+        double ascent = 0;
+        for (const zen::DrawCall& k : calls) {
+            p.setPen(QColor::fromRgb(k.colour));
+            switch (k.kind) {
+            case zen::DrawCall::Clear: p.fillRect(image.rect(), QColor::fromRgb(k.colour)); break;
+            case zen::DrawCall::Line:
+                p.drawLine(QPointF(X(k.x1), Y(k.y1)), QPointF(X(k.x2), Y(k.y2)));
+                break;
+            case zen::DrawCall::Circle:
+                p.drawEllipse(QPointF(X(k.x1), Y(k.y1)), k.radius * sx, k.radius * sy);
+                break;
+            case zen::DrawCall::PieOutline: {
+                const QRectF r(X(k.x1 - k.radius), Y(k.y1 + k.radius), 2 * k.radius * sx,
+                               2 * k.radius * sy);
+                p.drawPie(r, int(k.startDegrees * 16), int((k.endDegrees - k.startDegrees) * 16));
+                break;
+            }
+            case zen::DrawCall::FilledCircle:
+                p.setBrush(QColor::fromRgb(k.fill));
+                p.drawEllipse(QPointF(X(k.x1), Y(k.y1)), k.radius * sx, k.radius * sy);
+                p.setBrush(Qt::NoBrush);
+                break;
+            case zen::DrawCall::Text:
+                if (!haveFont || !(k.font == current)) {
+                    QFont f(k.font.face);
+                    f.setPointSizeF(k.font.size);
+                    f.setBold(k.font.bold);
+                    p.setFont(QFont(f, &image));
+                    ascent = QFontMetricsF(p.font(), &image).ascent();
+                    current = k.font;
+                    haveFont = true;
+                }
+                p.drawText(QPointF(X(k.x1), Y(k.y1) + ascent), k.text);
+                break;
+            }
+        }
+    }
+    return MillisecondsSince(start) / drawings;
+}
+
+// How many lines and texts a recorded drawing holds.
+std::pair<int, int> LinesAndTexts(const std::vector<zen::DrawCall>& calls) {
+    int lines = 0, texts = 0;
+    for (const zen::DrawCall& k : calls) {
+        lines += k.kind == zen::DrawCall::Line || k.kind == zen::DrawCall::PieOutline;
+        texts += k.kind == zen::DrawCall::Text;
+    }
+    return {lines, texts};
+}
+
 class WheelRedrawMeasure : BenchRequest {
 public:
     static constexpr int kDrawings = 20; // per round
@@ -388,11 +460,7 @@ public:
 
     // Whether the drawing draws the wheel: spokes, aspect lines and glyph texts.
     bool Works() const {
-        int lines = 0, texts = 0;
-        for (const zen::DrawCall& k : calls) {
-            lines += k.kind == zen::DrawCall::Line || k.kind == zen::DrawCall::PieOutline;
-            texts += k.kind == zen::DrawCall::Text;
-        }
+        const auto [lines, texts] = LinesAndTexts(calls);
         return c.chart.InputErrorFlag == 0 && lines > 12 && texts > 100;
     }
 
@@ -405,67 +473,65 @@ public:
         return MillisecondsSince(start) / kDrawings;
     }
 
-    // The same calls straight onto the image: the points mapped by the
-    // window's scale, a font made whenever the face, size or weight changes.
-    double Floor() {
-        const double sx = image.width() / 600.0, sy = image.height() / 450.0;
-        auto X = [&](double x) { return (x + 300) * sx; };
-        auto Y = [&](double y) { return (225 - y) * sy; };
-        const auto start = Clock::now();
-        for (int i = 0; i < kDrawings; ++i) {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(Qt::NoBrush);
-            zen::FontSpec current;
-            bool haveFont = false;
-            double ascent = 0;
-            for (const zen::DrawCall& k : calls) {
-                p.setPen(QColor::fromRgb(k.colour));
-                switch (k.kind) {
-                case zen::DrawCall::Clear:
-                    p.fillRect(image.rect(), QColor::fromRgb(k.colour));
-                    break;
-                case zen::DrawCall::Line:
-                    p.drawLine(QPointF(X(k.x1), Y(k.y1)), QPointF(X(k.x2), Y(k.y2)));
-                    break;
-                case zen::DrawCall::Circle:
-                    p.drawEllipse(QPointF(X(k.x1), Y(k.y1)), k.radius * sx, k.radius * sy);
-                    break;
-                case zen::DrawCall::PieOutline: {
-                    const QRectF r(X(k.x1 - k.radius), Y(k.y1 + k.radius), 2 * k.radius * sx,
-                                   2 * k.radius * sy);
-                    p.drawPie(r, int(k.startDegrees * 16),
-                              int((k.endDegrees - k.startDegrees) * 16));
-                    break;
-                }
-                case zen::DrawCall::FilledCircle:
-                    p.setBrush(QColor::fromRgb(k.fill));
-                    p.drawEllipse(QPointF(X(k.x1), Y(k.y1)), k.radius * sx, k.radius * sy);
-                    p.setBrush(Qt::NoBrush);
-                    break;
-                case zen::DrawCall::Text:
-                    if (!haveFont || !(k.font == current)) {
-                        QFont f(k.font.face);
-                        f.setPointSizeF(k.font.size);
-                        f.setBold(k.font.bold);
-                        p.setFont(QFont(f, &image));
-                        ascent = QFontMetricsF(p.font(), &image).ascent();
-                        current = k.font;
-                        haveFont = true;
-                    }
-                    p.drawText(QPointF(X(k.x1), Y(k.y1) + ascent), k.text);
-                    break;
-                }
-            }
-        }
-        return MillisecondsSince(start) / kDrawings;
-    }
+    // The same calls straight onto the image.
+    double Floor() { return DrawRecorded(image, calls, kDrawings); }
 
 private:
     QImage image;
     zen::WheelSteps steps;
     std::vector<zen::DrawCall> calls;
     zen::GlyphFonts fonts;
+};
+
+class DialRedrawMeasure : BenchRequest {
+public:
+    static constexpr int kDrawings = 20; // per round
+
+    explicit DialRedrawMeasure(const QString& appPath)
+        : BenchRequest(appPath), image(1024, 768, QImage::Format_RGB32) {
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        zen::LoadWheelTables(c);
+        zen::LoadDialPlanetList(c);
+        fonts.Register(appPath + "/quorvexd.ttf");
+        zen::CalculateNewRequest(c);
+        computed = zen::ComputeDialPositions(c);
+        // The natal-vs-transit dial as its window holds it after loading.
+        zen::PrepareNatalTransitDial(c);
+        zen::DialState& d = c.dial;
+        d.DialOuterPos = d.DialWorkLon;
+        d.DialCusps = d.DialWorkCusps;
+        d.DialOuterRetro = d.DialRetro;
+        d.DialStartScale = 300;
+        steps = zen::ProgramDialSteps();
+        zen::RecordingSurface record(image.width(), image.height());
+        zen::PaintDialWindow(c, record, steps);
+        calls = record.Calls();
+    }
+
+    // Whether the drawing draws the dial: spokes and both rings' figures.
+    bool Works() const {
+        const auto [lines, texts] = LinesAndTexts(calls);
+        return computed && c.dial.DialHiddenCount == 0 && lines >= 12 && texts > 200;
+    }
+
+    double Ours() {
+        const auto start = Clock::now();
+        for (int i = 0; i < kDrawings; ++i) {
+            zen::PainterSurface s(&image);
+            zen::PaintDialWindow(c, s, steps);
+        }
+        return MillisecondsSince(start) / kDrawings;
+    }
+
+    double Floor() { return DrawRecorded(image, calls, kDrawings); }
+
+private:
+    QImage image;
+    zen::DialSteps steps;
+    std::vector<zen::DrawCall> calls;
+    zen::GlyphFonts fonts;
+    bool computed = false;
 };
 
 class StartupMeasure {
@@ -544,6 +610,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zen_bench: the dual wheel does not draw\n");
         return 1;
     }
+    DialRedrawMeasure dialRedraw(folder.path());
+    if (!dialRedraw.Works()) {
+        std::fprintf(stderr, "zen_bench: the natal-vs-transit dial does not draw\n");
+        return 1;
+    }
     StartupMeasure startup(QCoreApplication::applicationFilePath(), folder.path());
 
     const std::vector<Measure> measures = {
@@ -552,6 +623,7 @@ int main(int argc, char** argv) {
          [&] { return transitReport.Floor(); }},
         {"wheel redraw", 31, [&] { return wheelRedraw.Ours(); },
          [&] { return wheelRedraw.Floor(); }},
+        {"dial redraw", 31, [&] { return dialRedraw.Ours(); }, [&] { return dialRedraw.Floor(); }},
         {"start-up", 11, [&] { return startup.Ours(); }, [&] { return startup.Floor(); }},
     };
 

@@ -13,6 +13,7 @@
 #include "program_folder.h"
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
+#include "wheels/Wheels.h"
 #include "wheels/surface.h"
 
 #include <QAction>
@@ -295,4 +296,19 @@ TEST_F(DialWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
     w->mnuPrintChartwheel_Click();
     EXPECT_EQ(app.prompt.shown.size(), 1u);
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The wheel keeps cells of its own: a wheel opened after the dial leaves the
+// dial's next drawing as it was.
+TEST_F(DialWindow, AWheelOpenedAfterTheDialLeavesItsRingsAlone) {
+    wheels_90* w = openWith(Qt::Key_F8);
+    ASSERT_NE(w, nullptr);
+    sized(w, 600, 450);
+    const QImage before = w->Image().copy();
+    press(main.get(), Qt::Key_F11); // the dual wheel
+    ASSERT_NE(OpenWheelWindow(), nullptr);
+    ASSERT_EQ(OpenDialWindow(), w);
+    w->Form_Resize();
+    EXPECT_EQ(w->Image(), before);
+    EXPECT_EQ(w->windowTitle(), c.shell.CaptionPrefix + "Planets not displayed = 0");
 }

@@ -10,10 +10,10 @@
 #include "platform/WindowPlace.h"
 #include "shell/helpviewer.h"
 #include "wheels/PainterSurface.h"
+#include "wheels/PicturePrint.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -30,9 +30,6 @@ namespace {
 const QString kWindowName = QStringLiteral("wheels_90");
 constexpr double kPointerRadius = 208;
 constexpr double kAspect = 768.0 / 1024.0;
-
-// Placement cells hold 16-bit signed twips.
-int ToTwips(int pixels) { return std::clamp(PixelsToTwips(pixels), -32768, 32767); }
 
 void CloseDialWindows() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -179,10 +176,10 @@ void wheels_90::Form_Deactivate() {
     if (isMinimized())
         return;
     DialState& d = c.dial;
-    d.DialWindowHeight = ToTwips(height());
-    d.DialWindowWidth = ToTwips(width());
-    d.DialWindowTop = ToTwips(pos().y());
-    d.DialWindowLeft = ToTwips(pos().x());
+    d.DialWindowHeight = PixelsToTwips16(height());
+    d.DialWindowWidth = PixelsToTwips16(width());
+    d.DialWindowTop = PixelsToTwips16(pos().y());
+    d.DialWindowLeft = PixelsToTwips16(pos().x());
 }
 
 // ---- Keys and the pointer ----
@@ -274,67 +271,28 @@ void wheels_90::mnuHelp_Click() {
 // ---- Print ----
 
 bool wheels_90::PrintFullPage(QPrinter& printer) {
-    DialState& d = c.dial;
-    d.PrintingDial = 1;
-    showMaximized();
-    bool ok = false;
-    {
-        PainterSurface s(&printer);
-        if (s.IsActive()) {
-            printerSurface_ = &s;
-            Form_Paint();
-            printerSurface_ = nullptr;
-            ok = s.Finish();
-        }
-    }
-    d.PrintingDial = 0;
-    return ok;
+    return PrintFullPicturePage(printer, this, c.dial.PrintingDial, [this](Surface& s) {
+        printerSurface_ = &s;
+        Form_Paint();
+        printerSurface_ = nullptr;
+    });
 }
 
 bool wheels_90::PrintHalfPage(QPrinter& printer) {
-    DialState& d = c.dial;
-    d.DialHalfPagePrint = 1;
-    d.PrintingDial = 0;
-    showMaximized();
-    Form_Paint();
-    const bool ok = PrintImagePage(printer, Image());
-    d.DialHalfPagePrint = 0;
-    return ok;
+    return PrintHalfPicturePage(
+        printer, this, c.dial.DialHalfPagePrint, c.dial.PrintingDial, [this] { Form_Paint(); },
+        [this]() -> const QImage& { return Image(); });
 }
 
 void wheels_90::mnuPrintChartwheel_Click() {
-    const int answer =
-        c.MsgBox(QStringLiteral(
-                     "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel."),
-                 Prompt::YesNoCancel | Prompt::Question | 512,
-                 QStringLiteral("Full page or half page chartwheel"));
-    Hourglass hourglass;
-    bool printed = false, ok = true;
-    QString pdfPath, target;
-    if (answer == Prompt::Yes || answer == Prompt::No) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("90 degree dial"));
-        pdfPath = UseDefaultPrinter(printer, c.AppFile(QStringLiteral("\\DIAL90.PDF")),
-                                    printerSetUp && printerSetUp());
-        target = pdfPath.isEmpty() ? QStringLiteral("the printer ") + printer.printerName()
-                                   : QDir::toNativeSeparators(pdfPath);
-        ok = answer == Prompt::Yes ? PrintFullPage(printer) : PrintHalfPage(printer);
-        printed = true;
-    }
-    // Back to the normal state, the window's radius computed again (a
-    // full-page print left the printer's) and the dial redrawn.
-    showNormal();
-    Form_Resize();
-    hourglass.Restore();
-    if (!printed)
-        return;
-    if (!ok)
-        c.MsgBox(QStringLiteral("The dial could not be printed to ") + target + u'.',
-                 Prompt::Critical, QStringLiteral("Warning!"));
-    else if (!pdfPath.isEmpty())
-        c.MsgBox(QStringLiteral("No printer is set up. The dial was printed to the file ") +
-                     target + u'.',
-                 Prompt::Information, QStringLiteral("Information"));
+    PicturePrintCommand command;
+    command.docName = QStringLiteral("90 degree dial");
+    command.pdfFile = QStringLiteral("\\DIAL90.PDF");
+    command.noun = QStringLiteral("dial");
+    command.fullPage = [this](QPrinter& p) { return PrintFullPage(p); };
+    command.halfPage = [this](QPrinter& p) { return PrintHalfPage(p); };
+    command.backToNormal = [this] { Form_Resize(); };
+    RunPicturePrint(c, this, command, printerSetUp && printerSetUp());
 }
 
 // ---- Opening ----

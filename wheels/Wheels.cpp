@@ -9,11 +9,11 @@
 #include "shell/helpviewer.h"
 #include "wheels/CWAspect.h"
 #include "wheels/PainterSurface.h"
+#include "wheels/PicturePrint.h"
 #include "wheels/headers.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,9 +29,6 @@ namespace zen {
 namespace {
 
 const QString kWindowName = QStringLiteral("Wheels");
-
-// Placement cells hold 16-bit signed twips.
-int ToTwips(int pixels) { return std::clamp(PixelsToTwips(pixels), -32768, 32767); }
 
 void CloseWindowsNamed(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -228,10 +225,10 @@ void Wheels::Form_Deactivate() {
     if (isMinimized())
         return;
     WheelState& w = c.wheel;
-    w.WheelWindowHeight = ToTwips(height());
-    w.WheelWindowWidth = ToTwips(width());
-    w.WheelWindowTop = ToTwips(pos().y());
-    w.WheelWindowLeft = ToTwips(pos().x());
+    w.WheelWindowHeight = PixelsToTwips16(height());
+    w.WheelWindowWidth = PixelsToTwips16(width());
+    w.WheelWindowTop = PixelsToTwips16(pos().y());
+    w.WheelWindowLeft = PixelsToTwips16(pos().x());
 }
 
 void Wheels::keyPressEvent(QKeyEvent* event) {
@@ -337,70 +334,28 @@ void Wheels::mnuHelp_Click() {
 // ---- Print ----
 
 bool Wheels::PrintFullPage(QPrinter& printer) {
-    WheelState& w = c.wheel;
-    w.PrintingWheel = 1;
-    showMaximized();
-    bool ok = false;
-    {
-        PainterSurface s(&printer);
-        if (s.IsActive()) {
-            printerSurface_ = &s;
-            // The change of state redraws only later, if at all: the wheel
-            // goes onto the page here.
-            Form_Paint();
-            printerSurface_ = nullptr;
-            ok = s.Finish();
-        }
-    }
-    w.PrintingWheel = 0;
-    return ok;
+    return PrintFullPicturePage(printer, this, c.wheel.PrintingWheel, [this](Surface& s) {
+        printerSurface_ = &s;
+        Form_Paint();
+        printerSurface_ = nullptr;
+    });
 }
 
 bool Wheels::PrintHalfPage(QPrinter& printer) {
-    WheelState& w = c.wheel;
-    w.HalfPagePrint = 1;
-    w.PrintingWheel = 0;
-    showMaximized();
-    Form_Paint();
-    const bool ok = PrintImagePage(printer, Image());
-    w.HalfPagePrint = 0;
-    return ok;
+    return PrintHalfPicturePage(
+        printer, this, c.wheel.HalfPagePrint, c.wheel.PrintingWheel, [this] { Form_Paint(); },
+        [this]() -> const QImage& { return Image(); });
 }
 
 void Wheels::mnuPrintChartwheel_Click() {
-    const int answer =
-        c.MsgBox(QStringLiteral(
-                     "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel."),
-                 Prompt::YesNoCancel | Prompt::Question | 512,
-                 QStringLiteral("Full page or half page chartwheel"));
-    Hourglass hourglass;
-    bool printed = false, ok = true;
-    QString pdfPath, target;
-    if (answer == Prompt::Yes || answer == Prompt::No) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Chartwheel"));
-        pdfPath = UseDefaultPrinter(printer, c.AppFile(QStringLiteral("\\WHEELS.PDF")),
-                                    printerSetUp && printerSetUp());
-        target = pdfPath.isEmpty() ? QStringLiteral("the printer ") + printer.printerName()
-                                   : QDir::toNativeSeparators(pdfPath);
-        ok = answer == Prompt::Yes ? PrintFullPage(printer) : PrintHalfPage(printer);
-        printed = true;
-    }
-    // Back to the normal state; as after any change of size, the window's
-    // radius is computed again (a full-page print left the printer's) and
-    // the wheel redrawn, also where the state change itself resizes nothing.
-    showNormal();
-    Form_Resize();
-    hourglass.Restore();
-    if (!printed)
-        return;
-    if (!ok)
-        c.MsgBox(QStringLiteral("The chartwheel could not be printed to ") + target + u'.',
-                 Prompt::Critical, QStringLiteral("Warning!"));
-    else if (!pdfPath.isEmpty())
-        c.MsgBox(QStringLiteral("No printer is set up. The chartwheel was printed to the file ") +
-                     target + u'.',
-                 Prompt::Information, QStringLiteral("Information"));
+    PicturePrintCommand command;
+    command.docName = QStringLiteral("Chartwheel");
+    command.pdfFile = QStringLiteral("\\WHEELS.PDF");
+    command.noun = QStringLiteral("chartwheel");
+    command.fullPage = [this](QPrinter& p) { return PrintFullPage(p); };
+    command.halfPage = [this](QPrinter& p) { return PrintHalfPage(p); };
+    command.backToNormal = [this] { Form_Resize(); };
+    RunPicturePrint(c, this, command, printerSetUp && printerSetUp());
 }
 
 // ---- Opening ----

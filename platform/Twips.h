@@ -17,6 +17,12 @@ constexpr int Twips(int twips) {
 // Pixels to twips.
 constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
+// Pixels to twips held to the 16-bit signed range of the stored placements.
+constexpr int PixelsToTwips16(int pixels) {
+    const int twips = PixelsToTwips(pixels);
+    return twips < -32768 ? -32768 : twips > 32767 ? 32767 : twips;
+}
+
 // A rectangle given in twips (left, top, width, height), in pixels.
 inline QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(Twips(left), Twips(top), Twips(width), Twips(height));

@@ -32,9 +32,6 @@ namespace {
 // A character cell of the window's character scale is 240 twips high.
 constexpr int kTwipsPerCharacterRow = 240;
 
-// Placement cells hold 16-bit signed twips.
-int ToTwips(int pixels) { return std::clamp(PixelsToTwips(pixels), -32768, 32767); }
-
 // Whether a font family, or one of its substitutes, is on this system.
 bool FontAvailable(const QString& family) {
     QStringList candidates{family};
@@ -185,10 +182,10 @@ void OutputD1::resizeEvent(QResizeEvent* event) {
 void OutputD1::Form_Resize() {
     if (DataWindowLoading != 0 || !loaded)
         return;
-    c.text.DataWindowWidth = ToTwips(width());
-    c.text.DataWindowHeight = ToTwips(height());
-    c.text.DataWindowTop = ToTwips(pos().y());
-    c.text.DataWindowLeft = ToTwips(pos().x());
+    c.text.DataWindowWidth = PixelsToTwips16(width());
+    c.text.DataWindowHeight = PixelsToTwips16(height());
+    c.text.DataWindowTop = PixelsToTwips16(pos().y());
+    c.text.DataWindowLeft = PixelsToTwips16(pos().x());
 }
 
 void OutputD1::closeEvent(QCloseEvent* event) {
@@ -211,12 +208,12 @@ void OutputD1::Unload() {
 
 int OutputD1::LeftTwips() {
     EnsureLoaded();
-    return ToTwips(frameGeometry().x());
+    return PixelsToTwips16(frameGeometry().x());
 }
 
 int OutputD1::WidthTwips() {
     EnsureLoaded();
-    return ToTwips(frameGeometry().width());
+    return PixelsToTwips16(frameGeometry().width());
 }
 
 // ---- What the data line buffer uses ----

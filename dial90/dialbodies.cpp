@@ -40,14 +40,6 @@ double DialPosition(const RingPlacement& e) {
     return (k >= 1 && k < int(e.RingLon.size())) ? e.RingLon[k] : 0.0;
 }
 
-// The column is reversed in sectors e..e + 5, e = 3 when option 28 is 1,
-// otherwise 4; the glyph's angle plays no part.
-bool ReversedBySector(const Context& c) {
-    const int e = c.chart.Option(28) == 1 ? 3 : 4;
-    const double h = c.dial.DialRing.CurrentHouse;
-    return h >= e && h <= e + 5;
-}
-
 // The window's radius for the number of an entry after 48: option 125 plus
 // the radius, shifted by the signed height th of the glyph character 247 in
 // proportion to the sine of the angle, by the angle's range.
@@ -106,7 +98,7 @@ void DrawDialFigure(Context& c, Surface& s, const BodyTarget& t) {
     if (numberAlone || o.Option(50) == 2)
         return;
 
-    WriteBodyColumn(c, s, t, ReversedBySector(c), e.GlyphAngle, d.PrintingDial == 1);
+    WriteBodyColumn(c, s, t, ReversedInHouse(c, e.CurrentHouse), e.GlyphAngle, d.PrintingDial == 1);
     if (Retrograde(c, entry, t.printer))
         WriteRetrogradeMark(c, s, t);
 }

@@ -138,12 +138,16 @@ void AdjustDigitStepPrinter(Context& c, double a) {
         c.wheel.DigitStepY = StepCell(c.wheel.DigitStepY - o.Option(196));
 }
 
+bool ReversedInHouse(const Context& c, double house) {
+    const int e = c.chart.Option(28) == 1 ? 3 : 4;
+    return house >= e && house <= e + 5;
+}
+
 bool ReversedColumn(const Context& c) {
     const WheelState& w = c.wheel;
     if (w.WheelKind == 1 && w.ChartStyle == 1)
         return w.GlyphAngle < 75 || w.GlyphAngle >= 255;
-    const int e = c.chart.Option(28) == 1 ? 3 : 4;
-    return w.CurrentHouse >= e && w.CurrentHouse <= e + 5;
+    return ReversedInHouse(c, w.CurrentHouse);
 }
 
 void MoveInnerRingRadius(RingPlacement& e) {

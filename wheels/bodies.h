@@ -49,6 +49,9 @@ void PrintBody(Context& c, Surface& s); // the printer
 // on the single true-cusp wheel for glyph angles below 75 or from 255 on,
 // elsewhere for houses 4..9 (3..8 when option 28 is 1).
 bool ReversedColumn(const Context& c);
+// The house rule alone: houses (or dial sectors) 4..9, 3..8 when option 28
+// is 1.
+bool ReversedInHouse(const Context& c, double house);
 
 // The pieces of the figure after the glyph, shared with the dial. The
 // column (degrees, sign glyph, minutes) from the glyph at the cursor inward,

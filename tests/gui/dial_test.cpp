@@ -10,6 +10,7 @@
 #include "dial90/DisplaySymbols.h"
 #include "dial90/Wheels90.h"
 #include "fixture.h"
+#include "main_window.h"
 #include "program_folder.h"
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
@@ -34,6 +35,7 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 
 using namespace zen;
 using zen::test::PrepareProgramFolder;
+using zen::test::ShowMainWithTestNatal;
 using zen::test::TempApp;
 
 namespace {
@@ -47,32 +49,10 @@ struct DialWindow : ::testing::Test {
         PrepareProgramFolder(app);
         if (HasFatalFailure())
             return;
-        main = std::make_unique<Zenolith>(c);
-        main->endProgram = [] {};
+        main = ShowMainWithTestNatal(c, "Dial Test");
         // The glyph faces, as the start-up registers them.
         main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexa.ttf")));
         main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexd.ttf")));
-        main->TickStartupHouse();
-        main->show();
-        main->inputD()->show();
-        main->inputD1()->show();
-        // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
-        InputD* n = main->inputD();
-        for (const auto& [box, text] : {std::pair{"txtName", "Dial Test"},
-                                        {"txtMonth", "1"},
-                                        {"txtDay", "10"},
-                                        {"txtYear", "1990"},
-                                        {"txtBirthHour", "10"},
-                                        {"txtBirthMinute", "43"},
-                                        {"txtLongDeg", "74"},
-                                        {"txtLongMin", "00"},
-                                        {"txtLatDeg", "40"},
-                                        {"txtLatMin", "43"}})
-            n->SetText(QString::fromLatin1(box), QString::fromLatin1(text));
-        n->SelectOption(QStringLiteral("optWest"));
-        n->SelectOption(QStringLiteral("optNorth"));
-        n->SelectOption(QStringLiteral("optAM"));
-        n->SetText(QStringLiteral("txtTZ"), QStringLiteral("5"));
         main->inputD()->PressOK();
         ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
         app.prompt.shown.clear();

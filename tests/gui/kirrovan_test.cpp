@@ -10,6 +10,7 @@
 #include "chart/options.h"
 #include "chart/sharedtables.h"
 #include "fixture.h"
+#include "main_window.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "program_folder.h"
@@ -38,6 +39,7 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 
 using namespace zen;
 using zen::test::PrepareProgramFolder;
+using zen::test::ShowMainWithTestNatal;
 using zen::test::TempApp;
 
 namespace {
@@ -53,29 +55,7 @@ struct KirrovanWindow : ::testing::Test {
             return;
         c.chart.OptionValues[159] = 15; // a white background
         c.chart.OptionValues[153] = 14;
-        main = std::make_unique<Zenolith>(c);
-        main->endProgram = [] {};
-        main->TickStartupHouse();
-        main->show();
-        main->inputD()->show();
-        main->inputD1()->show();
-        // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
-        InputD* n = main->inputD();
-        for (const auto& [box, text] : {std::pair{"txtName", "Road Test"},
-                                        {"txtMonth", "1"},
-                                        {"txtDay", "10"},
-                                        {"txtYear", "1990"},
-                                        {"txtBirthHour", "10"},
-                                        {"txtBirthMinute", "43"},
-                                        {"txtLongDeg", "74"},
-                                        {"txtLongMin", "00"},
-                                        {"txtLatDeg", "40"},
-                                        {"txtLatMin", "43"}})
-            n->SetText(QString::fromLatin1(box), QString::fromLatin1(text));
-        n->SelectOption(QStringLiteral("optWest"));
-        n->SelectOption(QStringLiteral("optNorth"));
-        n->SelectOption(QStringLiteral("optAM"));
-        n->SetText(QStringLiteral("txtTZ"), QStringLiteral("5"));
+        main = ShowMainWithTestNatal(c, "Road Test");
         main->inputD1()->SetCheck(QStringLiteral("chk2ndPerson"), true);
         main->inputD()->PressOK();
         ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();

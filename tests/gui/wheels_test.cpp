@@ -9,6 +9,7 @@
 #include "chart/options.h"
 #include "chart/sharedtables.h"
 #include "fixture.h"
+#include "main_window.h"
 #include "platform/GuiSetup.h"
 #include "program_folder.h"
 #include "shell/InputD.h"
@@ -39,6 +40,7 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 
 using namespace zen;
 using zen::test::PrepareProgramFolder;
+using zen::test::ShowMainWithTestNatal;
 using zen::test::TempApp;
 
 namespace {
@@ -52,29 +54,7 @@ struct WheelWindow : ::testing::Test {
         PrepareProgramFolder(app);
         if (HasFatalFailure())
             return;
-        main = std::make_unique<Zenolith>(c);
-        main->endProgram = [] {};
-        main->TickStartupHouse();
-        main->show();
-        main->inputD()->show();
-        main->inputD1()->show();
-        // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
-        InputD* n = main->inputD();
-        for (const auto& [box, text] : {std::pair{"txtName", "Wheel Test"},
-                                        {"txtMonth", "1"},
-                                        {"txtDay", "10"},
-                                        {"txtYear", "1990"},
-                                        {"txtBirthHour", "10"},
-                                        {"txtBirthMinute", "43"},
-                                        {"txtLongDeg", "74"},
-                                        {"txtLongMin", "00"},
-                                        {"txtLatDeg", "40"},
-                                        {"txtLatMin", "43"}})
-            n->SetText(QString::fromLatin1(box), QString::fromLatin1(text));
-        n->SelectOption(QStringLiteral("optWest"));
-        n->SelectOption(QStringLiteral("optNorth"));
-        n->SelectOption(QStringLiteral("optAM"));
-        n->SetText(QStringLiteral("txtTZ"), QStringLiteral("5"));
+        main = ShowMainWithTestNatal(c, "Wheel Test");
         main->inputD()->PressOK();
         ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
         app.prompt.shown.clear();

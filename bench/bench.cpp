@@ -430,17 +430,49 @@ std::pair<int, int> LinesAndTexts(const std::vector<zen::DrawCall>& calls) {
     return {lines, texts};
 }
 
-class WheelRedrawMeasure : BenchRequest {
+// A picture's drawing routine into a 1024 x 768 image (96 dots an inch)
+// against the calls it makes, recorded once, drawn straight onto the image.
+class RedrawMeasure : protected BenchRequest {
 public:
     static constexpr int kDrawings = 20; // per round
 
-    explicit WheelRedrawMeasure(const QString& appPath)
+    double Ours() {
+        const auto start = Clock::now();
+        for (int i = 0; i < kDrawings; ++i) {
+            zen::PainterSurface s(&image);
+            paint(s);
+        }
+        return MillisecondsSince(start) / kDrawings;
+    }
+
+    double Floor() { return DrawRecorded(image, calls, kDrawings); }
+
+protected:
+    RedrawMeasure(const QString& appPath, const char* font)
         : BenchRequest(appPath), image(1024, 768, QImage::Format_RGB32) {
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
         zen::LoadWheelTables(c);
-        fonts.Register(appPath + "/quorvexa.ttf");
+        fonts.Register(appPath + "/" + font);
         zen::CalculateNewRequest(c);
+    }
+    // Sets the drawing routine and records what one drawing draws.
+    void Record(std::function<void(zen::Surface&)> routine) {
+        paint = std::move(routine);
+        zen::RecordingSurface record(image.width(), image.height());
+        paint(record);
+        calls = record.Calls();
+    }
+
+    QImage image;
+    std::function<void(zen::Surface&)> paint;
+    std::vector<zen::DrawCall> calls;
+    zen::GlyphFonts fonts;
+};
+
+class WheelRedrawMeasure : public RedrawMeasure {
+public:
+    explicit WheelRedrawMeasure(const QString& appPath) : RedrawMeasure(appPath, "quorvexa.ttf") {
         // The dual wheel as its window holds it after loading: the outer ring
         // copied, aspect lines on.
         zen::ShowDualWheel(c, {});
@@ -451,11 +483,9 @@ public:
         c.wheel.OuterRingRetro = c.chart.WorkRetro;
         c.wheel.WheelStartScale = 300;
         c.chart.OptionValues[230] = 1;
-        steps = zen::ProgramWheelSteps();
-        // What one drawing draws, for the floor.
-        zen::RecordingSurface record(image.width(), image.height());
-        zen::PaintWheelWindow(c, record, steps);
-        calls = record.Calls();
+        Record([this, steps = zen::ProgramWheelSteps()](zen::Surface& s) {
+            zen::PaintWheelWindow(c, s, steps);
+        });
     }
 
     // Whether the drawing draws the wheel: spokes, aspect lines and glyph texts.
@@ -463,38 +493,12 @@ public:
         const auto [lines, texts] = LinesAndTexts(calls);
         return c.chart.InputErrorFlag == 0 && lines > 12 && texts > 100;
     }
-
-    double Ours() {
-        const auto start = Clock::now();
-        for (int i = 0; i < kDrawings; ++i) {
-            zen::PainterSurface s(&image);
-            zen::PaintWheelWindow(c, s, steps);
-        }
-        return MillisecondsSince(start) / kDrawings;
-    }
-
-    // The same calls straight onto the image.
-    double Floor() { return DrawRecorded(image, calls, kDrawings); }
-
-private:
-    QImage image;
-    zen::WheelSteps steps;
-    std::vector<zen::DrawCall> calls;
-    zen::GlyphFonts fonts;
 };
 
-class DialRedrawMeasure : BenchRequest {
+class DialRedrawMeasure : public RedrawMeasure {
 public:
-    static constexpr int kDrawings = 20; // per round
-
-    explicit DialRedrawMeasure(const QString& appPath)
-        : BenchRequest(appPath), image(1024, 768, QImage::Format_RGB32) {
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        zen::LoadWheelTables(c);
+    explicit DialRedrawMeasure(const QString& appPath) : RedrawMeasure(appPath, "quorvexd.ttf") {
         zen::LoadDialPlanetList(c);
-        fonts.Register(appPath + "/quorvexd.ttf");
-        zen::CalculateNewRequest(c);
         computed = zen::ComputeDialPositions(c);
         // The natal-vs-transit dial as its window holds it after loading.
         zen::PrepareNatalTransitDial(c);
@@ -503,10 +507,9 @@ public:
         d.DialCusps = d.DialWorkCusps;
         d.DialOuterRetro = d.DialRetro;
         d.DialStartScale = 300;
-        steps = zen::ProgramDialSteps();
-        zen::RecordingSurface record(image.width(), image.height());
-        zen::PaintDialWindow(c, record, steps);
-        calls = record.Calls();
+        Record([this, steps = zen::ProgramDialSteps()](zen::Surface& s) {
+            zen::PaintDialWindow(c, s, steps);
+        });
     }
 
     // Whether the drawing draws the dial: spokes and both rings' figures.
@@ -515,22 +518,7 @@ public:
         return computed && c.dial.DialHiddenCount == 0 && lines >= 12 && texts > 200;
     }
 
-    double Ours() {
-        const auto start = Clock::now();
-        for (int i = 0; i < kDrawings; ++i) {
-            zen::PainterSurface s(&image);
-            zen::PaintDialWindow(c, s, steps);
-        }
-        return MillisecondsSince(start) / kDrawings;
-    }
-
-    double Floor() { return DrawRecorded(image, calls, kDrawings); }
-
 private:
-    QImage image;
-    zen::DialSteps steps;
-    std::vector<zen::DrawCall> calls;
-    zen::GlyphFonts fonts;
     bool computed = false;
 };
 

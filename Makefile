@@ -8,7 +8,7 @@ PACKAGES = build-essential cmake pkg-config qt6-base-dev libgl-dev libswe-dev \
 CMAKE_FLAGS ?=
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench check clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -32,5 +32,18 @@ test: build
 bench: build
 	$(BUILD)/bench/zen_bench
 
+# What CI checks beyond the tests: the code's format, the generators'
+# output, and a clang build with warnings as errors that passes the tests too.
+CHECK_PACKAGES = clang clang-format python3-fonttools
+CLANG_BUILD ?= build-clang
+check: PACKAGES += $(CHECK_PACKAGES)
+check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	tools/check-generated
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=Release -DZEN_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(CLANG_BUILD)

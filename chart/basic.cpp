@@ -48,22 +48,22 @@ QString StrDigits(double x, int sig, bool leadingBlank) {
     } else if (d.exp10 >= sig || d.exp10 < -5) {
         out = d.digits.substr(0, 1);
         if (d.digits.size() > 1)
-            out += "." + d.digits.substr(1);
+            out.append(1, '.').append(d.digits, 1);
         int e = d.exp10;
         out += e < 0 ? "E-" : "E+";
-        std::string ed = std::to_string(std::abs(e));
+        const std::string ed = std::to_string(std::abs(e));
         if (ed.size() < 2)
-            ed = "0" + ed;
+            out += '0';
         out += ed;
     } else if (d.exp10 < 0) {
-        out = "." + std::string(-d.exp10 - 1, '0') + d.digits;
+        out.assign(1, '.').append(-d.exp10 - 1, '0').append(d.digits);
     } else {
         std::string digits = d.digits;
         if ((int)digits.size() <= d.exp10)
             digits += std::string(d.exp10 + 1 - digits.size(), '0');
         out = digits.substr(0, d.exp10 + 1);
         if ((int)digits.size() > d.exp10 + 1)
-            out += "." + digits.substr(d.exp10 + 1);
+            out.append(1, '.').append(digits, d.exp10 + 1);
     }
     bool negative = x < 0 && !d.digits.empty();
     QString text = QString::fromLatin1(out.c_str());

@@ -149,13 +149,13 @@ TEST(Editors, SavedOptionsTakeEffectAndMissingLinesKeepTheirValues) {
     }
 }
 
-TEST(Editors, ShippedPersonalHeaderIsShortCrLfText) {
+TEST(Editors, ShippedPersonalHeaderIsEmptyAndOpensInTheEditor) {
+    // The astrologer writes their own header lines; none are printed until then.
     QFile f(QStringLiteral(ZEN_SOURCE_DIR "/app/PERSONAL.NAM"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray data = f.readAll();
-    ASSERT_TRUE(data.endsWith("\r\n"));
-    EXPECT_EQ(data.count('\n'), data.count("\r\n"));
-    EXPECT_EQ(data.count('\r'), data.count("\r\n"));
-    EXPECT_GE(data.count("\r\n"), 2);
-    EXPECT_LE(data.count("\r\n"), 6);
+    EXPECT_TRUE(f.readAll().isEmpty());
+    EXPECT_TRUE(FileOpensForReading(f.fileName()));
+    QString text = QStringLiteral("x");
+    EXPECT_TRUE(LoadEditorText(f.fileName(), text));
+    EXPECT_EQ(text, QString());
 }

@@ -55,5 +55,8 @@ TEST(OptionsFile, ShippedValuesLoad) {
     EXPECT_EQ(c.chart.Option(42), 1);  // tip of the day
     EXPECT_EQ(c.chart.Option(49), 0);  // mean node
     EXPECT_EQ(c.chart.Option(5), -5);  // peregrine
+    EXPECT_EQ(c.chart.Option(35), 1);  // retrograde notes in the daily listing
+    EXPECT_EQ(c.chart.Option(140), 1); // natal aspects named: sextile, trine
+    EXPECT_EQ(c.chart.Option(141), 1); // square, opposite
     EXPECT_EQ(c.chart.Option(244), 5); // the last line: printed PERSONAL.NAM below the top edge
 }

@@ -154,6 +154,7 @@ TEST(ReportStore, TitlePageFillsTheFirstPageBody) {
          {QString(38, u' ') + "Jane", QString(40, u' '),
           QString(29, u' ') + "Astrologer of the Stars"}},
         {QByteArray(), {}},
+        {QByteArray(""), {}}, // an empty file, as shipped
     };
     for (const Case& k : cases) {
         QFile::remove(app.path("PERSONAL.NAM"));

@@ -209,29 +209,35 @@ BRINGS = {
         "For an hour or two a small comfort goes a long way.",
         "For an hour or two a small irritation colours the day.",
         "For an hour or two you may overreact to something small.",
-        "For an hour or two what you feel and what you have to do do not match.",
+        "For an hour or two your feelings and your duties pull in different directions.",
     ],
+    # The nodes are the two ends of one axis: a transiting North Node in an
+    # aspect to a point puts the South Node in the complementary aspect to it
+    # (conjunction and opposition, sextile and trine, semi-sextile and
+    # quincunx, semi-square and sesquiquadrate; the square is its own), and
+    # the listing prints both entries.  Each names the other end, and the two
+    # are written to read as one contact.
     "N. NODE": [
-        "The North Node takes a few weeks over this point and returns only after many years: meetings and events now point the way you are meant to grow.",
-        "For some weeks a contact or a chance helps you along your path.",
-        "For some weeks you stand at a crossroads, and choices made now shape what comes next.",
-        "For some weeks circumstances and people support your growth.",
-        "For some weeks the axis of the nodes runs across this point, and what others bring has to be balanced with your own direction.",
-        "For a couple of weeks a small encounter carries more meaning than it seems to.",
-        "For a couple of weeks a meeting or a delay nags at you about your direction.",
-        "For a couple of weeks you may chase the future too eagerly.",
-        "For a couple of weeks a meeting or an event asks you to adjust your course.",
+        "The North Node takes a few weeks over this point and returns only after many years, with the South Node opposite: meetings and events now point the way you are meant to grow, and something across the chart is ready to be left behind.",
+        "For some weeks a contact or a chance helps you along your path, while the South Node, in trine, lets old skills help.",
+        "For some weeks the North Node squares this point and the South Node squares it from the other side: you stand at a crossroads between the old road and the new, and choices made now shape what comes next.",
+        "For some weeks circumstances and people support your growth, and the South Node, in sextile, lets past experience play its part.",
+        "For some weeks the South Node lies on this point with the North Node across the chart: an old pattern here is ready to be released, and growth comes through what others bring.",
+        "For a couple of weeks a small encounter carries more meaning than it seems to, while the South Node, at an awkward angle, loosens an old routine.",
+        "For a couple of weeks a meeting or a delay nags at you about your direction, and the South Node stirs up impatience with old habits at the same time.",
+        "For a couple of weeks you may chase the future too eagerly, while the South Node makes old habits chafe.",
+        "For a couple of weeks a meeting or an event asks you to adjust your course, and the South Node's lighter touch shows what you can leave behind.",
     ],
     "S. NODE": [
-        "The South Node takes a few weeks over this point: the past comes back, old ties and old talents resurface, and something is ready to be released.",
-        "For some weeks an old skill or an old friend is useful again.",
-        "For some weeks the pull of the past and the need to move on clash, and timing matters.",
-        "For some weeks familiar ground and past experience serve you well.",
-        "For some weeks letting go here frees strength for the growth that lies the other way.",
-        "For a couple of weeks a small piece of the past asks for a quiet farewell.",
-        "For a couple of weeks an old habit or an old regret irritates you.",
-        "For a couple of weeks clinging to the familiar costs more than it gives.",
-        "For a couple of weeks something old no longer fits and needs reworking or releasing.",
+        "The South Node takes a few weeks over this point while the North Node stands opposite: the past comes back, old ties and old talents resurface, and something here is ready to be released so that growth can come from the other side of the chart.",
+        "For some weeks an old skill or an old friend is useful again, and the North Node, in trine, turns it toward growth.",
+        "For some weeks the South Node squares this point from one side and the North Node from the other: the pull of the past and the need to move on clash, and timing matters.",
+        "For some weeks familiar ground and past experience serve you well, and the North Node, in sextile, offers a step beyond them.",
+        "For some weeks the North Node lies on this point with the South Node across the chart: letting go of what is old frees strength for the growth that begins here.",
+        "For a couple of weeks a small piece of the past asks for a quiet farewell, while the North Node, at an awkward angle, asks for a change of course.",
+        "For a couple of weeks an old habit or an old regret irritates you, and the North Node makes you restless for something new.",
+        "For a couple of weeks clinging to the familiar costs more than it gives, while the North Node nags at you about your direction.",
+        "For a couple of weeks something old no longer fits and needs reworking or releasing, while the North Node's lighter touch points to what comes next.",
     ],
 }
 
@@ -278,9 +284,9 @@ RELATION = {
         "chafes against {a}, an irritation more than a crisis",
     ],
     "ses.square": [
-        "agitates {a} and tempts you to overreach",
-        "stirs up restlessness in {a}, with a risk of overdoing things",
-        "invites excess and overreaction in {a}",
+        "agitates {a}",
+        "puts a restless strain on {a}",
+        "keeps you on edge about {a}, so that small things weigh more than they should",
     ],
     "quincunx": [
         "stands at an awkward angle to {a} and asks for an adjustment that does not come naturally",
@@ -373,7 +379,7 @@ NATAL_POINTS = {
         start="start something that is truly your own, and let yourself be seen doing it",
         use="put yourself forward, ask for what you want and make the first move",
         enjoy="do what you do best and let your confidence show",
-        handle="decide what you really want and act on it, without spending strength on defending your pride",
+        handle="decide what you really want and act on it, and spend no strength on defending your pride",
         others="notice how others react to you and take the useful part of it to heart",
         adjust="match your plans to the energy you really have, and rest where you need to"),
     "MOON": dict(
@@ -382,7 +388,7 @@ NATAL_POINTS = {
         use="reach out to family or close friends and say what you need",
         enjoy="take comfort in home, good food and familiar company",
         handle="look after your body and your moods first, and don't let small upsets decide for you",
-        others="let others care for you without losing sight of your own needs",
+        others="let others care for you, and keep your own needs in sight",
         adjust="change one small habit so that it serves your well-being better"),
     "MERCURY": dict(
         area="your thinking, your speech and your daily dealings",
@@ -396,8 +402,8 @@ NATAL_POINTS = {
         area="your affections, your pleasures and the way you handle money",
         start="begin a friendship, a romance or a creative project",
         use="make a warm gesture, go out, and let people know you like them",
-        enjoy="enjoy beauty, company and a little luxury without guilt",
-        handle="settle a difference over love or money honestly instead of smoothing it over",
+        enjoy="enjoy beauty, company and a little luxury, and feel no guilt about it",
+        handle="settle a difference over love or money honestly, and do not just smooth it over",
         others="see what your relationships reflect back about your own values",
         adjust="rebalance what you give and what you receive"),
     "MARS": dict(
@@ -407,14 +413,14 @@ NATAL_POINTS = {
         enjoy="put your energy into sport, work or a bold step that succeeds",
         handle="turn the anger into work or exercise, and start no battle you do not need",
         others="meet challenges from others calmly and fight only for what matters",
-        adjust="aim your energy at one target instead of spreading it thin"),
+        adjust="aim your energy at one target and keep it from spreading thin"),
     "JUPITER": dict(
         area="your optimism, your beliefs and your capacity to grow",
         start="begin a course of study, a journey or a venture that widens your horizon",
         use="say yes to an offer, a teacher or a trip that enlarges your world",
         enjoy="be generous and trust that things tend to work out",
         handle="keep your promises and your spending within realistic limits",
-        others="weigh the advice and offers you are given instead of taking them on faith",
+        others="weigh the advice and offers you are given, and take none of them on faith",
         adjust="trim a large plan down to a size you can really carry out"),
     "SATURN": dict(
         area="your sense of duty, your ambitions and the structures you rely on",
@@ -429,7 +435,7 @@ NATAL_POINTS = {
         start="try something new that expresses your independence",
         use="follow an original idea or a new contact, which may lead somewhere",
         enjoy="experiment, invent and enjoy the freedom you have",
-        handle="make the change you need on purpose rather than by breaking things",
+        handle="make the change you need on purpose, before something breaks",
         others="give others the freedom you want for yourself",
         adjust="change a routine that has grown stale"),
     "NEPTUNE": dict(
@@ -448,22 +454,6 @@ NATAL_POINTS = {
         handle="give up the need to control and face what you have been avoiding",
         others="recognise power games for what they are and refuse to play them",
         adjust="let go of one old fear or obsession that still rules you"),
-    "N. NODE": dict(
-        area="the path of growth your North Node points to",
-        start="take a real step toward the future you want to grow into",
-        use="accept the invitations that move you forward",
-        enjoy="follow the people and chances that clearly help you grow",
-        handle="choose the unfamiliar road that leads somewhere over the easy one that leads nowhere",
-        others="learn from the people you meet now, because they carry messages for you",
-        adjust="correct your course a little toward what truly feeds you"),
-    "S. NODE": dict(
-        area="the old habits and inborn gifts your South Node marks",
-        start="take up an old skill again, or close an old chapter for good",
-        use="draw on what you already know and do well",
-        enjoy="rest on familiar ground and share what experience has taught you",
-        handle="release a habit or a tie that holds you back",
-        others="step out of old roles in your relationships",
-        adjust="keep what still serves you from the past and let the rest go"),
     "Part F.": dict(
         area="the well-being and ease your Part of Fortune marks",
         start="do something that makes you genuinely happy",
@@ -479,13 +469,13 @@ NATAL_POINTS = {
         enjoy="trust your instincts even where they go against convention",
         handle="face a buried resentment or desire before it acts on its own",
         others="notice what you see in others that in truth belongs to you",
-        adjust="admit a truth about yourself without judging it"),
+        adjust="admit a truth about yourself, and let it stand unjudged"),
     "ASC": dict(
         area="your appearance, your manner and the way you meet the world",
         start="make a fresh start in the way you present yourself",
         use="introduce yourself, meet people and make a good first impression",
         enjoy="be openly yourself, since people respond well to it",
-        handle="act on your own behalf without becoming defensive",
+        handle="act on your own behalf, calmly, with nothing to defend",
         others="give your partner or the other party a fair hearing",
         adjust="change a little in your appearance or your approach"),
     "MC ": dict(
@@ -493,9 +483,84 @@ NATAL_POINTS = {
         start="take a new step in your career or your public role",
         use="approach superiors, apply, and make your work visible",
         enjoy="let your work speak for itself and accept the recognition",
-        handle="face a problem at work directly rather than waiting for it to pass",
+        handle="face a problem at work directly, since waiting will not make it pass",
         others="balance the demands of your work with those of home and family",
         adjust="bring your ambitions into line with what is realistic now"),
+}
+
+# --------------------------------------------------------------------------
+# The natal nodes.  A transit to the natal North Node always reaches the
+# natal South Node too, in the complementary aspect (see the transiting nodes
+# above), and the listing prints both entries.  So an entry on a natal node
+# says what the contact does to both ends of the axis: the North Node stands
+# for growth and the unfamiliar, the South Node for the familiar, the past
+# and what is to be released.  By aspect (order of ASPECTS): how the
+# transiting nature meets the axis, and what to do.
+# --------------------------------------------------------------------------
+
+AXIS = {
+    "N. NODE": [
+        "falls on your North Node and so opposes your South Node, pulling you away from the familiar and onto the road you are meant to grow along",
+        "sextiles your North Node and trines your South Node, so that what you already know can carry you a step forward",
+        "squares both ends of your nodal axis at once, and you stand between the old road of your South Node and the new road of your North Node",
+        "trines your North Node and sextiles your South Node, so that growth comes naturally and old skills lend a hand",
+        "opposes your North Node and so falls on your South Node, the familiar end of the axis, where something old asks to be finished before you move on",
+        "touches your North Node lightly while it stands at an awkward angle to your South Node, so a small step forward means dropping an old routine",
+        "nags at your North Node while it strains against your South Node, so doubts about your direction and impatience with old habits come together",
+        "strains against your North Node while it rubs at your South Node, and restlessness about where you are going is hard to settle",
+        "meets your North Node at an awkward angle and your South Node at a slight one, so the way forward needs an adjustment while the familiar still beckons",
+    ],
+    "S. NODE": [
+        "falls on your South Node and so opposes your North Node: old ties, habits and talents come back into view, and something there has run its course",
+        "sextiles your South Node and trines your North Node: old skills are at hand while the new road opens of itself",
+        "squares your South Node, and your North Node with it: the pull of the past and the call of the future meet, and you have to choose",
+        "trines your South Node and sextiles your North Node, so that past experience helps you onto new ground",
+        "opposes your South Node, which puts it right on your North Node, and it leads you away from old habits toward the growth at the other end of the axis",
+        "touches your South Node lightly while it meets your North Node at an awkward angle, and the familiar looks more inviting than a path that needs adjusting",
+        "rubs at your South Node while it strains against your North Node, so the old irritates you and the new makes you restless",
+        "strains against your South Node while it nags at your North Node, and old habits chafe just as your direction feels uncertain",
+        "stands at an awkward angle to your South Node and lightly touches your North Node, so an old routine no longer fits and a small new step is possible",
+    ],
+}
+
+AXIS_ADVICE = {
+    "N. NODE": [
+        "take a real step toward the future you want to grow into",
+        "accept the invitations that move you forward",
+        "choose the unfamiliar road that leads somewhere over the easy one that leads nowhere",
+        "follow the people and chances that clearly help you grow",
+        "finish what is old and familiar before you reach for anything new",
+        "take one small step off the beaten track",
+        "notice what keeps you on the old road, and loosen its hold a little",
+        "let the restlessness point you forward, not back into old habits",
+        "correct your course a little toward what truly feeds you",
+    ],
+    "S. NODE": [
+        "thank the old chapter for what it gave, and close it",
+        "draw on what you already know and do well",
+        "release a habit or a tie that has had its day",
+        "share what experience has taught you, and let it open the way ahead",
+        "leave an outgrown habit behind you and take the new step",
+        "say a quiet goodbye to something small that belongs to the past",
+        "let an old regret go before it sours the day",
+        "stop defending an old habit that no longer serves you",
+        "keep what still serves you from the past and let the rest go",
+    ],
+}
+
+# A conjunction with the natal South Node closes a chapter: what each
+# transiting point brings there, in place of its usual conjunction sentence.
+SOUTH_NODE_CONJUNCTION = {
+    "SUN": "For a day or two, once a year, an old role or an old talent is in the light again, and you can see clearly what to keep and what to let go.",
+    "MERCURY": "For a day or two, longer when Mercury slows down to turn, old conversations, old plans and familiar ways of thinking come back to be reviewed.",
+    "VENUS": "For two or three days old affections, old pleasures and familiar comforts call you back.",
+    "MARS": "For several days, and for weeks when Mars turns retrograde, energy goes into old quarrels and familiar habits, and finishing pays better than starting.",
+    "JUPITER": "For a week or two, perhaps again later, old talents pay off and past kindness is returned, though growth does not lie in doing more of the same.",
+    "SATURN": "For weeks, often in three passes, old duties and old debts come due, and what has outlived its use is plain to see.",
+    "URANUS": "For months, in up to three passes, sudden events break old patterns and loosen ties you thought were fixed.",
+    "NEPTUNE": "For a year or more old attachments and old ideals slowly dissolve, and nostalgia can cloud the view.",
+    "PLUTO": "For a year or two something old comes to a deep and final end, and its passing frees a strength you had forgotten.",
+    "MOON": "For a few hours old moods and family feelings come up, familiar and easy to slip into.",
 }
 
 # --------------------------------------------------------------------------
@@ -574,19 +639,19 @@ CLASSIC = {
     "MOON conjunct MOON": "Your lunar return, once a month: the Moon comes back to its birth place and your emotional month begins again. For a few hours your needs are plain to feel. Notice what you long for, and give yourself a moment of rest, care or good food.",
     "MOON conjunct SUN": "The Moon passes over your natal Sun, once a month for a few hours: heart and will agree, and you feel more whole. It is a good moment to begin something small. Do one thing that expresses who you are, and notice how it feels.",
     # The nodes
-    "N. NODE conjunct N. NODE": "Your nodal return, at about 19, 37, 56 and 74: the North Node comes back to its birth place and the path of growth opens again. For some weeks, meetings and choices carry a sense of destiny. Take the step that feels new and right rather than the one that is merely comfortable.",
+    "N. NODE conjunct N. NODE": "Your nodal return, at about 19, 37, 56 and 74: the North Node comes back to its birth place, the South Node to its own, and the path of growth opens again. For some weeks, meetings and choices carry a sense of destiny. Take the step that feels new and right rather than the one that is merely comfortable.",
     "N. NODE conjunct S. NODE": "The North Node crosses your natal South Node, about nine years after each nodal return: the axis of the nodes is reversed, and the pull of the past is strong. Old situations and people return for some weeks. Settle what is unfinished, and take from it what helps you move on.",
-    "S. NODE conjunct S. NODE": "The South Node comes back to its birth place, together with your nodal return: old habits, talents and ties resurface for some weeks. Some of them are gifts and some are ballast. Keep what still serves you and lay down the rest without regret.",
+    "S. NODE conjunct S. NODE": "The South Node comes back to its birth place while the North Node returns to its own, at your nodal return: old habits, talents and ties resurface for some weeks. Some of them are gifts and some are ballast. Keep what still serves you and lay down the rest without regret.",
     "S. NODE conjunct N. NODE": "The South Node crosses your natal North Node, the reversed position of the nodes: for some weeks, the way forward seems blocked by old duties or by people from the past. The delay is part of the path. Complete what asks to be completed, then return to your own direction.",
-    "N. NODE opposite N. NODE": "The North Node stands opposite its birth place, the reversal of the nodes about nine years after each nodal return: the past pulls hard and old situations return for some weeks. Finish what was left undone, and take from it only what helps you move forward.",
+    "N. NODE opposite N. NODE": "The North Node stands opposite its birth place, on your natal South Node, the reversal of the nodes about nine years after each nodal return: the past pulls hard and old situations return for some weeks. Finish what was left undone, and take from it only what helps you move forward.",
     "S. NODE opposite S. NODE": "The South Node stands opposite its birth place, on your natal North Node's side of the axis: the nodes are reversed, and for some weeks the way ahead asks you to complete old business first. Be patient with delays, and settle old accounts before you start anything new.",
     "N. NODE opposite S. NODE": "The North Node stands opposite your natal South Node, that is on your natal North Node: your nodal return, at about 19, 37, 56 and 74. For some weeks, old habits lose their hold and the road of growth opens again. Say yes to the new situation that feels right, even if it is unfamiliar.",
     "S. NODE opposite N. NODE": "The South Node stands opposite your natal North Node, so the North Node has come home: the time of your nodal return. For some weeks, what you have outgrown falls away behind you. Let it go without regret and turn toward the direction that feels like your own.",
-    "N. NODE conjunct SUN": "The North Node crosses your natal Sun: for some weeks, meetings and chances point toward a fuller expression of who you are. People who help you grow appear, sometimes in prominent places. Step forward and accept the role that is offered, even if it is unfamiliar.",
-    "N. NODE conjunct MOON": "The North Node crosses your natal Moon: for some weeks, family, home and emotional bonds become the road to growth. A new tie or a new home may begin. Let your feelings guide your choices, and welcome the people who bring warmth.",
-    "N. NODE conjunct ASC": "The North Node crosses your Ascendant: for some weeks, new people enter your life and the way you present yourself starts to change. The meetings feel timely. Be open to the contacts that come, and show yourself as the person you want to become.",
-    "S. NODE conjunct SUN": "The South Node crosses your natal Sun: for some weeks, a part of your identity that belongs to the past is ready to be laid down. Energy may feel low, and old roles call you back. Rest, finish what is old, and don't mistake the familiar for your future.",
-    "S. NODE conjunct MOON": "The South Node crosses your natal Moon: for some weeks, old emotional patterns and family ties come back into view. It is a time for completion rather than new attachments. Make peace with what was, and let a dependence that holds you back dissolve.",
+    "N. NODE conjunct SUN": "The North Node crosses your natal Sun while the South Node stands opposite: for some weeks, meetings and chances point toward a fuller expression of who you are, and an old role loosens its hold. People who help you grow appear, sometimes in prominent places. Step forward and accept the role that is offered, even if it is unfamiliar.",
+    "N. NODE conjunct MOON": "The North Node crosses your natal Moon: for some weeks, family, home and emotional bonds become the road to growth, while the South Node across the chart takes the pull out of old duties. A new tie or a new home may begin. Let your feelings guide your choices, and welcome the people who bring warmth.",
+    "N. NODE conjunct ASC": "The North Node crosses your Ascendant, with the South Node on your Descendant: for some weeks, new people enter your life and the way you present yourself starts to change, while partnerships that run on old habit lose their grip. The meetings feel timely. Be open to the contacts that come, and show yourself as the person you want to become.",
+    "S. NODE conjunct SUN": "The South Node crosses your natal Sun, with the North Node opposite: for some weeks, a part of your identity that belongs to the past is ready to be laid down, and growth comes through the people across from you. Energy may feel low, and old roles call you back. Rest, finish what is old, and don't mistake the familiar for your future.",
+    "S. NODE conjunct MOON": "The South Node crosses your natal Moon, with the North Node opposite: for some weeks, old emotional patterns and family ties come back into view, and the world outside the home calls you on. It is a time for completion rather than new attachments. Make peace with what was, and let a dependence that holds you back dissolve.",
 }
 
 # --------------------------------------------------------------------------
@@ -614,9 +679,16 @@ def compose(t, ti, a, ai, n, ni):
     key = "%s %s %s" % (t, a, n)
     if key in CLASSIC:
         return CLASSIC[key]
-    pt = NATAL_POINTS[n]
     # Rotate the phrasings so that neighbouring entries read differently.
     nature = NATURE[t][(ni + ai) % 3]
+    if n in AXIS:
+        s1 = "%s %s." % (nature, AXIS[n][ai])
+        s2 = BRINGS[t][ai]
+        if n == "S. NODE" and a == "conjunct":
+            s2 = SOUTH_NODE_CONJUNCTION[t]
+        s3 = "%s, %s." % (OPENER[t][OPENER_OF[a]], AXIS_ADVICE[n][ai])
+        return " ".join([s1, s2, s3])
+    pt = NATAL_POINTS[n]
     relations = RELATION_OF_POINT.get((t, a), RELATION[a])
     relation = relations[(ni + ti) % 3].format(a=pt["area"])
     kind = ADVICE_KIND_OF_POINT.get((t, a), ADVICE_KIND[a])

@@ -28,9 +28,9 @@ Wording checks, on each body as a client reads it:
   * no word written twice in a row ("do do", "the the");
   * no sentence that leans on "without" twice, or on "instead of" and
     "rather than" together or twice;
-  * no entry that speaks of ease and of friction at once, or of excess and
-    of holding back at once (the two halves of such an entry contradict
-    each other);
+  * no entry that speaks of ease and of friction at once, of excess and of
+    holding back at once, or of a pressure that will not ease on a transit
+    of hours (the two halves of such an entry contradict each other);
   * no soft aspect (sextile, trine) described with the words of a hard one,
     and no hard aspect (square, semi-square, sesquiquadrate) described as
     easy;
@@ -149,6 +149,8 @@ EASE = r"flows? easily|with little effort|little strain|with little drama|sense 
 FRICTION = r"friction|grinds?\b|collides?|clash(es)?\b|obstacles?|crisis|crises|power struggles?"
 EXCESS = r"\bexcess|overreach|overdo|overindulg|too eagerly|overconfiden|too much"
 RESTRAINT = r"too strict|heavier than|clinging|hold(ing)? back"
+LINGERS = r"will not ease|until you act"
+PASSING = r"passes quickly|an hour or two|a few hours|about a day"
 NEW_START = r"new start|fresh start|fresh cycle|new cycle|cycle going"
 SOFT = ("sextile", "trine")
 HARD = ("square", "s.square", "ses.square")
@@ -182,6 +184,8 @@ def wording_faults(key, text):
         out.append("speaks of ease and of friction at once")
     if has(EXCESS) and has(RESTRAINT):
         out.append("speaks of excess and of holding back at once")
+    if has(LINGERS) and has(PASSING):
+        out.append("a passing transit said to linger")
     if aspect in SOFT and has(FRICTION):
         out.append("a soft aspect described as friction")
     if aspect in HARD and has(EASE):

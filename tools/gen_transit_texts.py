@@ -83,13 +83,13 @@ NATURE = {
     "MARS": ["Mars's drive", "Mars's heat", "Mars's will to act"],
     "JUPITER": ["Jupiter's expansive optimism", "Jupiter's promise of growth",
                 "Jupiter's generosity"],
-    "SATURN": ["Saturn's steady pressure", "Saturn's demand for structure",
+    "SATURN": ["Saturn's steady hand", "Saturn's demand for structure",
                "Saturn's sober realism"],
-    "URANUS": ["Uranus's lightning", "Uranus's urge for freedom",
+    "URANUS": ["Uranus's spark", "Uranus's urge for freedom",
                "Uranus's taste for the unexpected"],
     "NEPTUNE": ["Neptune's slow tide", "Neptune's longing for something beyond",
-                "Neptune's haze"],
-    "PLUTO": ["Pluto's slow, deep pressure", "Pluto's power to end and renew",
+                "Neptune's softening touch"],
+    "PLUTO": ["Pluto's slow, deep force", "Pluto's power to end and renew",
               "Pluto's pull toward the depths"],
     "MOON": ["The Moon's passing mood", "The Moon's tide of feeling",
              "The Moon's sensitivity"],
@@ -200,16 +200,37 @@ BRINGS = {
         "For some months the urge to control or to force an outcome is strong.",
         "For some months something must be released or reshaped before it fits again.",
     ],
+    # The Moon reaches every point of the chart in every aspect within a
+    # month, so a 30-day report holds all of its entries: three wordings of
+    # each, taken in turn by natal point.
     "MOON": [
-        "The Moon passes here in a few hours, as it does every month, and brings your feelings on the matter to the surface.",
-        "For a few hours a small emotional opening helps.",
-        "For a few hours your mood clashes with what needs doing, but it passes quickly.",
-        "For a few hours you feel at ease and in tune with yourself.",
-        "For a few hours other people's moods and needs pull at you.",
-        "For an hour or two a small comfort goes a long way.",
-        "For an hour or two a small irritation colours the day.",
-        "For an hour or two you may overreact to something small.",
-        "For an hour or two your feelings and your duties pull in different directions.",
+        ["The Moon passes here in a few hours, as it does every month, and brings your feelings on the matter to the surface.",
+         "For a few hours, as every month, the Moon lights up this point from within, and what you feel about it is hard to ignore.",
+         "This is the Moon's monthly visit: for a few hours instinct speaks louder here than reason."],
+        ["For a few hours a small emotional opening helps.",
+         "For a few hours a friendly mood makes it easier to reach out.",
+         "A few hours of good feeling make a small step here easy."],
+        ["For a few hours your mood clashes with what needs doing, but it passes quickly.",
+         "For a few hours you feel out of sorts, and a small thing can seem bigger than it is.",
+         "A short spell of moodiness or tiredness is likely, gone within the day."],
+        ["For a few hours you feel at ease and in tune with yourself.",
+         "For a few hours feeling and circumstance agree, and things go smoothly.",
+         "A few hours of emotional calm make this a good moment for what you care about."],
+        ["For a few hours other people's moods and needs pull at you.",
+         "For a few hours someone close to you mirrors what you feel, for better or worse.",
+         "For a few hours your needs and another person's needs ask to be balanced."],
+        ["For an hour or two a small comfort goes a long way.",
+         "For an hour or two a passing feeling deserves a moment's attention.",
+         "A brief change of mood, over in an hour or two, shows you a small need."],
+        ["For an hour or two a small irritation colours the day.",
+         "For an hour or two you are touchy about little things.",
+         "An hour or two of mild unrest passes as quickly as it came."],
+        ["For an hour or two you may overreact to something small.",
+         "For an hour or two feelings run ahead of the facts.",
+         "For an hour or two you may say or do more than the moment needs."],
+        ["For an hour or two your feelings and your duties pull in different directions.",
+         "For an hour or two what you need and what is expected of you do not quite fit.",
+         "For an hour or two you feel slightly out of step, and a small change of routine helps."],
     ],
     # The nodes are the two ends of one axis: a transiting North Node in an
     # aspect to a point puts the South Node in the complementary aspect to it
@@ -249,7 +270,7 @@ BRINGS = {
 
 RELATION = {
     "conjunct": [
-        "merges with {a}, marking a new start in this part of your life",
+        "merges with {a}, and a new round begins in this part of your life",
         "falls right on {a} and intensifies everything there",
         "joins {a} and sets a fresh cycle going",
     ],
@@ -261,7 +282,7 @@ RELATION = {
     "square": [
         "grinds against {a}, and the friction asks for action",
         "collides with {a} and forces a choice",
-        "brings pressure to bear on {a}, and it will not ease until you act",
+        "puts {a} under a pressure that calls for a decision",
     ],
     "trine": [
         "flows easily into {a}",
@@ -295,8 +316,14 @@ RELATION = {
     ],
 }
 
-# The South Node's conjunction closes a chapter rather than opening one.
+# The South Node's conjunction closes a chapter rather than opening one; the
+# Moon's lasts a few hours and starts no new cycle of life.
 RELATION_OF_POINT = {
+    ("MOON", "conjunct"): [
+        "passes over {a} and colours it with feeling",
+        "falls right on {a} and brings it to the front of your mind",
+        "joins {a} and makes you feel it more keenly",
+    ],
     ("S. NODE", "conjunct"): [
         "settles on {a} and turns your attention backward",
         "falls right on {a}, where something has run its course",
@@ -334,7 +361,7 @@ OPENER = {
                 "Without promising more than you can give",
                 "Without taking every offer at face value", "With modest hopes",
                 "Without overreaching", "Before you make the plan any bigger"],
-    "SATURN": ["Patiently and for the long term", "Working steadily",
+    "SATURN": ["Patiently and for the long term", "With a practical eye",
                "With a discipline that now comes easily", "Patiently, one step at a time",
                "Honouring what you owe to others", "In an orderly way",
                "Easing the pressure where you can", "Once you have sorted out your obligations"],
@@ -350,10 +377,15 @@ OPENER = {
               "With a strength you did not know you had", "Honestly and without manipulation",
               "Without giving away your power", "Bit by bit",
               "Loosening your grip", "Letting go of what no longer fits"],
-    "MOON": ["While your feelings are clear", "Following your feelings", "In a calm mood",
-             "Without acting on the first impulse", "Caring for others without forgetting yourself",
-             "Once you have had a moment to yourself", "Without making too much of a mood",
-             "Listening to what your body needs"],
+    # The Moon's openers come in two wordings each, taken in turn.
+    "MOON": [["While your feelings are clear", "Listening to your heart"],
+             ["Following your feelings", "In a warm mood"],
+             ["In a calm mood", "At ease with yourself"],
+             ["Without acting on the first impulse", "Once the mood has settled"],
+             ["Caring for others without forgetting yourself", "Meeting others halfway"],
+             ["Once you have had a moment to yourself", "After a short pause"],
+             ["Without making too much of a mood", "Letting the feeling cool first"],
+             ["Listening to what your body needs", "Making room for what you need"]],
     "N. NODE": ["Trusting the timing", "Through the people you meet",
                 "With the current in your favour", "At this crossroads",
                 "Holding your course", "Alert to small signs",
@@ -548,6 +580,41 @@ AXIS_ADVICE = {
     ],
 }
 
+# The transiting nodes in aspect to the natal nodes: a phase of the nodal
+# cycle of 18.6 years, reached at the same time after each nodal return and
+# before the next.  The listing prints four entries for one phase (each
+# transiting node to each natal node), so the timing is told four ways.
+# Phase = the angle of the transiting North Node to the natal North Node.
+COMPLEMENT = {"conjunct": "opposite", "opposite": "conjunct", "sextile": "trine",
+              "trine": "sextile", "square": "square", "s.sextile": "quincunx",
+              "quincunx": "s.sextile", "s.square": "ses.square", "ses.square": "s.square"}
+
+NODAL_PHASE = {   # aspect: (years from a nodal return, how long it holds)
+    "sextile": ("three years", "some weeks"),
+    "trine": ("six years", "some weeks"),
+    "square": ("four and a half years", "some weeks"),
+    "s.sextile": ("a year and a half", "a couple of weeks"),
+    "s.square": ("two and a quarter years", "a couple of weeks"),
+    "ses.square": ("seven years", "a couple of weeks"),
+    "quincunx": ("nearly eight years", "a couple of weeks"),
+}
+
+NODAL_PHASE_TOLD = {
+    ("N. NODE", "N. NODE"): "This phase of the nodal cycle comes about {y} after each nodal return and again {y} before the next, and lasts {d}.",
+    ("N. NODE", "S. NODE"): "About {y} after each nodal return, and again {y} before the next, the North Node keeps this angle to your South Node for {d}.",
+    ("S. NODE", "N. NODE"): "The South Node holds this angle to your North Node for {d}, about {y} after each nodal return and again before the next.",
+    ("S. NODE", "S. NODE"): "For {d}, about {y} away from a nodal return, the South Node stands at this angle to its birth place.",
+}
+
+
+def nodal_phase(t, a, n):
+    """The timing sentence of transiting node t in aspect a to natal node n."""
+    phase = a if t == n else COMPLEMENT[a]
+    years, lasts = NODAL_PHASE[phase]
+    told = NODAL_PHASE_TOLD[(t, n)].format(y=years, d=lasts)
+    return told[0].upper() + told[1:]
+
+
 # A conjunction with the natal South Node closes a chapter: what each
 # transiting point brings there, in place of its usual conjunction sentence.
 SOUTH_NODE_CONJUNCTION = {
@@ -674,6 +741,11 @@ RETRO = {
 ARTICLE_NAMES = {"N. NODE": "the North Node", "S. NODE": "the South Node"}
 
 
+def variant(phrase, i):
+    """A phrase that is either one wording or a list of wordings taken in turn."""
+    return phrase[i % len(phrase)] if isinstance(phrase, list) else phrase
+
+
 def compose(t, ti, a, ai, n, ni):
     """The body of transiting point t, aspect a, natal name n as text."""
     key = "%s %s %s" % (t, a, n)
@@ -683,18 +755,20 @@ def compose(t, ti, a, ai, n, ni):
     nature = NATURE[t][(ni + ai) % 3]
     if n in AXIS:
         s1 = "%s %s." % (nature, AXIS[n][ai])
-        s2 = BRINGS[t][ai]
-        if n == "S. NODE" and a == "conjunct":
+        s2 = variant(BRINGS[t][ai], ni)
+        if t in AXIS:
+            s2 = nodal_phase(t, a, n)
+        elif n == "S. NODE" and a == "conjunct":
             s2 = SOUTH_NODE_CONJUNCTION[t]
-        s3 = "%s, %s." % (OPENER[t][OPENER_OF[a]], AXIS_ADVICE[n][ai])
+        s3 = "%s, %s." % (variant(OPENER[t][OPENER_OF[a]], ni + ai), AXIS_ADVICE[n][ai])
         return " ".join([s1, s2, s3])
     pt = NATAL_POINTS[n]
     relations = RELATION_OF_POINT.get((t, a), RELATION[a])
     relation = relations[(ni + ti) % 3].format(a=pt["area"])
     kind = ADVICE_KIND_OF_POINT.get((t, a), ADVICE_KIND[a])
     s1 = "%s %s." % (nature, relation)
-    s2 = BRINGS[t][ai]
-    s3 = "%s, %s." % (OPENER[t][OPENER_OF[a]], pt[kind])
+    s2 = variant(BRINGS[t][ai], ni)
+    s3 = "%s, %s." % (variant(OPENER[t][OPENER_OF[a]], ni + ai), pt[kind])
     return " ".join([s1, s2, s3])
 
 

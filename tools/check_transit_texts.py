@@ -40,7 +40,7 @@ Wording checks, on each body as a client reads it:
     and never speaks of a new start or a fresh cycle;
   * an entry on either node, as transiting or as natal point, names the
     other node too, so that the two entries printed for one contact with
-    the axis read as its two ends.
+    the axis read as its two ends; and those two entries share no sentence.
 
 Exit status 0 when all holds; otherwise every fault is printed.
 """
@@ -200,7 +200,36 @@ def wording_faults(key, text):
     return out
 
 
-def check_file(name, keys, transit_kind, faults, bodies):
+COMPLEMENT = {"conjunct": "opposite", "opposite": "conjunct", "sextile": "trine",
+              "trine": "sextile", "square": "square", "s.sextile": "quincunx",
+              "quincunx": "s.sextile", "s.square": "ses.square", "ses.square": "s.square"}
+
+
+def axis_pair_faults(texts):
+    """The two entries printed for one contact with the nodal axis (a
+    transiting node and the other node in the complementary aspect to one
+    natal point; or one transiting point to both natal nodes) must not
+    repeat each other's sentences.  texts maps key to body text."""
+    out = []
+    for key, text in texts.items():
+        for a, c in COMPLEMENT.items():
+            if " %s " % a not in key:
+                continue
+            t, n = key.split(" %s " % a, 1)
+            partners = []
+            if t == "N. NODE":
+                partners.append("S. NODE %s %s" % (c, n))
+            if n == "N. NODE":
+                partners.append("%s %s S. NODE" % (t, c))
+            for other in partners:
+                if other in texts:
+                    shared = set(sentences(text)) & set(sentences(texts[other]))
+                    for s in sorted(shared):
+                        out.append("%r and %r share the sentence %r" % (key, other, s))
+    return out
+
+
+def check_file(name, keys, transit_kind, faults, bodies, texts=None):
     path = os.path.join(APP, name)
     if not os.path.isfile(path):
         faults.append("%s: missing" % name)
@@ -218,6 +247,8 @@ def check_file(name, keys, transit_kind, faults, bodies):
         if not text:
             faults.append("%s: empty entry for %r" % (name, key))
             continue
+        if texts is not None:
+            texts[key] = text
         if text.lower().rstrip(".") == key.strip().lower():
             faults.append("%s: entry for %r only repeats its heading" % (name, key))
         if text in bodies:
@@ -243,6 +274,7 @@ def main():
     variants, aspects = read_tables()
     faults = []
     bodies = {}
+    texts = {}
     counts = {}
     for t, fname in TRANSIT_FILES.items():
         keys = []
@@ -252,13 +284,14 @@ def main():
                     k = "%s %s %s" % (names[t].rstrip(" "), aspects[code].rstrip(" "), names[n])
                     if k not in keys:
                         keys.append(k)
-        counts[fname] = (len(keys), check_file(fname, keys, True, faults, bodies))
+        counts[fname] = (len(keys), check_file(fname, keys, True, faults, bodies, texts))
     keys = []
     for names in variants:
         for p in RETROGRADE_POINTS:
             k = names[p].rstrip(" ") + " Retrograde"
             if k not in keys:
                 keys.append(k)
+    faults.extend(axis_pair_faults(texts))
     counts["RETRO.TXT"] = (len(keys), check_file("RETRO.TXT", keys, False, faults, bodies))
     total = 0
     for fname, (nkeys, nfound) in counts.items():

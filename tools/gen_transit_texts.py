@@ -271,7 +271,7 @@ BRINGS = {
         "For some weeks a contact or a chance helps you along your path, while the South Node, in trine, lets old skills help.",
         "For some weeks the North Node squares this point and the South Node squares it from the other side: you stand at a crossroads between the old road and the new, and choices made now shape what comes next.",
         "For some weeks circumstances and people support your growth, and the South Node, in sextile, lets past experience play its part.",
-        "For some weeks the South Node lies on this point with the North Node across the chart: an old pattern here is ready to be released, and growth comes through what others bring.",
+        "For some weeks an old pattern here is ready to be released, and growth comes through what others bring from across the chart.",
         "For a couple of weeks a small encounter carries more meaning than it seems to, while the South Node, at an awkward angle, loosens an old routine.",
         "For a couple of weeks a meeting or a delay nags at you about your direction, and the South Node stirs up impatience with old habits at the same time.",
         "For a couple of weeks you may chase the future too eagerly, while the South Node makes old habits chafe.",
@@ -282,7 +282,7 @@ BRINGS = {
         "For some weeks an old skill or an old friend is useful again, and the North Node, in trine, turns it toward growth.",
         "For some weeks the South Node squares this point from one side and the North Node from the other: the pull of the past and the need to move on clash, and timing matters.",
         "For some weeks familiar ground and past experience serve you well, and the North Node, in sextile, offers a step beyond them.",
-        "For some weeks the North Node lies on this point with the South Node across the chart: letting go of what is old frees strength for the growth that begins here.",
+        "For some weeks the old loses its hold on this part of your life, and letting go of it frees strength for the growth that begins here.",
         "For a couple of weeks a small piece of the past asks for a quiet farewell, while the North Node, at an awkward angle, asks for a change of course.",
         "For a couple of weeks an old habit or an old regret irritates you, and the North Node makes you restless for something new.",
         "For a couple of weeks clinging to the familiar costs more than it gives, while the North Node nags at you about your direction.",
@@ -347,6 +347,17 @@ RELATION = {
 # The South Node's conjunction closes a chapter rather than opening one; the
 # Moon's lasts a few hours and starts no new cycle of life.
 RELATION_OF_POINT = {
+    # A node opposite a point puts the other node on it.
+    ("N. NODE", "opposite"): [
+        "stands across the chart from {a}, which now lies under the South Node",
+        "faces {a} from the far end of the axis, with the South Node right on it",
+        "points away from {a} while the South Node crosses it",
+    ],
+    ("S. NODE", "opposite"): [
+        "stands across the chart from {a} and so leaves the North Node on it",
+        "faces {a} from the far end of the axis, with the North Node right on it",
+        "pulls away from {a} while the North Node crosses it",
+    ],
     ("MOON", "conjunct"): [
         "passes over {a} and colours it with feeling",
         "falls right on {a} and brings it to the front of your mind",
@@ -364,7 +375,9 @@ ADVICE_KIND = {"conjunct": "start", "sextile": "use", "square": "handle", "trine
                "opposite": "others", "s.sextile": "adjust", "s.square": "handle",
                "ses.square": "handle", "quincunx": "adjust"}
 
-ADVICE_KIND_OF_POINT = {("S. NODE", "conjunct"): "adjust"}
+# The South Node opposite a point is the North Node on it, printed beside
+# the North Node's conjunction entry, whose advice is "start".
+ADVICE_KIND_OF_POINT = {("S. NODE", "conjunct"): "adjust", ("S. NODE", "opposite"): "use"}
 
 # How the transiting point colours that advice: an opening phrase by
 # transiting point and aspect (order of ASPECTS).
@@ -608,6 +621,29 @@ AXIS_ADVICE = {
     ],
 }
 
+# A square to the natal North Node is a square to the natal South Node too,
+# and both entries print together: the South Node's one tells what the
+# transiting point brings there from the side of the past.
+SOUTH_NODE_SQUARE = {
+    "SUN": "For about two days an old habit of pride gets in the way of a new aim.",
+    "MERCURY": "For a day or two old arguments and familiar ways of thinking get in the way of a new plan.",
+    "VENUS": "For a couple of days old loyalties and new wishes pull apart, in love or with money.",
+    "MARS": "For several days anger at the old and haste toward the new can both cause trouble.",
+    "JUPITER": "For a week or two, perhaps again later, it is tempting to promise too much to the old and the new at once.",
+    "SATURN": "For weeks, often in three passes, old duties block the way forward until you deal with them.",
+    "URANUS": "For months, in up to three passes, a sudden break with the past is possible, wanted or not.",
+    "NEPTUNE": "For a year or more, in slow passes, nostalgia and vague hopes blur the choice between old and new.",
+    "PLUTO": "For a year or two, in several passes, an old compulsion must die before the new road opens.",
+    "MOON": "For a few hours an old mood gets in the way of what needs doing.",
+}
+
+# The transiting South Node square the natal axis, told apart from the
+# transiting North Node's square printed beside it.
+SOUTH_NODE_SQUARING_AXIS = {
+    "N. NODE": "squares your North Node and your South Node alike, so that the old road and the new one cross at right angles",
+    "S. NODE": "squares your South Node and your North Node, and the habits of the past stand across the path of your growth",
+}
+
 # The transiting nodes in aspect to the natal nodes: a phase of the nodal
 # cycle of 18.6 years, reached at the same time after each nodal return and
 # before the next.  The listing prints four entries for one phase (each
@@ -782,12 +818,17 @@ def compose(t, ti, a, ai, n, ni):
     # Rotate the phrasings so that neighbouring entries read differently.
     nature = NATURE[t][(ni + ai) % 3]
     if n in AXIS:
-        s1 = "%s %s." % (nature, AXIS[n][ai])
+        axis = AXIS[n][ai]
+        if t == "S. NODE" and a == "square":
+            axis = SOUTH_NODE_SQUARING_AXIS[n]
+        s1 = "%s %s." % (nature, axis)
         s2 = variant(BRINGS[t][ai], ni)
         if t in AXIS:
             s2 = nodal_phase(t, a, n)
         elif n == "S. NODE" and a == "conjunct":
             s2 = SOUTH_NODE_CONJUNCTION[t]
+        elif n == "S. NODE" and a == "square":
+            s2 = SOUTH_NODE_SQUARE[t]
         s3 = "%s, %s." % (variant(OPENER[t][OPENER_OF[a]], ni + ai), AXIS_ADVICE[n][ai])
         return " ".join([s1, s2, s3])
     pt = NATAL_POINTS[n]

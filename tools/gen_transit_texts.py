@@ -80,7 +80,7 @@ NATURE = {
     "MERCURY": ["Mercury's quick mind", "Mercury's traffic of news and ideas",
                 "Mercury's restless curiosity"],
     "VENUS": ["Venus's charm", "Venus's wish for harmony", "Venus's sense of what is lovely"],
-    "MARS": ["Mars's drive", "Mars's heat", "Mars's will to act"],
+    "MARS": ["Mars's energy", "Mars's heat", "Mars's will to act"],
     "JUPITER": ["Jupiter's expansive optimism", "Jupiter's promise of growth",
                 "Jupiter's generosity"],
     "SATURN": ["Saturn's steady hand", "Saturn's demand for structure",
@@ -95,7 +95,7 @@ NATURE = {
              "The Moon's sensitivity"],
     "N. NODE": ["The North Node's invitation to grow", "The North Node's pull toward growth",
                 "The North Node's sense of timing"],
-    "S. NODE": ["The South Node's backward pull", "The South Node's call to let go",
+    "S. NODE": ["The South Node's pull of the familiar", "The South Node's call to let go",
                 "The South Node's current of old habit"],
 }
 
@@ -309,7 +309,7 @@ RELATION = {
     ],
     "square": [
         "grinds against {a}, and the friction asks for action",
-        "collides with {a} and forces a choice",
+        "collides with {a} and makes you choose",
         "puts {a} under a pressure that calls for a decision",
     ],
     "trine": [
@@ -686,7 +686,7 @@ SOUTH_NODE_CONJUNCTION = {
     "MERCURY": "For a day or two, longer when Mercury slows down to turn, old conversations, old plans and familiar ways of thinking come back to be reviewed.",
     "VENUS": "For two or three days old affections, old pleasures and familiar comforts call you back.",
     "MARS": "For several days, and for weeks when Mars turns retrograde, energy goes into old quarrels and familiar habits, and finishing pays better than starting.",
-    "JUPITER": "For a week or two, perhaps again later, old talents pay off and past kindness is returned, though growth does not lie in doing more of the same.",
+    "JUPITER": "For a week or two, perhaps again later, old skills pay off and past kindness is returned, though growth does not lie in doing more of the same.",
     "SATURN": "For weeks, often in three passes, old duties and old debts come due, and what has outlived its use is plain to see.",
     "URANUS": "For months, in up to three passes, sudden events break old patterns and loosen ties you thought were fixed.",
     "NEPTUNE": "For a year or more old attachments and old ideals slowly dissolve, and nostalgia can cloud the view.",

@@ -15,8 +15,12 @@ CR LF line ends and plain ASCII.
 
 Most entries are composed from the tables below: the transiting point's
 nature, what each of its aspects brings and how long it lasts, the area of
-life each natal point stands for and what to do there.  Combinations whose
-classic meaning matters have hand-written entries (CLASSIC).
+life each natal point stands for and what to do there.  Entries on the
+natal nodes are composed from the axis tables instead, since a contact with
+one node is a contact with the other too and the listing prints both: each
+reads as one end of the axis (the South Node the familiar, the past and
+what is to be released; the North Node growth).  Combinations whose classic
+meaning matters have hand-written entries (CLASSIC).
 
 Run with /usr/bin/python3 (standard library only), then run
 tools/check_transit_texts.py.  The build does not run this script; commit
@@ -394,7 +398,7 @@ OPENER = {
               "In a relaxed and friendly spirit", "Without buying peace at any price",
               "With tact and fairness", "Gently and with good humour",
               "Without overindulging", "Without trying to please everyone"],
-    "MARS": ["While the fire burns", "Acting boldly", "With energy to spare",
+    "MARS": ["While the fire burns", "Acting boldly", "With strength to spare",
              "Without losing your temper", "Without rising to every provocation",
              "Taking one thing at a time", "Instead of forcing the pace",
              "Rather than pushing harder"],

@@ -24,6 +24,24 @@ anywhere, no body line that ends in a blank, no heading found twice in a
 file, no entry the listing can never look up, and no body that merely
 repeats its heading.
 
+Wording checks, on each body as a client reads it:
+  * no word written twice in a row ("do do", "the the");
+  * no sentence that leans on "without" twice, or on "instead of" and
+    "rather than" together or twice;
+  * no entry that speaks of ease and of friction at once, of excess and of
+    holding back at once, or of a pressure that will not ease on a transit
+    of hours (the two halves of such an entry contradict each other);
+  * no soft aspect (sextile, trine) described with the words of a hard one,
+    and no hard aspect (square, semi-square, sesquiquadrate) described as
+    easy;
+  * Saturn and the South Node never "invite excess": restraint and the
+    past are their nature;
+  * a conjunction with the South Node, natal or transiting, closes a chapter
+    and never speaks of a new start or a fresh cycle;
+  * an entry on either node, as transiting or as natal point, names the
+    other node too, so that the two entries printed for one contact with
+    the axis read as its two ends; and those two entries share no sentence.
+
 Exit status 0 when all holds; otherwise every fault is printed.
 """
 
@@ -126,7 +144,92 @@ def self_test():
             sys.exit("lookup rule self-test failed for %r: %r" % (key, got))
 
 
-def check_file(name, keys, transit_kind, faults, bodies):
+# Phrase groups that cannot stand together in one entry.
+EASE = r"flows? easily|with little effort|little strain|with little drama|sense of flow|kindest"
+FRICTION = r"friction|grinds?\b|collides?|clash(es)?\b|obstacles?|crisis|crises|power struggles?"
+EXCESS = r"\bexcess|overreach|overdo|overindulg|too eagerly|overconfiden|too much"
+RESTRAINT = r"too strict|heavier than|clinging|hold(ing)? back"
+LINGERS = r"will not ease|until you act"
+PASSING = r"passes quickly|an hour or two|a few hours|about a day"
+NEW_START = r"new start|fresh start|fresh cycle|new cycle|cycle going"
+SOFT = ("sextile", "trine")
+HARD = ("square", "s.square", "ses.square")
+
+
+def sentences(text):
+    return [s for s in re.split(r"(?<=[.!?:;])\s+", text) if s]
+
+
+def wording_faults(key, text):
+    """Faults of wording in the body text of the entry with this key; with
+    no key (a retrograde note) only those that need no aspect."""
+    out = []
+    low = text.lower()
+    for m in re.finditer(r"\b([a-z']+)\s+\1\b", low):
+        out.append("word written twice: %r" % m.group(0))
+    for s in sentences(low):
+        if len(re.findall(r"\bwithout\b", s)) > 1:
+            out.append("sentence with 'without' twice: %r" % s)
+        if len(re.findall(r"\binstead of\b|\brather than\b", s)) > 1:
+            out.append("sentence with two 'instead of' / 'rather than': %r" % s)
+    if key is None:
+        return out
+    words = key.split(" ")
+    aspect = next((w for w in words if w in SOFT + HARD + ("conjunct", "opposite", "s.sextile",
+                                                           "quincunx")), "")
+    transiting = key[:key.index(" " + aspect + " ")]
+    natal = key[key.index(" " + aspect + " ") + len(aspect) + 2:]
+    has = lambda pattern: re.search(pattern, low) is not None
+    if has(EASE) and has(FRICTION):
+        out.append("speaks of ease and of friction at once")
+    if has(EXCESS) and has(RESTRAINT):
+        out.append("speaks of excess and of holding back at once")
+    if has(LINGERS) and has(PASSING):
+        out.append("a passing transit said to linger")
+    if aspect in SOFT and has(FRICTION):
+        out.append("a soft aspect described as friction")
+    if aspect in HARD and has(EASE):
+        out.append("a hard aspect described as easy")
+    if transiting in ("SATURN", "S. NODE") and has(r"\bexcess|overreach"):
+        out.append("%s described as inviting excess" % transiting)
+    if aspect == "conjunct" and "S. NODE" in (transiting, natal) and has(NEW_START):
+        out.append("a conjunction with the South Node speaks of a new start")
+    for node, other in (("N. NODE", "south node"), ("S. NODE", "north node")):
+        if node in (transiting, natal) and other not in low:
+            out.append("a node entry that does not name the %s" % other.title())
+    return out
+
+
+COMPLEMENT = {"conjunct": "opposite", "opposite": "conjunct", "sextile": "trine",
+              "trine": "sextile", "square": "square", "s.sextile": "quincunx",
+              "quincunx": "s.sextile", "s.square": "ses.square", "ses.square": "s.square"}
+
+
+def axis_pair_faults(texts):
+    """The two entries printed for one contact with the nodal axis (a
+    transiting node and the other node in the complementary aspect to one
+    natal point; or one transiting point to both natal nodes) must not
+    repeat each other's sentences.  texts maps key to body text."""
+    out = []
+    for key, text in texts.items():
+        for a, c in COMPLEMENT.items():
+            if " %s " % a not in key:
+                continue
+            t, n = key.split(" %s " % a, 1)
+            partners = []
+            if t == "N. NODE":
+                partners.append("S. NODE %s %s" % (c, n))
+            if n == "N. NODE":
+                partners.append("%s %s S. NODE" % (t, c))
+            for other in partners:
+                if other in texts:
+                    shared = set(sentences(text)) & set(sentences(texts[other]))
+                    for s in sorted(shared):
+                        out.append("%r and %r share the sentence %r" % (key, other, s))
+    return out
+
+
+def check_file(name, keys, transit_kind, faults, bodies, texts=None):
     path = os.path.join(APP, name)
     if not os.path.isfile(path):
         faults.append("%s: missing" % name)
@@ -144,12 +247,16 @@ def check_file(name, keys, transit_kind, faults, bodies):
         if not text:
             faults.append("%s: empty entry for %r" % (name, key))
             continue
+        if texts is not None:
+            texts[key] = text
         if text.lower().rstrip(".") == key.strip().lower():
             faults.append("%s: entry for %r only repeats its heading" % (name, key))
         if text in bodies:
             faults.append("%s: body of %r equals that of %s" % (name, key, bodies[text]))
         else:
             bodies[text] = "%s %r" % (name, key)
+        for f in wording_faults(key if transit_kind else None, text):
+            faults.append("%s: %r: %s" % (name, key, f))
         for b in body:
             if b != b.rstrip():
                 faults.append("%s: body line of %r ends in a blank" % (name, key))
@@ -167,6 +274,7 @@ def main():
     variants, aspects = read_tables()
     faults = []
     bodies = {}
+    texts = {}
     counts = {}
     for t, fname in TRANSIT_FILES.items():
         keys = []
@@ -176,13 +284,14 @@ def main():
                     k = "%s %s %s" % (names[t].rstrip(" "), aspects[code].rstrip(" "), names[n])
                     if k not in keys:
                         keys.append(k)
-        counts[fname] = (len(keys), check_file(fname, keys, True, faults, bodies))
+        counts[fname] = (len(keys), check_file(fname, keys, True, faults, bodies, texts))
     keys = []
     for names in variants:
         for p in RETROGRADE_POINTS:
             k = names[p].rstrip(" ") + " Retrograde"
             if k not in keys:
                 keys.append(k)
+    faults.extend(axis_pair_faults(texts))
     counts["RETRO.TXT"] = (len(keys), check_file("RETRO.TXT", keys, False, faults, bodies))
     total = 0
     for fname, (nkeys, nfound) in counts.items():

@@ -15,8 +15,12 @@ CR LF line ends and plain ASCII.
 
 Most entries are composed from the tables below: the transiting point's
 nature, what each of its aspects brings and how long it lasts, the area of
-life each natal point stands for and what to do there.  Combinations whose
-classic meaning matters have hand-written entries (CLASSIC).
+life each natal point stands for and what to do there.  Entries on the
+natal nodes are composed from the axis tables instead, since a contact with
+one node is a contact with the other too and the listing prints both: each
+reads as one end of the axis (the South Node the familiar, the past and
+what is to be released; the North Node growth).  Combinations whose classic
+meaning matters have hand-written entries (CLASSIC).
 
 Run with /usr/bin/python3 (standard library only), then run
 tools/check_transit_texts.py.  The build does not run this script; commit
@@ -80,59 +84,86 @@ NATURE = {
     "MERCURY": ["Mercury's quick mind", "Mercury's traffic of news and ideas",
                 "Mercury's restless curiosity"],
     "VENUS": ["Venus's charm", "Venus's wish for harmony", "Venus's sense of what is lovely"],
-    "MARS": ["Mars's drive", "Mars's heat", "Mars's will to act"],
+    "MARS": ["Mars's energy", "Mars's heat", "Mars's will to act"],
     "JUPITER": ["Jupiter's expansive optimism", "Jupiter's promise of growth",
                 "Jupiter's generosity"],
-    "SATURN": ["Saturn's steady pressure", "Saturn's demand for structure",
+    "SATURN": ["Saturn's steady hand", "Saturn's demand for structure",
                "Saturn's sober realism"],
-    "URANUS": ["Uranus's lightning", "Uranus's urge for freedom",
+    "URANUS": ["Uranus's spark", "Uranus's urge for freedom",
                "Uranus's taste for the unexpected"],
     "NEPTUNE": ["Neptune's slow tide", "Neptune's longing for something beyond",
-                "Neptune's haze"],
-    "PLUTO": ["Pluto's slow, deep pressure", "Pluto's power to end and renew",
+                "Neptune's softening touch"],
+    "PLUTO": ["Pluto's slow, deep force", "Pluto's power to end and renew",
               "Pluto's pull toward the depths"],
     "MOON": ["The Moon's passing mood", "The Moon's tide of feeling",
              "The Moon's sensitivity"],
     "N. NODE": ["The North Node's invitation to grow", "The North Node's pull toward growth",
                 "The North Node's sense of timing"],
-    "S. NODE": ["The South Node's backward pull", "The South Node's call to let go",
+    "S. NODE": ["The South Node's pull of the familiar", "The South Node's call to let go",
                 "The South Node's current of old habit"],
 }
 
 # What the transit brings and for how long, by aspect (order of ASPECTS).
 BRINGS = {
     "SUN": [
-        "The Sun reaches each point of your chart once a year and stays about two days: a good moment to begin, to be seen and to put your energy where it counts.",
-        "For a day or two the Sun lights up a chance that is easy to miss unless you reach for it.",
-        "For about two days your will meets an obstacle, and a clear decision serves you better than stubbornness.",
-        "For a day or two things fall into place with little effort, and you are seen at your best.",
-        "Once a year, for about two days, someone else takes centre stage here, or shows you yourself.",
-        "It is a slight shift of emphasis that lasts about a day, easy to use if you notice it.",
-        "For about a day small frictions make you touchy, though little is really at stake.",
-        "For about a day you may press your point too hard; notice it before others do.",
-        "For a day or so what you want and what the situation asks of you do not match, and a small change of plan helps.",
+        ["The Sun reaches each point of your chart once a year and stays about two days: a good moment to begin, to be seen and to put your energy where it counts.",
+         "Once a year the Sun crosses this point and stays about two days, putting it in the light: what you begin or show now gets noticed."],
+        ["For a day or two the Sun lights up a chance that is easy to miss unless you reach for it.",
+         "For a day or two a small chance to shine appears here, easy to take if you ask for it."],
+        ["For about two days your will meets an obstacle, and a clear decision serves you better than stubbornness.",
+         "For about two days your aims run into resistance here, and pushing harder only adds heat."],
+        ["For a day or two things fall into place with little effort, and you are seen at your best.",
+         "For a day or two confidence comes naturally here, and others are glad to help."],
+        ["Once a year, for about two days, someone else takes centre stage here, or shows you yourself.",
+         "For about two days the people around you hold the light here, and their reactions show you where you stand."],
+        ["It is a slight shift of emphasis that lasts about a day, easy to use if you notice it.",
+         "For about a day a quiet bit of attention here pays off."],
+        ["For about a day small frictions make you touchy, though little is really at stake.",
+         "For about a day a minor clash of wills leaves you a little irritable."],
+        ["For about a day you may press your point too hard; notice it before others do.",
+         "For about a day pride or impatience may make you overplay your hand."],
+        ["For a day or so what you want and what the situation asks of you do not match, and a small change of plan helps.",
+         "For a day or so your plans and your energy do not quite fit, and small changes work better than force."],
     ],
     "MERCURY": [
-        "For a day or two, longer when Mercury slows down to turn, thoughts, talks and messages gather around this point.",
-        "A helpful conversation, letter or idea is likely in the next day or two.",
-        "For a day or two words come out wrong or plans clash, so check the facts before you answer.",
-        "Thinking is clear and talks go smoothly for a day or two.",
-        "For a day or two other people's views and questions put your own thinking to the test.",
-        "A minor piece of news or a passing thought today deserves a second look.",
-        "Today a fussy detail or a crossed message irritates you more than it deserves.",
-        "Today nervous overthinking, or saying more than you meant to, is the risk.",
-        "Today your thoughts and the facts do not line up easily; a rewrite or a second call sorts it out.",
+        ["For a day or two, longer when Mercury slows down to turn, thoughts, talks and messages gather around this point.",
+         "For a day or two, and longer when Mercury turns, this point is on your mind, in your talks and in your mail."],
+        ["A helpful conversation, letter or idea is likely in the next day or two.",
+         "Over the next day or two a quick word or a useful tip helps here."],
+        ["For a day or two words come out wrong or plans clash, so check the facts before you answer.",
+         "For a day or two misunderstandings and crossed wires are likely, so say it twice and write it down."],
+        ["Thinking is clear and talks go smoothly for a day or two.",
+         "For a day or two ideas connect, and it is easy to explain yourself."],
+        ["For a day or two other people's views and questions put your own thinking to the test.",
+         "For a day or two someone else's opinion challenges yours, and a fair debate sharpens both."],
+        ["A minor piece of news or a passing thought today deserves a second look.",
+         "Today a small detail or a short message turns out to be useful."],
+        ["Today a fussy detail or a crossed message irritates you more than it deserves.",
+         "Today small errands and interruptions scatter your attention."],
+        ["Today nervous overthinking, or saying more than you meant to, is the risk.",
+         "Today your thoughts race ahead, and you may promise or say too much."],
+        ["Today your thoughts and the facts do not line up easily; a rewrite or a second call sorts it out.",
+         "Today a plan needs rewording before others can follow it."],
     ],
     "VENUS": [
-        "For two or three days affection, pleasure and a feeling for what you value gather here.",
-        "Over the next couple of days a friendly gesture or a small pleasure opens things up.",
-        "For a couple of days wanting and having pull apart, in love or with money.",
-        "For two or three days life is kinder and people are more agreeable.",
-        "For a couple of days a partner, a friend or a rival shows you what you really value.",
-        "Today a small kindness or a little treat makes more difference than you would expect.",
-        "Today small disappointments in love, taste or money get under your skin.",
-        "Today the temptation is to spend, eat or indulge more than you meant to.",
-        "Today pleasing others and pleasing yourself are hard to reconcile.",
+        ["For two or three days affection, pleasure and a feeling for what you value gather here.",
+         "For two or three days Venus warms this point, and love, beauty and pleasure are easy to find."],
+        ["Over the next couple of days a friendly gesture or a small pleasure opens things up.",
+         "Over the next couple of days a pleasant meeting or a kind word is on offer."],
+        ["For a couple of days wanting and having pull apart, in love or with money.",
+         "For a couple of days affection and self-interest tug against each other, in love or with money."],
+        ["For two or three days life is kinder and people are more agreeable.",
+         "For two or three days things are sweet and easy, and people respond to your warmth."],
+        ["For a couple of days a partner, a friend or a rival shows you what you really value.",
+         "For a couple of days what others want from you and what you want from them have to be weighed."],
+        ["Today a small kindness or a little treat makes more difference than you would expect.",
+         "Today a touch of beauty or a pleasant word lifts the mood."],
+        ["Today small disappointments in love, taste or money get under your skin.",
+         "Today a slight or a small expense rankles more than it should."],
+        ["Today the temptation is to spend, eat or indulge more than you meant to.",
+         "Today a wish to be liked, or to treat yourself, goes further than you meant."],
+        ["Today pleasing others and pleasing yourself are hard to reconcile.",
+         "Today what you like and what you need are not quite the same."],
     ],
     "MARS": [
         "Mars stays here for several days, and for weeks when it turns retrograde: energy runs high, and so does the temperature.",
@@ -200,38 +231,66 @@ BRINGS = {
         "For some months the urge to control or to force an outcome is strong.",
         "For some months something must be released or reshaped before it fits again.",
     ],
+    # The Moon reaches every point of the chart in every aspect within a
+    # month, so a 30-day report holds all of its entries: three wordings of
+    # each, taken in turn by natal point.  The Sun, Mercury and Venus, which
+    # reach many points in a month, have two.
     "MOON": [
-        "The Moon passes here in a few hours, as it does every month, and brings your feelings on the matter to the surface.",
-        "For a few hours a small emotional opening helps.",
-        "For a few hours your mood clashes with what needs doing, but it passes quickly.",
-        "For a few hours you feel at ease and in tune with yourself.",
-        "For a few hours other people's moods and needs pull at you.",
-        "For an hour or two a small comfort goes a long way.",
-        "For an hour or two a small irritation colours the day.",
-        "For an hour or two you may overreact to something small.",
-        "For an hour or two what you feel and what you have to do do not match.",
+        ["The Moon passes here in a few hours, as it does every month, and brings your feelings on the matter to the surface.",
+         "For a few hours, as every month, the Moon lights up this point from within, and what you feel about it is hard to ignore.",
+         "This is the Moon's monthly visit: for a few hours instinct speaks louder here than reason."],
+        ["For a few hours a small emotional opening helps.",
+         "For a few hours a friendly mood makes it easier to reach out.",
+         "A few hours of good feeling make a small step here easy."],
+        ["For a few hours your mood clashes with what needs doing, but it passes quickly.",
+         "For a few hours you feel out of sorts, and a small thing can seem bigger than it is.",
+         "A short spell of moodiness or tiredness is likely, gone within the day."],
+        ["For a few hours you feel at ease and in tune with yourself.",
+         "For a few hours feeling and circumstance agree, and things go smoothly.",
+         "A few hours of emotional calm make this a good moment for what you care about."],
+        ["For a few hours other people's moods and needs pull at you.",
+         "For a few hours someone close to you mirrors what you feel, for better or worse.",
+         "For a few hours your needs and another person's needs ask to be balanced."],
+        ["For an hour or two a small comfort goes a long way.",
+         "For an hour or two a passing feeling deserves a moment's attention.",
+         "A brief change of mood, over in an hour or two, shows you a small need."],
+        ["For an hour or two a small irritation colours the day.",
+         "For an hour or two you are touchy about little things.",
+         "An hour or two of mild unrest passes as quickly as it came."],
+        ["For an hour or two you may overreact to something small.",
+         "For an hour or two feelings run ahead of the facts.",
+         "For an hour or two you may say or do more than the moment needs."],
+        ["For an hour or two your feelings and your duties pull in different directions.",
+         "For an hour or two what you need and what is expected of you do not quite fit.",
+         "For an hour or two you feel slightly out of step, and a small change of routine helps."],
     ],
+    # The nodes are the two ends of one axis: a transiting North Node in an
+    # aspect to a point puts the South Node in the complementary aspect to it
+    # (conjunction and opposition, sextile and trine, semi-sextile and
+    # quincunx, semi-square and sesquiquadrate; the square is its own), and
+    # the listing prints both entries.  Each names the other end, and the two
+    # are written to read as one contact.
     "N. NODE": [
-        "The North Node takes a few weeks over this point and returns only after many years: meetings and events now point the way you are meant to grow.",
-        "For some weeks a contact or a chance helps you along your path.",
-        "For some weeks you stand at a crossroads, and choices made now shape what comes next.",
-        "For some weeks circumstances and people support your growth.",
-        "For some weeks the axis of the nodes runs across this point, and what others bring has to be balanced with your own direction.",
-        "For a couple of weeks a small encounter carries more meaning than it seems to.",
-        "For a couple of weeks a meeting or a delay nags at you about your direction.",
-        "For a couple of weeks you may chase the future too eagerly.",
-        "For a couple of weeks a meeting or an event asks you to adjust your course.",
+        "The North Node takes a few weeks over this point and returns only after many years, with the South Node opposite: meetings and events now point the way you are meant to grow, and something across the chart is ready to be left behind.",
+        "For some weeks a contact or a chance helps you along your path, while the South Node, in trine, lets old skills help.",
+        "For some weeks the North Node squares this point and the South Node squares it from the other side: you stand at a crossroads between the old road and the new, and choices made now shape what comes next.",
+        "For some weeks circumstances and people support your growth, and the South Node, in sextile, lets past experience play its part.",
+        "For some weeks an old pattern here is ready to be released, and growth comes through what others bring from across the chart.",
+        "For a couple of weeks a small encounter carries more meaning than it seems to, while the South Node, at an awkward angle, loosens an old routine.",
+        "For a couple of weeks a meeting or a delay nags at you about your direction, and the South Node stirs up impatience with old habits at the same time.",
+        "For a couple of weeks you may chase the future too eagerly, while the South Node makes old habits chafe.",
+        "For a couple of weeks a meeting or an event asks you to adjust your course, and the South Node's lighter touch shows what you can leave behind.",
     ],
     "S. NODE": [
-        "The South Node takes a few weeks over this point: the past comes back, old ties and old talents resurface, and something is ready to be released.",
-        "For some weeks an old skill or an old friend is useful again.",
-        "For some weeks the pull of the past and the need to move on clash, and timing matters.",
-        "For some weeks familiar ground and past experience serve you well.",
-        "For some weeks letting go here frees strength for the growth that lies the other way.",
-        "For a couple of weeks a small piece of the past asks for a quiet farewell.",
-        "For a couple of weeks an old habit or an old regret irritates you.",
-        "For a couple of weeks clinging to the familiar costs more than it gives.",
-        "For a couple of weeks something old no longer fits and needs reworking or releasing.",
+        "The South Node takes a few weeks over this point while the North Node stands opposite: the past comes back, old ties and old talents resurface, and something here is ready to be released so that growth can come from the other side of the chart.",
+        "For some weeks an old skill or an old friend is useful again, and the North Node, in trine, turns it toward growth.",
+        "For some weeks the South Node squares this point from one side and the North Node from the other: the pull of the past and the need to move on clash, and timing matters.",
+        "For some weeks familiar ground and past experience serve you well, and the North Node, in sextile, offers a step beyond them.",
+        "For some weeks the old loses its hold on this part of your life, and letting go of it frees strength for the growth that begins here.",
+        "For a couple of weeks a small piece of the past asks for a quiet farewell, while the North Node, at an awkward angle, asks for a change of course.",
+        "For a couple of weeks an old habit or an old regret irritates you, and the North Node makes you restless for something new.",
+        "For a couple of weeks clinging to the familiar costs more than it gives, while the North Node nags at you about your direction.",
+        "For a couple of weeks something old no longer fits and needs reworking or releasing, while the North Node's lighter touch points to what comes next.",
     ],
 }
 
@@ -243,7 +302,7 @@ BRINGS = {
 
 RELATION = {
     "conjunct": [
-        "merges with {a}, marking a new start in this part of your life",
+        "merges with {a}, and a new round begins in this part of your life",
         "falls right on {a} and intensifies everything there",
         "joins {a} and sets a fresh cycle going",
     ],
@@ -254,8 +313,8 @@ RELATION = {
     ],
     "square": [
         "grinds against {a}, and the friction asks for action",
-        "collides with {a} and forces a choice",
-        "brings pressure to bear on {a}, and it will not ease until you act",
+        "collides with {a} and makes you choose",
+        "puts {a} under a pressure that calls for a decision",
     ],
     "trine": [
         "flows easily into {a}",
@@ -270,7 +329,7 @@ RELATION = {
     "s.sextile": [
         "touches lightly on {a}",
         "gives a small nudge to {a}",
-        "asks for a minor correction in {a}",
+        "brings a quiet, useful change to {a}",
     ],
     "s.square": [
         "rubs against {a} and leaves a nagging irritation",
@@ -278,9 +337,9 @@ RELATION = {
         "chafes against {a}, an irritation more than a crisis",
     ],
     "ses.square": [
-        "agitates {a} and tempts you to overreach",
-        "stirs up restlessness in {a}, with a risk of overdoing things",
-        "invites excess and overreaction in {a}",
+        "agitates {a}",
+        "puts a restless strain on {a}",
+        "keeps you on edge about {a}, so that small things weigh more than they should",
     ],
     "quincunx": [
         "stands at an awkward angle to {a} and asks for an adjustment that does not come naturally",
@@ -289,8 +348,25 @@ RELATION = {
     ],
 }
 
-# The South Node's conjunction closes a chapter rather than opening one.
+# The South Node's conjunction closes a chapter rather than opening one; the
+# Moon's lasts a few hours and starts no new cycle of life.
 RELATION_OF_POINT = {
+    # A node opposite a point puts the other node on it.
+    ("N. NODE", "opposite"): [
+        "stands across the chart from {a}, which now lies under the South Node",
+        "faces {a} from the far end of the axis, with the South Node right on it",
+        "points away from {a} while the South Node crosses it",
+    ],
+    ("S. NODE", "opposite"): [
+        "stands across the chart from {a} and so leaves the North Node on it",
+        "faces {a} from the far end of the axis, with the North Node right on it",
+        "pulls away from {a} while the North Node crosses it",
+    ],
+    ("MOON", "conjunct"): [
+        "passes over {a} and colours it with feeling",
+        "falls right on {a} and brings it to the front of your mind",
+        "joins {a} and makes you feel it more keenly",
+    ],
     ("S. NODE", "conjunct"): [
         "settles on {a} and turns your attention backward",
         "falls right on {a}, where something has run its course",
@@ -303,7 +379,9 @@ ADVICE_KIND = {"conjunct": "start", "sextile": "use", "square": "handle", "trine
                "opposite": "others", "s.sextile": "adjust", "s.square": "handle",
                "ses.square": "handle", "quincunx": "adjust"}
 
-ADVICE_KIND_OF_POINT = {("S. NODE", "conjunct"): "adjust"}
+# The South Node opposite a point is the North Node on it, printed beside
+# the North Node's conjunction entry, whose advice is "start".
+ADVICE_KIND_OF_POINT = {("S. NODE", "conjunct"): "adjust", ("S. NODE", "opposite"): "use"}
 
 # How the transiting point colours that advice: an opening phrase by
 # transiting point and aspect (order of ASPECTS).
@@ -313,22 +391,22 @@ OPENER = {
             "Without competing for the spotlight", "Quietly, without fuss",
             "Without needing to prove yourself", "Instead of insisting on your own way"],
     "MERCURY": ["While your thoughts are fresh", "With the right word at the right time",
-                "While words come easily", "Before you reply in haste",
+                "While words come easily", "Choosing your words with care",
                 "Before you argue your own point", "Without fuss or long debate",
                 "Instead of talking it to death", "Once you have checked the details"],
     "VENUS": ["While your charm is strong", "With a friendly touch",
               "In a relaxed and friendly spirit", "Without buying peace at any price",
               "With tact and fairness", "Gently and with good humour",
               "Without overindulging", "Without trying to please everyone"],
-    "MARS": ["While the fire burns", "Acting boldly", "With energy to spare",
+    "MARS": ["While the fire burns", "Acting boldly", "With strength to spare",
              "Without losing your temper", "Without rising to every provocation",
-             "Before impatience gets the better of you", "Instead of forcing the pace",
+             "Taking one thing at a time", "Instead of forcing the pace",
              "Rather than pushing harder"],
     "JUPITER": ["While luck is with you", "With a little faith", "While the wind is behind you",
                 "Without promising more than you can give",
                 "Without taking every offer at face value", "With modest hopes",
                 "Without overreaching", "Before you make the plan any bigger"],
-    "SATURN": ["Patiently and for the long term", "Working steadily",
+    "SATURN": ["Patiently and for the long term", "With a practical eye",
                "With a discipline that now comes easily", "Patiently, one step at a time",
                "Honouring what you owe to others", "In an orderly way",
                "Easing the pressure where you can", "Once you have sorted out your obligations"],
@@ -344,10 +422,15 @@ OPENER = {
               "With a strength you did not know you had", "Honestly and without manipulation",
               "Without giving away your power", "Bit by bit",
               "Loosening your grip", "Letting go of what no longer fits"],
-    "MOON": ["While your feelings are clear", "Following your feelings", "In a calm mood",
-             "Without acting on the first impulse", "Caring for others without forgetting yourself",
-             "Once you have had a moment to yourself", "Without making too much of a mood",
-             "Listening to what your body needs"],
+    # The Moon's openers come in two wordings each, taken in turn.
+    "MOON": [["While your feelings are clear", "Listening to your heart"],
+             ["Following your feelings", "In a warm mood"],
+             ["In a calm mood", "At ease with yourself"],
+             ["Without acting on the first impulse", "Once the mood has settled"],
+             ["Caring for others without forgetting yourself", "Meeting others halfway"],
+             ["Once you have had a moment to yourself", "After a short pause"],
+             ["Without making too much of a mood", "Letting the feeling cool first"],
+             ["Listening to what your body needs", "Making room for what you need"]],
     "N. NODE": ["Trusting the timing", "Through the people you meet",
                 "With the current in your favour", "At this crossroads",
                 "Holding your course", "Alert to small signs",
@@ -373,7 +456,7 @@ NATAL_POINTS = {
         start="start something that is truly your own, and let yourself be seen doing it",
         use="put yourself forward, ask for what you want and make the first move",
         enjoy="do what you do best and let your confidence show",
-        handle="decide what you really want and act on it, without spending strength on defending your pride",
+        handle="decide what you really want and act on it, and spend no strength on defending your pride",
         others="notice how others react to you and take the useful part of it to heart",
         adjust="match your plans to the energy you really have, and rest where you need to"),
     "MOON": dict(
@@ -382,7 +465,7 @@ NATAL_POINTS = {
         use="reach out to family or close friends and say what you need",
         enjoy="take comfort in home, good food and familiar company",
         handle="look after your body and your moods first, and don't let small upsets decide for you",
-        others="let others care for you without losing sight of your own needs",
+        others="let others care for you, and keep your own needs in sight",
         adjust="change one small habit so that it serves your well-being better"),
     "MERCURY": dict(
         area="your thinking, your speech and your daily dealings",
@@ -396,8 +479,8 @@ NATAL_POINTS = {
         area="your affections, your pleasures and the way you handle money",
         start="begin a friendship, a romance or a creative project",
         use="make a warm gesture, go out, and let people know you like them",
-        enjoy="enjoy beauty, company and a little luxury without guilt",
-        handle="settle a difference over love or money honestly instead of smoothing it over",
+        enjoy="enjoy beauty, company and a little luxury, and feel no guilt about it",
+        handle="settle a difference over love or money honestly, and do not just smooth it over",
         others="see what your relationships reflect back about your own values",
         adjust="rebalance what you give and what you receive"),
     "MARS": dict(
@@ -407,14 +490,14 @@ NATAL_POINTS = {
         enjoy="put your energy into sport, work or a bold step that succeeds",
         handle="turn the anger into work or exercise, and start no battle you do not need",
         others="meet challenges from others calmly and fight only for what matters",
-        adjust="aim your energy at one target instead of spreading it thin"),
+        adjust="aim your energy at one target and keep it from spreading thin"),
     "JUPITER": dict(
         area="your optimism, your beliefs and your capacity to grow",
         start="begin a course of study, a journey or a venture that widens your horizon",
         use="say yes to an offer, a teacher or a trip that enlarges your world",
         enjoy="be generous and trust that things tend to work out",
         handle="keep your promises and your spending within realistic limits",
-        others="weigh the advice and offers you are given instead of taking them on faith",
+        others="weigh the advice and offers you are given, and take none of them on faith",
         adjust="trim a large plan down to a size you can really carry out"),
     "SATURN": dict(
         area="your sense of duty, your ambitions and the structures you rely on",
@@ -429,7 +512,7 @@ NATAL_POINTS = {
         start="try something new that expresses your independence",
         use="follow an original idea or a new contact, which may lead somewhere",
         enjoy="experiment, invent and enjoy the freedom you have",
-        handle="make the change you need on purpose rather than by breaking things",
+        handle="make the change you need on purpose, before something breaks",
         others="give others the freedom you want for yourself",
         adjust="change a routine that has grown stale"),
     "NEPTUNE": dict(
@@ -448,22 +531,6 @@ NATAL_POINTS = {
         handle="give up the need to control and face what you have been avoiding",
         others="recognise power games for what they are and refuse to play them",
         adjust="let go of one old fear or obsession that still rules you"),
-    "N. NODE": dict(
-        area="the path of growth your North Node points to",
-        start="take a real step toward the future you want to grow into",
-        use="accept the invitations that move you forward",
-        enjoy="follow the people and chances that clearly help you grow",
-        handle="choose the unfamiliar road that leads somewhere over the easy one that leads nowhere",
-        others="learn from the people you meet now, because they carry messages for you",
-        adjust="correct your course a little toward what truly feeds you"),
-    "S. NODE": dict(
-        area="the old habits and inborn gifts your South Node marks",
-        start="take up an old skill again, or close an old chapter for good",
-        use="draw on what you already know and do well",
-        enjoy="rest on familiar ground and share what experience has taught you",
-        handle="release a habit or a tie that holds you back",
-        others="step out of old roles in your relationships",
-        adjust="keep what still serves you from the past and let the rest go"),
     "Part F.": dict(
         area="the well-being and ease your Part of Fortune marks",
         start="do something that makes you genuinely happy",
@@ -479,13 +546,13 @@ NATAL_POINTS = {
         enjoy="trust your instincts even where they go against convention",
         handle="face a buried resentment or desire before it acts on its own",
         others="notice what you see in others that in truth belongs to you",
-        adjust="admit a truth about yourself without judging it"),
+        adjust="admit a truth about yourself, and let it stand unjudged"),
     "ASC": dict(
         area="your appearance, your manner and the way you meet the world",
         start="make a fresh start in the way you present yourself",
         use="introduce yourself, meet people and make a good first impression",
         enjoy="be openly yourself, since people respond well to it",
-        handle="act on your own behalf without becoming defensive",
+        handle="act on your own behalf, calmly, with nothing to defend",
         others="give your partner or the other party a fair hearing",
         adjust="change a little in your appearance or your approach"),
     "MC ": dict(
@@ -493,9 +560,142 @@ NATAL_POINTS = {
         start="take a new step in your career or your public role",
         use="approach superiors, apply, and make your work visible",
         enjoy="let your work speak for itself and accept the recognition",
-        handle="face a problem at work directly rather than waiting for it to pass",
+        handle="face a problem at work directly, since waiting will not make it pass",
         others="balance the demands of your work with those of home and family",
         adjust="bring your ambitions into line with what is realistic now"),
+}
+
+# --------------------------------------------------------------------------
+# The natal nodes.  A transit to the natal North Node always reaches the
+# natal South Node too, in the complementary aspect (see the transiting nodes
+# above), and the listing prints both entries.  So an entry on a natal node
+# says what the contact does to both ends of the axis: the North Node stands
+# for growth and the unfamiliar, the South Node for the familiar, the past
+# and what is to be released.  By aspect (order of ASPECTS): how the
+# transiting nature meets the axis, and what to do.
+# --------------------------------------------------------------------------
+
+AXIS = {
+    "N. NODE": [
+        "falls on your North Node and so opposes your South Node, pulling you away from the familiar and onto the road you are meant to grow along",
+        "sextiles your North Node and trines your South Node, so that what you already know can carry you a step forward",
+        "squares both ends of your nodal axis at once, and you stand between the old road of your South Node and the new road of your North Node",
+        "trines your North Node and sextiles your South Node, so that growth comes naturally and old skills lend a hand",
+        "opposes your North Node and so falls on your South Node, the familiar end of the axis, where something old asks to be finished before you move on",
+        "touches your North Node lightly while it stands at an awkward angle to your South Node, so a small step forward means dropping an old routine",
+        "nags at your North Node while it strains against your South Node, so doubts about your direction and impatience with old habits come together",
+        "strains against your North Node while it rubs at your South Node, and restlessness about where you are going is hard to settle",
+        "meets your North Node at an awkward angle and your South Node at a slight one, so the way forward needs an adjustment while the familiar still beckons",
+    ],
+    "S. NODE": [
+        "falls on your South Node and so opposes your North Node: old ties, habits and talents come back into view, and something there has run its course",
+        "sextiles your South Node and trines your North Node: old skills are at hand while the new road opens of itself",
+        "squares your South Node, and your North Node with it: the pull of the past and the call of the future meet, and you have to choose",
+        "trines your South Node and sextiles your North Node, so that past experience helps you onto new ground",
+        "opposes your South Node, which puts it right on your North Node, and it leads you away from old habits toward the growth at the other end of the axis",
+        "touches your South Node lightly while it meets your North Node at an awkward angle, and the familiar looks more inviting than a path that needs adjusting",
+        "rubs at your South Node while it strains against your North Node, so the old irritates you and the new makes you restless",
+        "strains against your South Node while it nags at your North Node, and old habits chafe just as your direction feels uncertain",
+        "stands at an awkward angle to your South Node and lightly touches your North Node, so an old routine no longer fits and a small new step is possible",
+    ],
+}
+
+AXIS_ADVICE = {
+    "N. NODE": [
+        "take a real step toward the future you want to grow into",
+        "accept the invitations that move you forward",
+        "choose the unfamiliar road that leads somewhere over the easy one that leads nowhere",
+        "follow the people and chances that clearly help you grow",
+        "finish what is old and familiar before you reach for anything new",
+        "take one small step off the beaten track",
+        "notice what keeps you on the old road, and loosen its hold a little",
+        "let the restlessness point you forward, not back into old habits",
+        "correct your course a little toward what truly feeds you",
+    ],
+    "S. NODE": [
+        "thank the old chapter for what it gave, and close it",
+        "draw on what you already know and do well",
+        "release a habit or a tie that has had its day",
+        "share what experience has taught you, and let it open the way ahead",
+        "leave an outgrown habit behind you and take the new step",
+        "say a quiet goodbye to something small that belongs to the past",
+        "let an old regret go before it sours the day",
+        "stop defending an old habit that no longer serves you",
+        "keep what still serves you from the past and let the rest go",
+    ],
+}
+
+# A square to the natal North Node is a square to the natal South Node too,
+# and both entries print together: the South Node's one tells what the
+# transiting point brings there from the side of the past.
+SOUTH_NODE_SQUARE = {
+    "SUN": "For about two days an old habit of pride gets in the way of a new aim.",
+    "MERCURY": "For a day or two old arguments and familiar ways of thinking get in the way of a new plan.",
+    "VENUS": "For a couple of days old loyalties and new wishes pull apart, in love or with money.",
+    "MARS": "For several days anger at the old and haste toward the new can both cause trouble.",
+    "JUPITER": "For a week or two, perhaps again later, it is tempting to promise too much to the old and the new at once.",
+    "SATURN": "For weeks, often in three passes, old duties block the way forward until you deal with them.",
+    "URANUS": "For months, in up to three passes, a sudden break with the past is possible, wanted or not.",
+    "NEPTUNE": "For a year or more, in slow passes, nostalgia and vague hopes blur the choice between old and new.",
+    "PLUTO": "For a year or two, in several passes, an old compulsion must die before the new road opens.",
+    "MOON": "For a few hours an old mood gets in the way of what needs doing.",
+}
+
+# The transiting South Node square the natal axis, told apart from the
+# transiting North Node's square printed beside it.
+SOUTH_NODE_SQUARING_AXIS = {
+    "N. NODE": "squares your North Node and your South Node alike, so that the old road and the new one cross at right angles",
+    "S. NODE": "squares your South Node and your North Node, and the habits of the past stand across the path of your growth",
+}
+
+# The transiting nodes in aspect to the natal nodes: a phase of the nodal
+# cycle of 18.6 years, reached at the same time after each nodal return and
+# before the next.  The listing prints four entries for one phase (each
+# transiting node to each natal node), so the timing is told four ways.
+# Phase = the angle of the transiting North Node to the natal North Node.
+COMPLEMENT = {"conjunct": "opposite", "opposite": "conjunct", "sextile": "trine",
+              "trine": "sextile", "square": "square", "s.sextile": "quincunx",
+              "quincunx": "s.sextile", "s.square": "ses.square", "ses.square": "s.square"}
+
+NODAL_PHASE = {   # aspect: (years from a nodal return, how long it holds)
+    "sextile": ("three years", "some weeks"),
+    "trine": ("six years", "some weeks"),
+    "square": ("four and a half years", "some weeks"),
+    "s.sextile": ("a year and a half", "a couple of weeks"),
+    "s.square": ("two and a quarter years", "a couple of weeks"),
+    "ses.square": ("seven years", "a couple of weeks"),
+    "quincunx": ("nearly eight years", "a couple of weeks"),
+}
+
+NODAL_PHASE_TOLD = {
+    ("N. NODE", "N. NODE"): "This phase of the nodal cycle comes about {y} after each nodal return and again {y} before the next, and lasts {d}.",
+    ("N. NODE", "S. NODE"): "About {y} after each nodal return, and again {y} before the next, the North Node keeps this angle to your South Node for {d}.",
+    ("S. NODE", "N. NODE"): "The South Node holds this angle to your North Node for {d}, about {y} after each nodal return and again before the next.",
+    ("S. NODE", "S. NODE"): "For {d}, about {y} away from a nodal return, the South Node stands at this angle to its birth place.",
+}
+
+
+def nodal_phase(t, a, n):
+    """The timing sentence of transiting node t in aspect a to natal node n."""
+    phase = a if t == n else COMPLEMENT[a]
+    years, lasts = NODAL_PHASE[phase]
+    told = NODAL_PHASE_TOLD[(t, n)].format(y=years, d=lasts)
+    return told[0].upper() + told[1:]
+
+
+# A conjunction with the natal South Node closes a chapter: what each
+# transiting point brings there, in place of its usual conjunction sentence.
+SOUTH_NODE_CONJUNCTION = {
+    "SUN": "For a day or two, once a year, an old role or an old talent is in the light again, and you can see clearly what to keep and what to let go.",
+    "MERCURY": "For a day or two, longer when Mercury slows down to turn, old conversations, old plans and familiar ways of thinking come back to be reviewed.",
+    "VENUS": "For two or three days old affections, old pleasures and familiar comforts call you back.",
+    "MARS": "For several days, and for weeks when Mars turns retrograde, energy goes into old quarrels and familiar habits, and finishing pays better than starting.",
+    "JUPITER": "For a week or two, perhaps again later, old skills pay off and past kindness is returned, though growth does not lie in doing more of the same.",
+    "SATURN": "For weeks, often in three passes, old duties and old debts come due, and what has outlived its use is plain to see.",
+    "URANUS": "For months, in up to three passes, sudden events break old patterns and loosen ties you thought were fixed.",
+    "NEPTUNE": "For a year or more old attachments and old ideals slowly dissolve, and nostalgia can cloud the view.",
+    "PLUTO": "For a year or two something old comes to a deep and final end, and its passing frees a strength you had forgotten.",
+    "MOON": "For a few hours old moods and family feelings come up, familiar and easy to slip into.",
 }
 
 # --------------------------------------------------------------------------
@@ -574,19 +774,19 @@ CLASSIC = {
     "MOON conjunct MOON": "Your lunar return, once a month: the Moon comes back to its birth place and your emotional month begins again. For a few hours your needs are plain to feel. Notice what you long for, and give yourself a moment of rest, care or good food.",
     "MOON conjunct SUN": "The Moon passes over your natal Sun, once a month for a few hours: heart and will agree, and you feel more whole. It is a good moment to begin something small. Do one thing that expresses who you are, and notice how it feels.",
     # The nodes
-    "N. NODE conjunct N. NODE": "Your nodal return, at about 19, 37, 56 and 74: the North Node comes back to its birth place and the path of growth opens again. For some weeks, meetings and choices carry a sense of destiny. Take the step that feels new and right rather than the one that is merely comfortable.",
+    "N. NODE conjunct N. NODE": "Your nodal return, at about 19, 37, 56 and 74: the North Node comes back to its birth place, the South Node to its own, and the path of growth opens again. For some weeks, meetings and choices carry a sense of destiny. Take the step that feels new and right rather than the one that is merely comfortable.",
     "N. NODE conjunct S. NODE": "The North Node crosses your natal South Node, about nine years after each nodal return: the axis of the nodes is reversed, and the pull of the past is strong. Old situations and people return for some weeks. Settle what is unfinished, and take from it what helps you move on.",
-    "S. NODE conjunct S. NODE": "The South Node comes back to its birth place, together with your nodal return: old habits, talents and ties resurface for some weeks. Some of them are gifts and some are ballast. Keep what still serves you and lay down the rest without regret.",
+    "S. NODE conjunct S. NODE": "The South Node comes back to its birth place while the North Node returns to its own, at your nodal return: old habits, talents and ties resurface for some weeks. Some of them are gifts and some are ballast. Keep what still serves you and lay down the rest without regret.",
     "S. NODE conjunct N. NODE": "The South Node crosses your natal North Node, the reversed position of the nodes: for some weeks, the way forward seems blocked by old duties or by people from the past. The delay is part of the path. Complete what asks to be completed, then return to your own direction.",
-    "N. NODE opposite N. NODE": "The North Node stands opposite its birth place, the reversal of the nodes about nine years after each nodal return: the past pulls hard and old situations return for some weeks. Finish what was left undone, and take from it only what helps you move forward.",
+    "N. NODE opposite N. NODE": "The North Node stands opposite its birth place, on your natal South Node, the reversal of the nodes about nine years after each nodal return: the past pulls hard and old situations return for some weeks. Finish what was left undone, and take from it only what helps you move forward.",
     "S. NODE opposite S. NODE": "The South Node stands opposite its birth place, on your natal North Node's side of the axis: the nodes are reversed, and for some weeks the way ahead asks you to complete old business first. Be patient with delays, and settle old accounts before you start anything new.",
     "N. NODE opposite S. NODE": "The North Node stands opposite your natal South Node, that is on your natal North Node: your nodal return, at about 19, 37, 56 and 74. For some weeks, old habits lose their hold and the road of growth opens again. Say yes to the new situation that feels right, even if it is unfamiliar.",
     "S. NODE opposite N. NODE": "The South Node stands opposite your natal North Node, so the North Node has come home: the time of your nodal return. For some weeks, what you have outgrown falls away behind you. Let it go without regret and turn toward the direction that feels like your own.",
-    "N. NODE conjunct SUN": "The North Node crosses your natal Sun: for some weeks, meetings and chances point toward a fuller expression of who you are. People who help you grow appear, sometimes in prominent places. Step forward and accept the role that is offered, even if it is unfamiliar.",
-    "N. NODE conjunct MOON": "The North Node crosses your natal Moon: for some weeks, family, home and emotional bonds become the road to growth. A new tie or a new home may begin. Let your feelings guide your choices, and welcome the people who bring warmth.",
-    "N. NODE conjunct ASC": "The North Node crosses your Ascendant: for some weeks, new people enter your life and the way you present yourself starts to change. The meetings feel timely. Be open to the contacts that come, and show yourself as the person you want to become.",
-    "S. NODE conjunct SUN": "The South Node crosses your natal Sun: for some weeks, a part of your identity that belongs to the past is ready to be laid down. Energy may feel low, and old roles call you back. Rest, finish what is old, and don't mistake the familiar for your future.",
-    "S. NODE conjunct MOON": "The South Node crosses your natal Moon: for some weeks, old emotional patterns and family ties come back into view. It is a time for completion rather than new attachments. Make peace with what was, and let a dependence that holds you back dissolve.",
+    "N. NODE conjunct SUN": "The North Node crosses your natal Sun while the South Node stands opposite: for some weeks, meetings and chances point toward a fuller expression of who you are, and an old role loosens its hold. People who help you grow appear, sometimes in prominent places. Step forward and accept the role that is offered, even if it is unfamiliar.",
+    "N. NODE conjunct MOON": "The North Node crosses your natal Moon: for some weeks, family, home and emotional bonds become the road to growth, while the South Node across the chart takes the pull out of old duties. A new tie or a new home may begin. Let your feelings guide your choices, and welcome the people who bring warmth.",
+    "N. NODE conjunct ASC": "The North Node crosses your Ascendant, with the South Node on your Descendant: for some weeks, new people enter your life and the way you present yourself starts to change, while partnerships that run on old habit lose their grip. The meetings feel timely. Be open to the contacts that come, and show yourself as the person you want to become.",
+    "S. NODE conjunct SUN": "The South Node crosses your natal Sun, with the North Node opposite: for some weeks, a part of your identity that belongs to the past is ready to be laid down, and growth comes through the people across from you. Energy may feel low, and old roles call you back. Rest, finish what is old, and don't mistake the familiar for your future.",
+    "S. NODE conjunct MOON": "The South Node crosses your natal Moon, with the North Node opposite: for some weeks, old emotional patterns and family ties come back into view, and the world outside the home calls you on. It is a time for completion rather than new attachments. Make peace with what was, and let a dependence that holds you back dissolve.",
 }
 
 # --------------------------------------------------------------------------
@@ -609,20 +809,39 @@ RETRO = {
 ARTICLE_NAMES = {"N. NODE": "the North Node", "S. NODE": "the South Node"}
 
 
+def variant(phrase, i):
+    """A phrase that is either one wording or a list of wordings taken in turn."""
+    return phrase[i % len(phrase)] if isinstance(phrase, list) else phrase
+
+
 def compose(t, ti, a, ai, n, ni):
     """The body of transiting point t, aspect a, natal name n as text."""
     key = "%s %s %s" % (t, a, n)
     if key in CLASSIC:
         return CLASSIC[key]
-    pt = NATAL_POINTS[n]
     # Rotate the phrasings so that neighbouring entries read differently.
     nature = NATURE[t][(ni + ai) % 3]
+    if n in AXIS:
+        axis = AXIS[n][ai]
+        if t == "S. NODE" and a == "square":
+            axis = SOUTH_NODE_SQUARING_AXIS[n]
+        s1 = "%s %s." % (nature, axis)
+        s2 = variant(BRINGS[t][ai], ni)
+        if t in AXIS:
+            s2 = nodal_phase(t, a, n)
+        elif n == "S. NODE" and a == "conjunct":
+            s2 = SOUTH_NODE_CONJUNCTION[t]
+        elif n == "S. NODE" and a == "square":
+            s2 = SOUTH_NODE_SQUARE[t]
+        s3 = "%s, %s." % (variant(OPENER[t][OPENER_OF[a]], ni + ai), AXIS_ADVICE[n][ai])
+        return " ".join([s1, s2, s3])
+    pt = NATAL_POINTS[n]
     relations = RELATION_OF_POINT.get((t, a), RELATION[a])
     relation = relations[(ni + ti) % 3].format(a=pt["area"])
     kind = ADVICE_KIND_OF_POINT.get((t, a), ADVICE_KIND[a])
     s1 = "%s %s." % (nature, relation)
-    s2 = BRINGS[t][ai]
-    s3 = "%s, %s." % (OPENER[t][OPENER_OF[a]], pt[kind])
+    s2 = variant(BRINGS[t][ai], ni)
+    s3 = "%s, %s." % (variant(OPENER[t][OPENER_OF[a]], ni + ai), pt[kind])
     return " ".join([s1, s2, s3])
 
 

@@ -40,6 +40,7 @@ check: PACKAGES += $(CHECK_PACKAGES)
 check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 	tools/check-generated
+	for checker in tools/check_*.py; do /usr/bin/python3 $$checker || exit 1; done
 	cmake -S . -B $(CLANG_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=Release -DZEN_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)

@@ -235,10 +235,23 @@ void StepAndList(Context& c, double step) {
     if (!CheckTransitMoment(c))
         return;
     HourglassGuard hourglass(c);
-    c.chart.TransitDayNumber += step;
+    ChartState& s = c.chart;
+    // A day that cannot be listed (reported) leaves the page shown, its lines
+    // and the More menu as they were.
+    const QStringList pageLines = s.PageLines;
+    const long pageLineCount = s.PageLineCount;
+    const int moreMenuShown = s.MoreMenuShown;
+    s.TransitDayNumber += step;
     NewDataPage(c);
-    if (!ListTransitInterpsDay(c))
-        c.chart.TransitDayNumber -= step; // the day shown stays the one to go on from
+    if (!ListTransitInterpsDay(c)) {
+        s.TransitDayNumber -= step; // the day shown stays the one to go on from
+        s.PageLines = pageLines;
+        s.PageLineCount = pageLineCount;
+        s.MoreMenuShown = moreMenuShown;
+        if (moreMenuShown == 1 && c.dataWindow)
+            c.dataWindow->ShowMoreMenu();
+        return;
+    }
     ShowDataPage(c);
 }
 
@@ -351,6 +364,29 @@ bool SetTransitDayFromFields(Context& c, const QString& month, const QString& da
     DateToJulianDayNumber(c);
     s.TransitDayNumber = s.JulianDayNumber;
     return true;
+}
+
+bool TransitDateInEntryRange(Context& c, const QString& month, const QString& day,
+                             const QString& year) {
+    const double y = Val(year);
+    if (y == 0 || y > kHighestEntryYear)
+        return false;
+    ChartState& s = c.chart;
+    s.JdnDay = 1;
+    s.JdnMonth = 1;
+    s.JdnYear = kHighestEntryYear + 1;
+    DateToJulianDayNumber(c);
+    const double firstDayBeyond = s.JulianDayNumber;
+    s.JdnDay = Val(day);
+    s.JdnMonth = Val(month);
+    s.JdnYear = y;
+    DateToJulianDayNumber(c);
+    return s.JulianDayNumber < firstDayBeyond;
+}
+
+QString TransitYearRefusal() {
+    return QStringLiteral("Error in transit date section: the year must lie from 1 to ") +
+           Trim(CStr(kHighestEntryYear)) + QStringLiteral(". Please correct.");
 }
 
 } // namespace zen

@@ -105,5 +105,16 @@ void TransitDayDate(Context& c, int& year, int& month, int& day);
 // TransitDayNumber unchanged, when a field holds no number.
 bool SetTransitDayFromFields(Context& c, const QString& month, const QString& day,
                              const QString& year);
+// Whether a typed month, day and year name a day of the years the entry
+// windows take: the year is not 0 nor above kHighestEntryYear, and the day
+// (a month or day beyond the calendar's ranges run on) does not lie after
+// that year. Uses the day-number cells as SetTransitDayFromFields does and
+// leaves TransitDayNumber alone. Empty fields are not judged here.
+bool TransitDateInEntryRange(Context& c, const QString& month, const QString& day,
+                             const QString& year);
+// The message that refuses such a date, worded as the entry windows' range
+// message ("Error in transit date section: the year must lie from 1 to
+// 2099. Please correct.").
+QString TransitYearRefusal();
 
 } // namespace zen

@@ -79,7 +79,7 @@ void RangeMomentGroups(Context& c, EntryPort* w, const Fields& f, void (*report)
 
 void RangeGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
     if (Outside(Num(w, f.month), 0, 12) || Outside(Num(w, f.day), 0, 31) ||
-        Outside(Num(w, f.year), kLowestYear, 2099))
+        Outside(Num(w, f.year), kLowestYear, kHighestEntryYear))
         report(c);
     RangeMomentGroups(c, w, f, report);
 }

@@ -8,6 +8,9 @@
 namespace zen {
 struct Context;
 
+// The highest year the entry windows take.
+inline constexpr int kHighestEntryYear = 2099;
+
 void CheckInputComplete(Context& c);
 void CheckHighLatitude(Context& c);
 void CheckNatalRanges(Context& c);

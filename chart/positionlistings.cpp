@@ -39,7 +39,7 @@ void AppendField(QString& out, const QString& fields, int width, int k) {
 // A date text of the entry windows as "dd mmm yyyy"; a text that is not a
 // calendar date (31 February passes the input checks) is printed as typed.
 QString ListingDate(const Context& c, const QString& dateText) {
-    return FormatDateText(dateText, c.chart.RegionalDateOrder);
+    return FormatChartDateText(dateText, c.chart.RegionalDateOrder);
 }
 
 // The natal or diurnal data line: date, zone, coded time, latitude, longitude.

@@ -31,8 +31,10 @@ int DaysInMonthOf(int y, int m) {
     return (m == 2 && IsLeapYear(y)) ? 29 : days[m - 1];
 }
 
+// A day and month of the proleptic Gregorian calendar (the year is checked
+// by the caller).
 bool ValidDate(int y, int m, int d) {
-    return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonthOf(y, m);
+    return m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonthOf(y, m);
 }
 
 // The month of an English short or full month name; 0 when it is none.
@@ -95,15 +97,35 @@ QString FormatDayMonthYear(int year, int month, int day) {
     return ZeroPadded(day, 2) + u' ' + ShortMonthName(month) + u' ' + ZeroPadded(year, 4);
 }
 
-bool ReadDateText(const QString& text, int dateOrder, DateParts& date) {
+namespace {
+
+// A part of a date: digits, after a minus sign when `signedYear` admits one.
+bool NumberPart(const QString& s, bool signedYear) {
+    return AllDigits(s) || (signedYear && s.startsWith(u'-') && AllDigits(s.mid(1)));
+}
+
+bool IsSeparator(QChar ch) {
+    return ch == u' ' || ch == u'\t' || ch == u'/' || ch == u'-' || ch == u'.' || ch == u',';
+}
+
+// The reader of both forms. With `signedYear`, a "-" that begins a part (at
+// the start of the text or after a separator) and stands before a digit is
+// the sign of that part, which only the year may carry, and the year may be
+// any whole number of up to nine digits; otherwise "-" only separates and the
+// year lies from 1 to 9999.
+bool ReadDate(const QString& text, int dateOrder, bool signedYear, DateParts& date) {
     // Split at every run of separators; anything else makes the text no date.
     QStringList parts;
     QString current;
-    for (QChar ch : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
         if (ch.isLetterOrNumber()) {
             current += ch;
-        } else if (ch == u' ' || ch == u'\t' || ch == u'/' || ch == u'-' || ch == u'.' ||
-                   ch == u',') {
+        } else if (signedYear && ch == u'-' && current.isEmpty() &&
+                   (i == 0 || IsSeparator(text[i - 1])) && i + 1 < text.size() &&
+                   text[i + 1].isDigit()) {
+            current += ch;
+        } else if (IsSeparator(ch)) {
             if (!current.isEmpty())
                 parts << current;
             current.clear();
@@ -117,34 +139,59 @@ bool ReadDateText(const QString& text, int dateOrder, DateParts& date) {
         return false;
 
     int y = 0, m = 0, d = 0;
-    if (AllDigits(parts[0]) && AllDigits(parts[2]) && !AllDigits(parts[1])) {
+    const auto number = [signedYear](const QString& s) { return NumberPart(s, signedYear); };
+    int yearPart = -1;
+    if (number(parts[0]) && number(parts[2]) && !number(parts[1])) {
         // Month name in the middle: year first when the first number has more
-        // than two digits, else day first.
+        // than two digits or a sign, else day first.
         m = MonthOfName(parts[1]);
-        const bool yearFirst = parts[0].size() > 2;
-        y = (yearFirst ? parts[0] : parts[2]).toInt();
+        const bool yearFirst = parts[0].size() > 2 || parts[0].startsWith(u'-');
+        yearPart = yearFirst ? 0 : 2;
+        y = parts[yearPart].toInt();
         d = (yearFirst ? parts[2] : parts[0]).toInt();
-    } else if (AllDigits(parts[0]) && AllDigits(parts[1]) && AllDigits(parts[2])) {
+    } else if (number(parts[0]) && number(parts[1]) && number(parts[2])) {
         const int a = parts[0].toInt(), b = parts[1].toInt(), c = parts[2].toInt();
         if (dateOrder == 2) {
-            y = a, m = b, d = c;
+            y = a, m = b, d = c, yearPart = 0;
         } else if (dateOrder == 1) {
-            d = a, m = b, y = c;
+            d = a, m = b, y = c, yearPart = 2;
         } else {
-            m = a, d = b, y = c;
+            m = a, d = b, y = c, yearPart = 2;
         }
     } else {
         return false;
     }
-    if (!ValidDate(y, m, d))
+    // Only the year carries a sign.
+    for (int k = 0; k < 3; ++k)
+        if (k != yearPart && parts[k].startsWith(u'-'))
+            return false;
+    const bool yearInRange = signedYear || (y >= 1 && y <= 9999);
+    if (!yearInRange || !ValidDate(y, m, d))
         return false;
     date = {y, m, d};
     return true;
 }
 
+} // namespace
+
+bool ReadDateText(const QString& text, int dateOrder, DateParts& date) {
+    return ReadDate(text, dateOrder, false, date);
+}
+
+bool ReadChartDateText(const QString& text, int dateOrder, DateParts& date) {
+    return ReadDate(text, dateOrder, true, date);
+}
+
 QString FormatDateText(const QString& text, int dateOrder) {
     DateParts date;
     if (!ReadDateText(text, dateOrder, date))
+        return text;
+    return FormatDayMonthYear(date.year, date.month, date.day);
+}
+
+QString FormatChartDateText(const QString& text, int dateOrder) {
+    DateParts date;
+    if (!ReadChartDateText(text, dateOrder, date))
         return text;
     return FormatDayMonthYear(date.year, date.month, date.day);
 }

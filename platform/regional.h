@@ -10,8 +10,11 @@
 // locale, so listings and files keep their columns everywhere ("05 Mar 1960").
 // The reader takes such a text back, the year-first form "1960 Mar 05", or
 // three numbers in the regional order ("3/5/1960" with order 0). All dates
-// are Gregorian calendar dates of the years 1 to 9999; a year is taken as
-// written (a two-digit year is a year of the first century).
+// are Gregorian calendar dates; a year is taken as written (a two-digit year
+// is a year of the first century). The names file's dates are of the years
+// 1 to 9999 and carry no sign; a chart's date (as the entry windows join it
+// and the calendar writes it) may be of any year, and a year before 1 keeps
+// its minus sign when written ("15 Mar -0500").
 
 #include <QString>
 
@@ -42,19 +45,28 @@ RegionalSource SystemRegionalSource();
 // English short month name of month 1..12 ("Jan" .. "Dec"); empty otherwise.
 QString ShortMonthName(int month);
 
-// "dd mmm yyyy": two-digit day, English short month name, four-digit year.
+// "dd mmm yyyy": two-digit day, English short month name, four-digit year,
+// after a minus sign for a negative year ("15 Mar -0500").
 QString FormatDayMonthYear(int year, int month, int day);
 
 // Reads a date text: day, month name and year ("12 May 1959"), year, month
 // name and day ("1959 May 12"), or three numbers in the order `dateOrder`
 // (2 year/month/day, 1 day/month/year, any other month/day/year). The parts
 // may be separated by blanks, "/", "-", "." or ","; month names are the
-// English short or full names in any letter case. False, with `date`
+// English short or full names in any letter case. The year lies from 1 to
+// 9999 and "-" only separates (the names file's rule). False, with `date`
 // unchanged, when the text is not a valid date.
 bool ReadDateText(const QString& text, int dateOrder, DateParts& date);
+// The same for a chart's date text: a "-" that begins the year (at the start
+// of the text or after a separator, before a digit) is its sign
+// ("3/15/-500", "-500/3/15", "15 Mar -0500"), and the year may be 0, negative
+// or beyond 9999. A sign before the day or the month makes the text no date.
+bool ReadChartDateText(const QString& text, int dateOrder, DateParts& date);
 
 // The date of `text` (as ReadDateText reads it) written "dd mmm yyyy"; a text
 // that is not a date comes back unchanged.
 QString FormatDateText(const QString& text, int dateOrder);
+// The same through ReadChartDateText: the year keeps its sign.
+QString FormatChartDateText(const QString& text, int dateOrder);
 
 } // namespace zen

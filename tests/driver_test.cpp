@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "chart/sharedtables.h"
+#include "dial90/dialshow.h"
 #include "shell/menucommands.h"
+#include "textout/reportstore.h"
+#include "textout/transitinterp.h"
+#include "wheels/headers.h"
 
 #include <QRegularExpression>
 
@@ -308,4 +312,51 @@ TEST_F(Driver, CuspsOutOfOrderAreRefused) {
     //   house 1 348.8624589, house 10 284.4383049
     EXPECT_NEAR(t.c.chart.NatalCusps[4], 348.8624589, kTol);
     EXPECT_NEAR(t.c.chart.NatalCusps[1], 284.4383049, kTol);
+}
+
+// A chart of a year before 1 is written with its year's sign everywhere a
+// date is written: the listings, the report's title page, the wheel's and the
+// dial's headers and the transit interpretations' date line, in every
+// regional date order.
+TEST_F(Driver, YearsBeforeOneKeepTheirSignInEveryDateWritten) {
+    natal.texts["txtMonth"] = "3";
+    natal.texts["txtDay"] = "15";
+    natal.texts["txtYear"] = "-500";
+    diurnal.texts["txtDiurnalMonth"] = "3";
+    diurnal.texts["txtDiurnalDay"] = "15";
+    diurnal.texts["txtDiurnalYear"] = "-44";
+    ChartState& s = t.c.chart;
+    for (short order : {0, 1, 2}) {
+        SCOPED_TRACE(order);
+        s.RegionalDateOrder = order;
+        t.prompt.shown.clear();
+        CalculateCharts(t.c);
+        ASSERT_EQ(s.InputErrorFlag, 0);
+        EXPECT_TRUE(page().contains("  15 Mar -0500  ")) << page().toStdString();
+
+        ListTransitDataPage(t.c);
+        EXPECT_TRUE(page().contains("  15 Mar -0044  ")) << page().toStdString();
+        ListTransitAspectsToNatalPage(t.c);
+        EXPECT_TRUE(page().contains("Diurnal date = 15 Mar -0044")) << page().toStdString();
+
+        ClearReport(t.c);
+        AddReportTitlePage(t.c);
+        QStringList store;
+        for (long i = 0; i < t.c.text.ReportLineCount; ++i)
+            store << GetReportLine(t.c, i);
+        EXPECT_EQ(store.filter("15 MAR -0500    TZ = ").size(), 1) << store.join("|").toStdString();
+
+        SetNatalWheelHeader(t.c);
+        EXPECT_EQ(t.c.wheel.ChartHeader1.value(2), "15 Mar -0500");
+        SetTransitWheelHeader(t.c);
+        EXPECT_EQ(t.c.wheel.ChartHeader2.value(2), "15 Mar -0044");
+        BuildDialNatalHeader(t.c);
+        EXPECT_EQ(t.c.dial.DialHeader1.value(2), "15 Mar -0500");
+
+        // The transit interpretations of the day after the transit chart's.
+        NewDataPage(t.c);
+        ASSERT_TRUE(ListTransitInterpsDay(t.c)) << t.prompt.texts().join("|").toStdString();
+        ShowDataPage(t.c);
+        EXPECT_TRUE(page().contains(", 15 Mar -0044 - Test")) << page().toStdString();
+    }
 }

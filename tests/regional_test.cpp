@@ -175,3 +175,50 @@ TEST(Regional, FormatDateText) {
     for (const auto& k : cases)
         EXPECT_EQ(FormatDateText(QString::fromLatin1(k.text), k.order), k.formatted) << k.text;
 }
+
+// A chart's date keeps its year's sign; "-" still separates where it stands
+// between two parts. The names file's reader stays with the years 1 to 9999.
+TEST(Regional, ChartDatesKeepTheYearsSign) {
+    struct Case {
+        const char* text;
+        int order;
+        const char* formatted; // "" = no date
+        bool namesReads;       // ReadDateText takes it too (with the sign dropped)
+    };
+    const Case cases[] = {
+        {"3/15/-500", 0, "15 Mar -0500", true},
+        {"15/3/-500", 1, "15 Mar -0500", true},
+        {"-500/3/15", 2, "15 Mar -0500", true},
+        {"03/15/-5000", 0, "15 Mar -5000", true},
+        {"12/31/-1", 0, "31 Dec -0001", true},
+        {"15 Mar -0500", 0, "15 Mar -0500", true},
+        {"-0500 Mar 15", 2, "15 Mar -0500", true},
+        {"2/29/-4", 0, "29 Feb -0004", true}, // a leap year of the Gregorian count
+        {"2/29/-100", 0, "", false},          // not one
+        {"2/29/-400", 0, "29 Feb -0400", true},
+        {"1/1/0", 0, "01 Jan 0000", false},
+        {"1/1/   0", 0, "01 Jan 0000", false}, // the calendar's text of the year 0
+        {"5/12/10000", 0, "12 May 10000", false},
+        {"12-05-1959", 1, "12 May 1959", true}, // "-" between parts separates
+        {"1959-05-12", 2, "12 May 1959", true},
+        {"12 May 1959", 0, "12 May 1959", true},
+        {"-3/15/500", 0, "", true}, // only the year carries a sign
+        {"3/-15/500", 0, "", true},
+        {"-15 Mar 500", 0, "", true},
+        {"3/15/-", 0, "", false},
+    };
+    for (const auto& k : cases) {
+        const QString text = QString::fromLatin1(k.text);
+        DateParts date{1, 2, 3};
+        EXPECT_EQ(ReadChartDateText(text, k.order, date), *k.formatted != 0) << k.text;
+        EXPECT_EQ(FormatChartDateText(text, k.order), *k.formatted ? k.formatted : k.text)
+            << k.text;
+        DateParts names;
+        EXPECT_EQ(ReadDateText(text, k.order, names), k.namesReads) << k.text;
+        if (k.namesReads) {
+            EXPECT_GT(names.year, 0) << k.text;
+        }
+    }
+    EXPECT_EQ(FormatDayMonthYear(-500, 3, 15), "15 Mar -0500");
+    EXPECT_EQ(FormatDayMonthYear(-12345, 1, 2), "02 Jan -12345");
+}

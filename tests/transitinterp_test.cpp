@@ -7,6 +7,8 @@
 #include "fake_entry.h"
 #include "fixture.h"
 #include "platform/files.h"
+#include "textout/interpretation.h"
+#include "textout/reportcommands.h"
 #include "textout/reportstore.h"
 
 #include <QDir>
@@ -428,6 +430,55 @@ TEST_F(Daily, AMissingOrbFileStopsTheListing) {
     ClearReport(t.c);
     EXPECT_EQ(AddTransitReportDays(t.c, 5), 0);
     EXPECT_EQ(t.c.text.ReportLineCount, 0);
+}
+
+// Transit texts that are missing are named: once after a data-window day,
+// and once for a whole report, each file once; a file the day needs no entry
+// from is not named. The aspect line still stands, without its text.
+TEST_F(Daily, MissingTextFilesAreNamedOncePerListingAndReport) {
+    for (const char* f : {"VEN_TR.TXT", "RETRO.TXT", "SUN_TR.TXT"})
+        ASSERT_TRUE(QFile::remove(t.path(f)));
+    const QString crlf = t.c.shell.Crlf;
+    const QString missing = t.path("VEN_TR.TXT") + crlf + t.path("RETRO.TXT");
+    // Listed twice: named after each listing.
+    for (int listing = 0; listing < 2; ++listing) {
+        SCOPED_TRACE(listing);
+        t.c.chart.TransitDayNumber = kDay;
+        t.prompt.shown.clear();
+        NewDataPage(t.c);
+        ASSERT_TRUE(ListTransitInterpsDay(t.c));
+        ASSERT_EQ(t.prompt.shown.size(), 1u);
+        EXPECT_EQ(t.prompt.shown[0].text,
+                  "The listing could not read these files, so their text is missing:" + crlf +
+                      missing);
+        EXPECT_EQ(t.prompt.shown[0].title, "Warning!");
+        EXPECT_EQ(t.prompt.shown[0].style, Prompt::Exclamation);
+    }
+    t.c.chart.TransitDayNumber = kDay;
+    NewDataPage(t.c);
+    ASSERT_TRUE(ListTransitInterpsDay(t.c));
+    const QStringList lines = t.c.chart.PageLines.mid(0, int(t.c.chart.PageLineCount));
+    const int venus = int(lines.indexOf("     VENUS trine MOON (0.5 degree) - VENUS at 13 SCO 28"));
+    ASSERT_GE(venus, 0);
+    EXPECT_EQ(lines.value(venus + 1), "");
+    EXPECT_FALSE(lines.contains("     JUPITER Retrograde"));
+
+    // The report: nothing said while it is built, the files noted once.
+    QFile::copy(kShipped + "/PHILO.HLP", t.path("PHILO.HLP"));
+    t.c.text.ReportUnreadFiles = QStringList{"left from an earlier report"};
+    t.c.chart.TransitDayNumber = kDay;
+    t.prompt.shown.clear();
+    BuildTransitReportCommand(t.c, 3, nullptr);
+    EXPECT_TRUE(t.prompt.shown.empty()) << t.prompt.texts().join("|").toStdString();
+    // A Sun aspect on one of the later days needs SUN_TR.TXT too.
+    const QStringList unread{t.path("VEN_TR.TXT"), t.path("RETRO.TXT"), t.path("SUN_TR.TXT")};
+    EXPECT_EQ(t.c.text.ReportUnreadFiles, unread);
+    EXPECT_EQ(reportLines().count("     Wednesday, 23 Dec 2026 - Test"), 1);
+    ShowUnreadReportFiles(t.c);
+    ASSERT_EQ(t.prompt.shown.size(), 1u);
+    EXPECT_EQ(t.prompt.shown[0].text,
+              "The report could not read these files, so their text is missing:" + crlf +
+                  unread.join(crlf));
 }
 
 TEST_F(Daily, ForwardAndBackwardStepByADay) {

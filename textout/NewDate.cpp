@@ -113,22 +113,39 @@ bool NewDate::txtDay_KeyPress(const QKeyEvent& key) { return RefuseNonDigit(key)
 bool NewDate::txtYear_KeyPress(const QKeyEvent& key) { return RefuseNonDigit(key); }
 
 bool NewDate::eventFilter(QObject* watched, QEvent* event) {
-    const bool focus = event->type() == QEvent::FocusIn;
-    const bool key = event->type() == QEvent::KeyPress;
-    if (focus || key) {
-        const auto* k = static_cast<const QKeyEvent*>(event);
+    if (event->type() == QEvent::FocusIn) {
         if (watched == txtMonth)
-            return focus ? (txtMonth_GotFocus(), false) : txtMonth_KeyPress(*k);
+            txtMonth_GotFocus();
+        else if (watched == txtDay)
+            txtDay_GotFocus();
+        else if (watched == txtYear)
+            txtYear_GotFocus();
+    } else if (event->type() == QEvent::KeyPress) {
+        // Only a key press is a key event.
+        const auto& k = static_cast<const QKeyEvent&>(*event);
+        if (watched == txtMonth)
+            return txtMonth_KeyPress(k);
         if (watched == txtDay)
-            return focus ? (txtDay_GotFocus(), false) : txtDay_KeyPress(*k);
+            return txtDay_KeyPress(k);
         if (watched == txtYear)
-            return focus ? (txtYear_GotFocus(), false) : txtYear_KeyPress(*k);
+            return txtYear_KeyPress(k);
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void NewDate::cmdOK_Click() {
-    if (!SetTransitDayFromFields(c, txtMonth->text(), txtDay->text(), txtYear->text())) {
+    const QString month = txtMonth->text(), day = txtDay->text(), year = txtYear->text();
+    const bool complete = !Trim(month).isEmpty() && !Trim(day).isEmpty() && !Trim(year).isEmpty();
+    // A year the entry windows would refuse (one the ephemeris has no day
+    // for, or a slip such as 20266): the message, the dialog stays open and
+    // the day to list stays as it was.
+    if (complete && !TransitDateInEntryRange(c, month, day, year)) {
+        c.MsgBox(TransitYearRefusal(), Prompt::Information, QStringLiteral("Warning!"));
+        txtYear->setFocus();
+        txtYear->selectAll();
+        return;
+    }
+    if (!SetTransitDayFromFields(c, month, day, year)) {
         c.MsgBox(QStringLiteral("Please enter the transit month, day and year."),
                  Prompt::Information, QStringLiteral("New Transit Date"));
         for (QLineEdit* field : {txtMonth, txtDay, txtYear})

@@ -3,8 +3,11 @@
 // month, day and year and, on OK, turns the typed date back into
 // TransitDayNumber through the same calendar, so every date it shows comes
 // back unchanged. Fields take digits and Backspace only; OK with an empty
-// field keeps the dialog open and says what is missing. Closing it with the
-// close box changes nothing. Modal; its caller lists the day afterwards.
+// field keeps the dialog open and says what is missing, and OK with a year
+// the entry windows would refuse (0, or a day after their highest year) keeps
+// it open with their kind of message and TransitDayNumber unchanged. Closing
+// it with the close box changes nothing. Modal; its caller lists the day
+// afterwards.
 
 #include "chart/context.h"
 

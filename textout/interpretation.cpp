@@ -156,17 +156,21 @@ void NoteUnreadReportFile(Context& c, const QString& path) {
         c.text.ReportUnreadFiles << path;
 }
 
-void ShowUnreadReportFiles(Context& c) {
-    const QStringList& files = c.text.ReportUnreadFiles;
+void ShowUnreadFiles(Context& c, const QStringList& files, const QString& reader) {
     if (files.isEmpty())
         return;
     const QString crlf = c.shell.Crlf;
     const QString text =
-        (files.size() == 1
-             ? QStringLiteral("The report could not read this file, so its text is missing:")
-             : QStringLiteral("The report could not read these files, so their text is missing:")) +
+        QStringLiteral("The ") + reader +
+        (files.size() == 1 ? QStringLiteral(" could not read this file, so its text is missing:")
+                           : QStringLiteral(" could not read these files, so their text is "
+                                            "missing:")) +
         crlf + files.join(crlf);
     c.MsgBox(text, Prompt::Exclamation, QStringLiteral("Warning!"));
+}
+
+void ShowUnreadReportFiles(Context& c) {
+    ShowUnreadFiles(c, c.text.ReportUnreadFiles, QStringLiteral("report"));
 }
 
 // ---- The natal report's tables ----

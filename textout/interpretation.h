@@ -77,6 +77,10 @@ void NoteUnreadReportFile(Context& c, const QString& path);
 // When ReportUnreadFiles is not empty: one message naming every file in it
 // (exclamation, "Warning!"). The list is left as it is.
 void ShowUnreadReportFiles(Context& c);
+// The same message for any list of files, naming what could not read them
+// ("report", "listing"): "The listing could not read this file, so its text
+// is missing:" and the paths, one a line. Nothing for an empty list.
+void ShowUnreadFiles(Context& c, const QStringList& files, const QString& reader);
 
 // The progress window as the report builders use it.
 class ReportProgress {

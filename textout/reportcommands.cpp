@@ -2,6 +2,9 @@
 
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/databuffer.h"
+#include "chart/natalgrid.h"
+#include "chart/positionlistings.h"
 #include "textout/interpretation.h"
 #include "textout/reportstore.h"
 #include "textout/transitinterp.h"
@@ -21,6 +24,13 @@ void StartReport(Context& c, const QString& title) {
 
 void BuildNatalReportCommand(Context& c, ReportProgress* progress) {
     HourglassGuard hourglass(c);
+    // The data window first lists the chart the report reads: the natal data
+    // and the natal aspect grid.
+    BeginNatalPage(c);
+    ListNatalData(c);
+    CopyNatalIntoWork(c);
+    ListNatalAspects(c);
+    ShowDataPage(c);
     StartReport(c, QStringLiteral("NATAL REPORT FOR"));
     AddReportTitlePage(c);
     AddBlankReportLine(c);

@@ -10,10 +10,12 @@ namespace zen {
 struct Context;
 class ReportProgress;
 
-// Natal Report: LoadPersonalLines, ClearReport, the title "NATAL REPORT FOR"
-// centred, the title page, an empty line and the natal report body. The
-// aspects are those of the natal chart itself (FillNatalAspectFlags), so a
-// grid listed since for another chart does not change them.
+// Natal Report: the data window's page of the natal data and the natal
+// aspect grid (the natal chart left as the working set); LoadPersonalLines,
+// ClearReport, the title "NATAL REPORT FOR" centred, the title page, an empty
+// line and the natal report body. The aspects are those of the natal chart
+// itself (FillNatalAspectFlags), so a grid listed since for another chart
+// does not change them.
 void BuildNatalReportCommand(Context& c, ReportProgress* progress);
 
 // The answer to the day-count question: 0 ends the command (also Cancel and

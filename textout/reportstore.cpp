@@ -100,7 +100,7 @@ void AddReportTitlePage(Context& c) {
     add(CentredLine(s.ChartName.toUpper()));
     blanks(2);
     const QString data =
-        (QStringLiteral("  ") + FormatDateText(s.NatalDateText, s.RegionalDateOrder) +
+        (QStringLiteral("  ") + FormatChartDateText(s.NatalDateText, s.RegionalDateOrder) +
          QStringLiteral("    TZ = ") + Format(s.NatalZone, "##0.0") + QStringLiteral("      ") +
          Format(s.NatalTime, "#0.00") + u' ' + s.NatalAmPm + QStringLiteral("   ") +
          Format(std::fabs(s.NatalLatCoded), "##0.00") + u' ' + s.NatalNorthSouth +

@@ -10,6 +10,7 @@
 #include "chart/inputcheck.h"
 #include "platform/files.h"
 #include "platform/regional.h"
+#include "textout/interpretation.h"
 #include "textout/reportstore.h"
 
 #include <QDateTime>
@@ -188,12 +189,24 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
         out.Blank(c);
     };
 
+    // The files a lookup found missing or unreadable, each named once: in
+    // the report's list of unread files, or in one message after the day.
+    QStringList unread;
+    auto lookUp = [&](const QString& fileName, const QString& key, QStringList& body) {
+        if (LookUpTransitEntry(c, fileName, key, body))
+            return true;
+        const TransitTextCache::File& f = CachedFile(c, fileName);
+        if (!f.readable && !unread.contains(f.path))
+            unread << f.path;
+        return false;
+    };
+
     bool aspectWritten = false;
     QStringList body;
     for (int t = 1; t <= kTransitNatalPoints; ++t) {
         if (s.Option(35) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
             const QString key = RetrogradeKey(c, t);
-            if (LookUpTransitEntry(c, RetroFileName(), key, body)) {
+            if (lookUp(RetroFileName(), key, body)) {
                 s.OutLine = Space(5) + key;
                 out.Line(c);
                 writeBody(body);
@@ -207,7 +220,7 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
             if (s.AspectCode == kNoAspect || s.AspectCode == kParallel)
                 continue;
             const QString key = TransitAspectKey(c, t, s.AspectCode, n);
-            const bool found = LookUpTransitEntry(c, TransitFileName(t), key, body);
+            const bool found = lookUp(TransitFileName(t), key, body);
             s.OutLine = Space(5) + key + QStringLiteral(" (") +
                         Format(std::fabs(s.AspectSep), QStringLiteral("0.0")) +
                         QStringLiteral(" degree) - ") + RTrim(Name(c, t)) + QStringLiteral(" at ");
@@ -228,6 +241,12 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     s.TransitDayNumber += 1;
     if (!out.report)
         out.Blank(c);
+    if (out.report) {
+        for (const QString& path : unread)
+            NoteUnreadReportFile(c, path);
+    } else if (!unread.isEmpty()) {
+        ShowUnreadFiles(c, unread, QStringLiteral("listing"));
+    }
     return true;
 }
 
@@ -235,10 +254,23 @@ void StepAndList(Context& c, double step) {
     if (!CheckTransitMoment(c))
         return;
     HourglassGuard hourglass(c);
-    c.chart.TransitDayNumber += step;
+    ChartState& s = c.chart;
+    // A day that cannot be listed (reported) leaves the page shown, its lines
+    // and the More menu as they were.
+    const QStringList pageLines = s.PageLines;
+    const long pageLineCount = s.PageLineCount;
+    const int moreMenuShown = s.MoreMenuShown;
+    s.TransitDayNumber += step;
     NewDataPage(c);
-    if (!ListTransitInterpsDay(c))
-        c.chart.TransitDayNumber -= step; // the day shown stays the one to go on from
+    if (!ListTransitInterpsDay(c)) {
+        s.TransitDayNumber -= step; // the day shown stays the one to go on from
+        s.PageLines = pageLines;
+        s.PageLineCount = pageLineCount;
+        s.MoreMenuShown = moreMenuShown;
+        if (moreMenuShown == 1 && c.dataWindow)
+            c.dataWindow->ShowMoreMenu();
+        return;
+    }
     ShowDataPage(c);
 }
 
@@ -351,6 +383,29 @@ bool SetTransitDayFromFields(Context& c, const QString& month, const QString& da
     DateToJulianDayNumber(c);
     s.TransitDayNumber = s.JulianDayNumber;
     return true;
+}
+
+bool TransitDateInEntryRange(Context& c, const QString& month, const QString& day,
+                             const QString& year) {
+    const double y = Val(year);
+    if (y == 0 || y > kHighestEntryYear)
+        return false;
+    ChartState& s = c.chart;
+    s.JdnDay = 1;
+    s.JdnMonth = 1;
+    s.JdnYear = kHighestEntryYear + 1;
+    DateToJulianDayNumber(c);
+    const double firstDayBeyond = s.JulianDayNumber;
+    s.JdnDay = Val(day);
+    s.JdnMonth = Val(month);
+    s.JdnYear = y;
+    DateToJulianDayNumber(c);
+    return s.JulianDayNumber < firstDayBeyond;
+}
+
+QString TransitYearRefusal() {
+    return QStringLiteral("Error in transit date section: the year must lie from 1 to ") +
+           Trim(CStr(kHighestEntryYear)) + QStringLiteral(". Please correct.");
 }
 
 } // namespace zen

@@ -73,13 +73,17 @@ bool CheckTransitMoment(Context& c);
 // blank line, the entries (each followed by a blank line), "     No aspects
 // today." when the day has no aspect, blank line; appended with AddDataLine
 // between the caller's NewDataPage and ShowDataPage. Shows the data window's
-// More menu. False when the day could not be listed (reported).
+// More menu. A text file the day's lookups found missing or unreadable is
+// named in one message after the day (ShowUnreadFiles). False when the day
+// could not be listed (reported).
 bool ListTransitInterpsDay(Context& c);
 
 // The transit report's day: blank line, date line, blank line, the entries,
 // or "     No aspects today." and a blank line; appended to the report store
-// with AddReportLine after whatever it holds. False when the day could not be
-// listed (reported).
+// with AddReportLine after whatever it holds. A text file the lookups found
+// missing or unreadable is noted in ReportUnreadFiles, which the report
+// command names once when the report is shown. False when the day could not
+// be listed (reported).
 bool AddTransitReportDay(Context& c);
 
 // The transit report's body: `days` days from TransitDayNumber on, one
@@ -93,8 +97,9 @@ int AddTransitReportDays(Context& c, int days,
 // The data window's More commands. Forward: NewDataPage, the day that
 // TransitDayNumber names, ShowDataPage, under the hourglass. Backward: the
 // day before the one shown (TransitDayNumber lowered by 2 first), the same
-// way. When the transit window's fields fail their checks, the message is
-// shown and the page and TransitDayNumber stay as they were.
+// way. When the transit window's fields fail their checks, or the day cannot
+// be listed (a body the ephemeris cannot compute), the message is shown and
+// the page, its More menu and TransitDayNumber stay as they were.
 void TransitInterpsForward(Context& c);
 void TransitInterpsBackward(Context& c);
 
@@ -105,5 +110,16 @@ void TransitDayDate(Context& c, int& year, int& month, int& day);
 // TransitDayNumber unchanged, when a field holds no number.
 bool SetTransitDayFromFields(Context& c, const QString& month, const QString& day,
                              const QString& year);
+// Whether a typed month, day and year name a day of the years the entry
+// windows take: the year is not 0 nor above kHighestEntryYear, and the day
+// (a month or day beyond the calendar's ranges run on) does not lie after
+// that year. Uses the day-number cells as SetTransitDayFromFields does and
+// leaves TransitDayNumber alone. Empty fields are not judged here.
+bool TransitDateInEntryRange(Context& c, const QString& month, const QString& day,
+                             const QString& year);
+// The message that refuses such a date, worded as the entry windows' range
+// message ("Error in transit date section: the year must lie from 1 to
+// 2099. Please correct.").
+QString TransitYearRefusal();
 
 } // namespace zen

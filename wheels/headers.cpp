@@ -37,7 +37,7 @@ void WriteBlock(Surface& s, const QStringList& header, double x) {
 QStringList EmptyHeader() { return QStringList(QList<QString>(8)); }
 
 QString HeaderDateLine(const Context& c, const QString& dateText) {
-    return FormatDateText(dateText, c.chart.RegionalDateOrder);
+    return FormatChartDateText(dateText, c.chart.RegionalDateOrder);
 }
 
 QString HeaderTimeLine(float time, const QString& amPm, float zone) {

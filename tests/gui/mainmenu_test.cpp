@@ -24,6 +24,7 @@
 #include "shell/startup.h"
 #include "textout/OutputD1.h"
 #include "textout/datasave.h"
+#include "textout/interpretation.h"
 #include "textout/reportstore.h"
 
 #include <QAction>
@@ -551,6 +552,36 @@ TEST_F(MainMenu, InterpretationCommandsOpenTheirWindows) {
     const long lines = c.text.ReportLineCount;
     run("mnuReportTransit");
     EXPECT_EQ(c.text.ReportLineCount, lines);
+}
+
+// The Natal Report first lists the natal data and the natal aspect grid in
+// the data window, whatever page it showed, and reads the natal chart's
+// aspects though another chart's grid was listed last.
+TEST_F(MainMenu, NatalReportListsTheNatalDataAndAspectsFirst) {
+    compute();
+    run("mnuDataNatalData");
+    const QStringList data = page().split("\r\n");
+    run("mnuDataNatalAspects");
+    const QStringList aspects = page().split("\r\n");
+    ASSERT_GT(data.size(), 10);
+    ASSERT_GT(aspects.size(), 10);
+    // The title (blank line, name, data line) heads both; each page ends with
+    // the blank line and the empty spare the page file gets.
+    ASSERT_EQ(data.mid(0, 3), aspects.mid(0, 3));
+    QStringList want = data.mid(0, data.size() - 3);
+    want << aspects.mid(3);
+
+    run("mnuDataTransitAspectsToTransits"); // another chart's grid
+    run("mnuDataTransitInterps");           // a page of another kind
+    ASSERT_NE(page().split("\r\n"), want);
+    run("mnuReportNatal");
+    EXPECT_EQ(page().split("\r\n"), want);
+    EXPECT_EQ(shown().split(u'\n').mid(0, 4), want.mid(0, 4));
+    EXPECT_FALSE(main->outputD1()->findChild<QMenu*>("mnuMore")->menuAction()->isVisible());
+    const auto reportFlags = c.chart.AspectFlags;
+    ASSERT_TRUE(FillNatalAspectFlags(c));
+    EXPECT_EQ(reportFlags, c.chart.AspectFlags);
+    EXPECT_EQ(c.chart.WorkLon, c.chart.NatalLon);
 }
 
 TEST_F(MainMenu, InputCommandReturnsToTheEntryWindows) {

@@ -70,10 +70,11 @@ TEST(NewDate, ControlsCaptionAndPlace) {
 }
 
 // Every date the dialog shows comes back unchanged on OK, before the
-// calendar reform of 1582 too, in every regional date order.
+// calendar reform of 1582 too, in every regional date order (days of the
+// years the entry windows take: 1 Jan 1, a day of -1975, 31 Dec 2099).
 TEST(NewDate, OkWithoutChangesKeepsTheDay) {
     TempApp app;
-    const double days[] = {2461396, 2299161, 2299160, 2268932, 1721426, 1000000, 3000000};
+    const double days[] = {2461396, 2299161, 2299160, 2268932, 1721426, 1000000, 2488069};
     for (short order : {0, 1, 2}) {
         app.c.chart.RegionalDateOrder = order;
         for (double day : days) {
@@ -111,6 +112,47 @@ TEST(NewDate, EmptyFieldKeepsTheDialogOpenWithAMessage) {
         EXPECT_EQ(app.prompt.shown[0].text, "Please enter the transit month, day and year.");
         EXPECT_TRUE(d.isVisible()) << name;
         EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(app.c.chart.TransitDayNumber, 2461396);
+    }
+}
+
+// A year the entry windows refuse is refused here too, with their kind of
+// message: the dialog stays open on the year and the day to list is kept. A
+// month or day that runs on past the highest year counts as such a year.
+TEST(NewDate, YearOutsideTheEntryWindowsRangeIsRefused) {
+    TempApp app;
+    app.c.chart.TransitDayNumber = 2461396;
+    struct Case {
+        const char *month, *day, *year;
+        bool refused;
+    } cases[] = {
+        {"1", "1", "10000", true},          {"5", "3", "20266", true},   {"1", "1", "0", true},
+        {"1", "1", "2100", true},           {"13", "1", "2099", true},   {"12", "32", "2099", true},
+        {"99999999999", "1", "2000", true}, {"12", "31", "2099", false}, {"1", "1", "1", false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.month) + "/" + k.day + "/" + k.year);
+        NewDate d(app.c);
+        d.show();
+        d.txtMonth->setText(k.month);
+        d.txtDay->setText(k.day);
+        d.txtYear->setText(k.year);
+        app.prompt.shown.clear();
+        d.cmdOK->click();
+        if (!k.refused) {
+            EXPECT_TRUE(app.prompt.shown.empty());
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            app.c.chart.TransitDayNumber = 2461396;
+            continue;
+        }
+        ASSERT_EQ(app.prompt.shown.size(), 1u);
+        EXPECT_EQ(app.prompt.shown[0].text,
+                  "Error in transit date section: the year must lie from 1 to 2099. Please "
+                  "correct.");
+        EXPECT_EQ(app.prompt.shown[0].title, "Warning!");
+        EXPECT_EQ(app.prompt.shown[0].style, Prompt::Information);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.focusWidget(), d.txtYear);
         EXPECT_EQ(app.c.chart.TransitDayNumber, 2461396);
     }
 }
@@ -206,4 +248,44 @@ TEST_F(MoreMenu, ForwardBackwardAndNewDate) {
     });
     item("mnuMoreNewDate")->trigger();
     EXPECT_EQ(shownDate(), "Friday, 05 Jul 1776 - Test");
+}
+
+// A refused year leaves the page, the day to list and the More menu as they
+// were; so does a day the ephemeris cannot compute, reached with Forward.
+TEST_F(MoreMenu, RefusedYearAndUncomputableDayLeaveThePage) {
+    const QString page = w->RichText1->toPlainText();
+    const double day = app.c.chart.TransitDayNumber;
+    bool stayedOpen = false;
+    QString pageWhileOpen;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<NewDate*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->txtYear->setText("10000");
+        app.prompt.shown.clear();
+        d->cmdOK->click();
+        stayedOpen = d->isVisible();
+        pageWhileOpen = w->RichText1->toPlainText();
+        EXPECT_EQ(app.prompt.texts(), QStringList{TransitYearRefusal()});
+        EXPECT_EQ(app.c.chart.TransitDayNumber, day);
+        EXPECT_TRUE(more()->menuAction()->isVisible());
+        d->reject();
+    });
+    item("mnuMoreNewDate")->trigger();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(pageWhileOpen, page);
+
+    // 1 Jan 10000, beyond the ephemeris files: the library's reason is told.
+    const QString shown = w->RichText1->toPlainText();
+    const long lines = app.c.chart.DataLineCount;
+    app.c.chart.TransitDayNumber = 5373485;
+    app.prompt.shown.clear();
+    item("mnuMoreZForward")->trigger();
+    ASSERT_EQ(app.prompt.shown.size(), 1u);
+    EXPECT_EQ(app.prompt.shown[0].title, "Warning!");
+    EXPECT_EQ(w->RichText1->toPlainText(), shown);
+    EXPECT_EQ(app.c.chart.TransitDayNumber, 5373485);
+    EXPECT_EQ(app.c.chart.DataLineCount, lines);
+    EXPECT_TRUE(more()->menuAction()->isVisible());
+    EXPECT_TRUE(item("mnuMoreNewDate")->isVisible());
+    EXPECT_TRUE(shownDate().startsWith("Tuesday, 22 Dec 2026")) << shownDate().toStdString();
 }

@@ -917,16 +917,16 @@ USE = {
     "M_Heaven": "a vocation you can be proud of",
 }
 FIELD = {
-    "Sun": "your aims",
-    "Moon": "home and family",
-    "Mercury": "your thinking and speech",
-    "Venus": "love and friendship",
+    "Sun": "your sense of purpose",
+    "Moon": "your home life",
+    "Mercury": "the way you think and speak",
+    "Venus": "your love life",
     "Mars": "the way you act",
-    "Jupiter": "your beliefs and plans",
-    "Saturn": "work and duty",
+    "Jupiter": "your outlook on life",
+    "Saturn": "your working life",
     "Uranus": "your need for independence",
-    "Neptune": "your dreams and ideals",
-    "Pluto": "your deepest motives",
+    "Neptune": "your inner life",
+    "Pluto": "the hidden side of your life",
     "N_Node": "your growth",
     "S_Node": "your habits",
     "P_of_F": "your well-being",
@@ -970,7 +970,8 @@ OPEN = {
         "With {A} in harmony with {B}, {t} are inclined to agree.",
         "The harmony between {A} and {B} lets {t} pull in the same "
         "direction.",
-        "{Ac} is sextile or trine {B}, and {t} get along well.",
+        "{Ac} and {B} are well disposed toward each other, and {t} get "
+        "along well.",
     ],
     "discordant to": [
         "{Ac} is discordant to {B}, and {t} pull in different directions.",
@@ -983,8 +984,8 @@ OPEN = {
         "Between {A} and {B} runs a line of tension, and {t} rarely want "
         "the same thing at once.",
         "With {A} at odds with {B}, {t} ask to be reconciled.",
-        "Your chart sets {A} and {B} in a square or an opposition, which "
-        "keeps {t} in a state of friction.",
+        "Your chart sets {A} and {B} at an awkward angle, which keeps {t} "
+        "in a state of friction.",
     ],
     "sextile": [
         "The sextile of {A} to {B} opens a door between {t}, but you have "
@@ -1016,7 +1017,7 @@ OPEN = {
         "{t} support each other freely.",
         "{Ac} and {B} form a trine, usually from signs of the same element, "
         "so {t} speak the same language.",
-        "Your chart links {A} and {B} by trine, and {t} work together as "
+        "Your chart links {A} and {B} by trine, and {t} fit together as "
         "naturally as breathing.",
     ],
     "square": [
@@ -1060,14 +1061,15 @@ MIDDLE = {
         "The urge {wA} and the urge {wB} become one and the same desire.",
         "{Ac} takes on the colour of {B}, and the wish {wA} becomes bound up "
         "with the wish {wB}.",
-        "Because neither works alone, {pA} is always tinged by {pB}, and "
+        "Because neither works alone, you seldom feel {pA} untouched by "
+        "{pB}, and "
         "others see the two as one trait of yours.",
         "Every time you reach for {pA}, you bring {pB} into play as well.",
     ],
     "harmonizing with": [
         "As a trine the support of {pB} comes by itself; as a sextile it is "
-        "there whenever you reach for it, and either way {pA} is the "
-        "stronger for it.",
+        "there whenever you reach for it, and either way it strengthens "
+        "{pA}.",
         "{pAc} can lean on {pB}: effortlessly if the aspect is a trine, with "
         "a little effort if it is a sextile.",
         "A trine would make the help of {B} a natural gift and a sextile an "
@@ -1080,7 +1082,7 @@ MIDDLE = {
         "comes ready-made, as a trine, or waits to be used, as a sextile.",
     ],
     "discordant to": [
-        "If the contact is a square, the conflict between {pA} and {pB} is "
+        "If the contact is a square, the conflict between {A} and {B} is "
         "felt inside as a friction that forces you to act; if it is an "
         "opposition, it is met through other people.",
         "As a square it brings crises and turning points, as an opposition "
@@ -1090,7 +1092,7 @@ MIDDLE = {
         "feel {pA} straining against {pB}.",
         "Square or opposition, you must reconcile the urge {wA} with the "
         "urge {wB}.",
-        "Whichever it is, {pB} seems to get in the way of {pA} until you "
+        "Whichever it is, {pB} can seem to get in the way of {pA} until you "
         "find a use for both.",
         "The wish {wA} and the wish {wB} collide, inwardly if the aspect is "
         "a square and through others if it is an opposition.",
@@ -1133,7 +1135,7 @@ MIDDLE = {
         "You want {wA}, yet you also want {wB}, and the two wishes rarely "
         "fit the same moment.",
         "Inner pressure rather than outside events marks this contact: "
-        "{pB} keeps challenging {pA}.",
+        "{pB} will keep challenging {pA}.",
         "A square works like a grinding stone, and here it hones {pA} "
         "against {pB}.",
     ],
@@ -1239,7 +1241,7 @@ CLOSE = {
         "What at first feels like {B} blocking {fA} proves, in the end, to "
         "be a spur.",
         "A practical outlet, such as {uB}, takes much of the heat out of "
-        "the clash with {A}.",
+        "the clash between {A} and {B}.",
         "The more honestly you face {B} in {fA}, the less the tension rules "
         "you.",
         "Handled with patience, the friction between {A} and {B} becomes a "
@@ -1421,8 +1423,8 @@ NODE_LINES = {
          "The more fully {X} is lived, the clearer your direction becomes."]),
     ("S_Node", "onN"): (
         ["Facing the South Node, {X} pulls you away from old habits and "
-         "toward the unfamiliar; {pX} is something you grow into, not "
-         "something you fall back on.",
+         "toward the unfamiliar, and you grow into {pX} instead of falling "
+         "back on old habits.",
          "With {X} across from the South Node, comfort and routine are "
          "never quite enough, and the urge {wX} pushes you on.",
          "Set against the South Node, {X} keeps asking for {fX} to be "
@@ -1434,12 +1436,12 @@ NODE_LINES = {
          "skills are the tools, and {fX} is where they are meant to take "
          "you."],
         ["Falling back on what you already know is the only real risk, and "
-         "{gX} is the way out of it.",
+         "{gX} can lead you out of it.",
          "Each step toward {uX} turns the pull of the axis into progress.",
-         "Old comforts fade in value wherever {gX} is put to fresh use."]),
+         "Old comforts fade in value wherever you put {gX} to fresh use."]),
     ("S_Node", "onS"): (
         ["{Xc} on the South Node is a gift you seem to have brought with "
-         "you: {gX} comes naturally, perhaps too naturally.",
+         "you, and you show {gX} naturally, perhaps too naturally.",
          "What {X} stands for, {pX}, is familiar ground, and you fall back "
          "on it by reflex, for better or worse.",
          "On the South Node, {X} works like an old habit: {fX} is where "
@@ -1451,26 +1453,26 @@ NODE_LINES = {
          "you to give what {X} brings to others rather than rest in it."],
         ["Watch for {sX}, the usual price of leaning too long on an easy "
          "talent.",
-         "Shared generously, {gX} becomes a bridge to the future rather "
+         "Shared generously, {gX} can become a bridge to the future rather "
          "than a place to hide.",
-         "Used for others rather than for comfort, {pX} keeps its value."]),
+         "Used for others rather than for comfort, {pX} will keep its value."]),
     ("N_Node", "onS"): (
-        ["Standing opposite the North Node, {X} leans toward the past: "
-         "{pX} is what you know best and reach for first.",
+        ["Standing opposite the North Node, {X} leans toward the past: you "
+         "know {pX} best and reach for it first.",
          "Opposite the North Node, {X} tends to pull you back toward the "
          "familiar, and the urge {wX} can become a way of staying put.",
-         "With {X} opposite the North Node, {fX} is the ground you "
-         "already know well, perhaps too well."],
+         "For you, {fX} is the ground you already know well, perhaps too "
+         "well, and {X} keeps drawing you back to it."],
         ["This is {X} on the South Node seen from the side of growth: the "
          "North Node asks you to turn {gX} toward new aims.",
          "Taken with the South Node entry for {X}, the message is single: "
          "{fX} holds old, easy strengths, and the North Node shows what "
          "they are for."],
-        ["The more you spend {gX} on the unfamiliar, the less {sX} gets in "
-         "the way.",
+        ["The more you spend {gX} on the unfamiliar, the less room there is "
+         "for {sX}.",
          "Progress comes when {X} serves the future instead of repeating "
          "the past.",
-         "Growth begins where {gX} is offered to something unfamiliar."]),
+         "Growth begins where you offer {gX} to something unfamiliar."]),
     ("N_Node", "sq"): (
         ["A square to the nodal axis is often called a skipped step: {pX} "
          "is a lesson that cannot be left out on the way from the South "
@@ -1478,14 +1480,14 @@ NODE_LINES = {
          "{Xc} stands across the path from past to future, so {fX} demands "
          "attention before growth can go smoothly.",
          "Squaring both nodes, {X} is the open question between your past "
-         "and your future, and {pX} has to be worked out along the way."],
-        ["The South Node is squared just as exactly, so {X} touches both "
-         "the old habits and the new direction.",
-         "Because {X} squares the South Node too, neither the familiar way "
-         "nor the new one can ignore it."],
+         "and your future, and you have to work out {pX} along the way."],
+        ["Because of that, {X} touches both the old habits and the new "
+         "direction, and neither can be settled without it.",
+         "Neither the familiar way nor the new one can ignore {X}, so the "
+         "question it raises has to be answered on both sides."],
         ["Once {X} is dealt with rather than avoided, it becomes the hinge "
          "on which the whole axis turns.",
-         "Taken in hand, {gX} becomes the bridge between where you come "
+         "Taken in hand, {gX} can become the bridge between where you come "
          "from and where you are going.",
          "Resolved, the square turns {pX} into the skill that moves you "
          "forward."]),
@@ -1508,14 +1510,14 @@ NODE_LINES = {
          "Each time {X} is faced squarely, the old pattern loosens its "
          "grip."]),
     ("N_Node", "triN"): (
-        ["{Xc} helps you along the road of growth, and {gX} makes the new "
+        ["{Xc} helps you along the road of growth, and {gX} can make the new "
          "direction feel natural.",
          "The trine lets {pX} flow toward the North Node, so growth comes "
          "with less struggle than it might.",
-         "Moving toward the North Node feels right whenever {pX} leads the "
-         "way."],
-        ["At the same time {X} is sextile the South Node, so old skills can "
-         "be brought along and put to new use.",
+         "Moving toward the North Node feels right whenever you let {pX} "
+         "lead the way."],
+        ["Through the South Node end, {X} can bring old skills along and "
+         "put them to new use.",
          "Its sextile to the South Node keeps {X} on friendly terms with "
          "the past, and you need not throw away what you already know."],
         ["Few contacts make the way forward easier, and {fX} is where you "
@@ -1526,7 +1528,7 @@ NODE_LINES = {
         ["The sextile to the South Node gives {X} easy access to old skills "
          "and habits, ready to be used.",
          "From the South Node's side, {X} draws on what you already know, "
-         "and {gX} is part of that store.",
+         "and you can draw {gX} from that store.",
          "Habits built around {fX} are a resource rather than a trap, "
          "thanks to the sextile."],
         ["This is the other half of the trine of {X} to the North Node: "
@@ -1543,21 +1545,22 @@ NODE_LINES = {
          "chances to grow through {fX} come along if you look for them.",
          "{Xc} opens small doors toward the direction of growth, and each "
          "one you walk through makes {pX} part of your future.",
-         "Through the sextile, {pX} becomes a way forward that you can "
+         "Through the sextile, {pX} can become a way forward that you can "
          "choose whenever you are ready."],
         ["Its trine to the South Node makes the old talents of {X} easy to "
          "reach, and the real task is to turn them toward new aims.",
-         "The South Node is trine {X} at the same time, so comfort is close "
-         "at hand; the sextile asks you to use it as a launching point."],
-        ["Effort turns the opening into a path, and {uX} is a good place to "
+         "Comfort is close at hand through the South Node end, and the "
+         "sextile asks you to use what {X} already knows as a launching "
+         "point."],
+        ["Effort turns the opening into a path, and {uX} would be a good place to "
          "start.",
          "The more deliberately you use {X}, the further it carries you.",
          "Small, steady steps with {X} lead further than they seem to."]),
     ("S_Node", "sexN"): (
         ["The trine to the South Node shows {X} working with inborn ease: "
-         "{gX} seems to have been yours from the start.",
+         "{gX} may seem to have been yours from the start.",
          "From the South Node, {X} receives talents that need no training, "
-         "and {pX} comes to you readily.",
+         "and {pX} can come to you readily.",
          "Trine the South Node, {X} feels like home, and {fX} rarely "
          "costs you effort."],
         ["This is the same contact as the sextile of {X} to the North Node: "
@@ -1566,7 +1569,7 @@ NODE_LINES = {
          "Paired with the sextile to the North Node, it describes gifts of "
          "{X} that grow only when you take them somewhere new."],
         ["Too much ease can slide into {sX}, so give the talent a future.",
-         "Put to work for new aims, {gX} becomes far more than a habit.",
+         "Put to work for new aims, {gX} can become far more than a habit.",
          "Ease is the gift and the trap of {X} here, so keep asking what "
          "it is for."]),
     ("N_Node", "harm"): (
@@ -1582,7 +1585,7 @@ NODE_LINES = {
          "Read with the entry for {X} and the South Node, it says that {gX} "
          "can carry you forward without a break with the past."],
         ["This easy link between past and future shows most in {fX}.",
-         "Used consciously, {uX} becomes a bridge from what you know to "
+         "Used consciously, {uX} can become a bridge from what you know to "
          "what you are becoming.",
          "There is little strain here, only the task of letting {X} move "
          "you on."]),
@@ -1607,7 +1610,7 @@ NODE_LINES = {
          "As a square it asks you to work out {fX} before growth can go "
          "smoothly; as an opposition it shows {pX} as an old habit to be "
          "turned toward new aims.",
-         "Either way {X} sits across the line from past to future, and "
+         "In both cases {X} sits across the line from past to future, and "
          "{fX} cannot simply be left as it is."],
         ["Either way the South Node is involved too, by square or by "
          "conjunction, so the entry for {X} and the South Node belongs "
@@ -1631,8 +1634,8 @@ NODE_LINES = {
          "views of one contact.",
          "Its partner at the North Node end completes the picture: old "
          "habits on one side, the growth {X} asks for on the other."],
-        ["Falling back on the familiar helps little here, while {uX} helps "
-         "a great deal.",
+        ["Falling back on the familiar helps little here, while {uX} can "
+         "help a great deal.",
          "Each step that turns {gX} toward the future eases the strain.",
          "Old answers fail where {X} is concerned, and the new ones are "
          "worth finding."]),
@@ -1685,74 +1688,55 @@ _VARIANTS = {}
 
 
 def assign_variants():
-    """Chooses the variant of every sentence slot of every entry.  Entries
-    are taken in a fixed order; each slot takes the variant least used so
-    far by the entries that share the slot's pool and the first or second
-    point (these are the entries a reader meets side by side), then the
-    variant least used in the pool as a whole, then a fixed hash.  The
-    general line never repeats within one pair."""
-    near = {}   # (pool, point) -> {variant: uses}
-    total = {}  # pool -> {variant: uses}
-    in_pair = {}  # (a, b, pool) -> variants used
+    """Chooses the variant of every sentence slot of every entry.
+
+    Entries are taken in a fixed order.  Entries that use the same sentence
+    pools (one aspect word, or one node and one aspect word) form a group,
+    and any two of them may stand in the same report; an entry takes the
+    combination of variants that shares the fewest sentences with the
+    entries of its group assigned so far, counting an entry that shares one
+    of its points three times (these are the entries a reader meets side by
+    side), then a fixed hash.  Ordinary entries choose their opening and
+    closing together, then their middle and general line; the general line
+    never repeats within one pair."""
+    done = {}          # group -> [((a, b), variants)]
+    general_used = {}  # (a, b) -> general lines used
     for word in WORDS:
         for a, b in pairs():
             if (a, word, b) in SPECIAL:
                 continue
             pools = slot_pools(a, b, word)
-            if node_pair(a, b):
-                chosen = node_variants(a, b, word, pools)
-                for pool, v in zip((p for p, _ in pools), chosen):
-                    for p in (a, b):
-                        d = near.setdefault((pool, p), {})
-                        d[v] = d.get(v, 0) + 1
-                _VARIANTS[(a, b, word)] = chosen
-                continue
-            chosen = []
-            for pool, size in pools:
-                used = in_pair.setdefault((a, b, pool), set())
-                key = "%s|%s|%s|%s" % (a, b, word, pool)
+            np = node_pair(a, b)
+            group = (np[0], word) if np else word
+            prev = done.setdefault(group, [])
+            weights = [3 if set(pair) & {a, b} else 1 for pair, _ in prev]
+            chosen = [None] * len(pools)
+            steps = [(0, 1, 2, 3)] if np else [(0, 3), (1, 2)]
+            key = "%s|%s|%s" % (a, b, word)
+            for slots in steps:
+                ranges = [range(pools[k][1]) for k in slots]
+                combos = [()]
+                for r in ranges:
+                    combos = [c + (v,) for c in combos for v in r]
 
-                def rank(v):
-                    return (v in used,
-                            near.get((pool, a), {}).get(v, 0) +
-                            near.get((pool, b), {}).get(v, 0),
-                            total.get(pool, {}).get(v, 0),
-                            hashlib.md5((key + str(v)).encode()).hexdigest())
-                v = min(range(size), key=rank)
-                chosen.append(v)
-                if pool.startswith("general"):
-                    used.add(v)
-                for p in (a, b):
-                    d = near.setdefault((pool, p), {})
-                    d[v] = d.get(v, 0) + 1
-                d = total.setdefault(pool, {})
-                d[v] = d.get(v, 0) + 1
+                def rank(combo):
+                    bad = any(pools[k][0].startswith("general") and
+                              v in general_used.get((a, b), ())
+                              for k, v in zip(slots, combo))
+                    score = 0
+                    for w, (_, other) in zip(weights, prev):
+                        n = sum(1 for k, v in zip(slots, combo)
+                                if other[k] == v)
+                        score += w * n * n
+                    return (bad, score, hashlib.md5(
+                        (key + repr(slots) + repr(combo)).encode()).hexdigest())
+                best = min(combos, key=rank)
+                for k, v in zip(slots, best):
+                    chosen[k] = v
+            if not np:
+                general_used.setdefault((a, b), set()).add(chosen[2])
+            prev.append(((a, b), chosen))
             _VARIANTS[(a, b, word)] = chosen
-
-
-_NODE_DONE = {}
-
-
-def node_variants(a, b, word, pools):
-    """The variants of a node entry, chosen as a whole: the combination that
-    shares the fewest sentences with the entries of the same node and the
-    same aspect already assigned (the entries of one node and one aspect
-    differ only in the point), then a fixed hash."""
-    group = (node_pair(a, b)[0], word)
-    done = _NODE_DONE.setdefault(group, [])
-    sizes = [size for _, size in pools]
-    combos = [(o, m, r, c) for o in range(sizes[0]) for m in range(sizes[1])
-              for r in range(sizes[2]) for c in range(sizes[3])]
-    key = "%s|%s|%s" % (a, b, word)
-
-    def rank(combo):
-        shared = [sum(1 for k in range(4) if combo[k] == prev[k])
-                  for prev in done]
-        return (sum(n * n for n in shared),
-                hashlib.md5((key + repr(combo)).encode()).hexdigest())
-    best = min(combos, key=rank)
-    done.append(best)
-    return list(best)
 
 
 def variants(a, b, word):

@@ -19,7 +19,16 @@ The check proves that every key finds the entry written for it (its heading
 is the key, with "Ascendant" for a second point "Asc"), that the entry is not
 empty and is closed by an end line, that no two bodies are the same, and that
 every file is ASCII with CR LF line ends and never has ten empty lines in a
-row.  Prints a summary and exits with status 1 on any failure.
+row.
+
+It also measures how much the entries repeat each other: no whole sentence
+may stand in more than three entries of a file or of all files together, no
+sentence that differs only in the names of the points in more than three
+entries of a file, and no opening (the first five words, names masked) in
+more than three entries of a file.  No entry may have a doubled word ("the
+the"), and an entry for a contact with one lunar node must speak of both
+the North and the South Node.  Prints a summary and exits with status 1 on
+any failure.
 
 The point names are read from the program's own table in
 chart/sharedtables.cpp, so a renamed point shows up here.

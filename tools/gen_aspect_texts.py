@@ -9,10 +9,15 @@ Ascendant is headed with the full word "Ascendant", so the same heading serves
 the report's key ("... Asc") and the meanings window's key ("... Ascendant").
 
 The texts are built from the tables below: per point its principle, sphere,
-drive, gift and shadow; per pair its theme and, for the classic pairs, lines
-written for the pair; per aspect word its own sentences.  Combinations that
-the sky cannot produce (the Sun and Mercury never more than 28 degrees apart,
-the nodes always opposite) have entries written for them by hand.
+drive, gift, shadow, outlet and field; per pair its theme and, for the
+classic pairs, lines written for the pair; per aspect word several variants
+of each sentence, every one naming or describing both points, chosen so
+that entries a reader may meet in one report differ.  A contact with one
+lunar node is read as one end of the nodal axis: its entry names the aspect
+to both nodes and points to the other node's entry, which the report prints
+beside it.  Combinations that the sky cannot produce (the Sun and Mercury
+never more than 28 degrees apart, the nodes always opposite) have entries
+written for them by hand.
 
 Run with /usr/bin/python3 from anywhere; the files are written to ../app.
 tools/check_aspect_texts.py proves that every key the program can compose
@@ -1064,7 +1069,7 @@ MIDDLE = {
         "Because neither works alone, you seldom feel {pA} untouched by "
         "{pB}, and "
         "others see the two as one trait of yours.",
-        "Every time you reach for {pA}, you bring {pB} into play as well.",
+        "You cannot call on {pA} without calling on {pB} as well.",
     ],
     "harmonizing with": [
         "As a trine the support of {pB} comes by itself; as a sextile it is "
@@ -1209,7 +1214,7 @@ CLOSE = {
         "you rather than on you.",
         "A conjunction acts through the sign and house it occupies, so read "
         "it together with the place of {A} and {B} in your chart.",
-        "Planets this close are felt strongly, and {fA} and {fB} carry much "
+        "A contact this close is felt strongly, and {fA} and {fB} carry much "
         "of your chart's weight.",
         "People who know you will recognise this blend of {A} and {B} in "
         "{fA} before you do.",
@@ -1390,8 +1395,8 @@ NODE_OPEN = {
         "Node, the past, to the North Node, the way ahead.",
     ],
     "S_Node": [
-        "{Xc} is {own}, which is the other end of its contact with the "
-        "North Node: it is {other}.",
+        "{Xc} is {own}, and that makes it {other}: this is the South Node "
+        "end of a single contact with the nodal axis.",
         "{Xc} is {own}, and so {other}: here the nodal axis is seen from "
         "its South Node end.",
         "With {X} {own}, it is {other}, and the two entries describe one "

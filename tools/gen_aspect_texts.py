@@ -1362,7 +1362,7 @@ NODE_ASPECT = {
         "in harmony with the South Node", "harm"),
     ("N_Node", "discordant to"): (
         "at a hard angle to the North Node",
-        "either square the South Node or, in an opposition, conjunct it",
+        "square or conjunct the South Node",
         "discN"),
     ("S_Node", "blending with"): ("conjunct the South Node",
                                   "opposite the North Node", "onS"),
@@ -1379,7 +1379,7 @@ NODE_ASPECT = {
         "in harmony with the North Node", "harm"),
     ("S_Node", "discordant to"): (
         "at a hard angle to the South Node",
-        "either square the North Node or, in an opposition, conjunct it",
+        "square or conjunct the North Node",
         "discS"),
 }
 
@@ -1617,9 +1617,8 @@ NODE_LINES = {
          "turned toward new aims.",
          "In both cases {X} sits across the line from past to future, and "
          "{fX} cannot simply be left as it is."],
-        ["Either way the South Node is involved too, by square or by "
-         "conjunction, so the entry for {X} and the South Node belongs "
-         "with this one.",
+        ["Whichever it is, the entry for {X} and the South Node tells the "
+         "other half of the story.",
          "The South Node end of the axis is touched as well, and the two "
          "entries for {X} describe one tension between old and new."],
         ["Met honestly, the strain brings out {gX} rather than {sX}.",
@@ -1634,9 +1633,8 @@ NODE_LINES = {
          "opposition it makes {pX} a goal that lies ahead of you.",
          "A square or an opposition to the South Node makes {X} hard to "
          "fit into old routines, and {fX} asks for a fresh approach."],
-        ["The North Node is reached as well, by square or by conjunction, "
-         "so this entry and the one for {X} and the North Node are two "
-         "views of one contact.",
+        ["Whichever it is, this entry and the one for {X} and the North "
+         "Node are two views of one contact.",
          "Its partner at the North Node end completes the picture: old "
          "habits on one side, the growth {X} asks for on the other."],
         ["Falling back on the familiar helps little here, while {uX} can "

@@ -19,7 +19,16 @@ The check proves that every key finds the entry written for it (its heading
 is the key, with "Ascendant" for a second point "Asc"), that the entry is not
 empty and is closed by an end line, that no two bodies are the same, and that
 every file is ASCII with CR LF line ends and never has ten empty lines in a
-row.  Prints a summary and exits with status 1 on any failure.
+row.
+
+It also measures how much the entries repeat each other: no whole sentence
+may stand in more than three entries of a file or of all files together, no
+sentence that differs only in the names of the points in more than three
+entries of a file, and no opening (the first five words, names masked) in
+more than three entries of a file.  No entry may have a doubled word ("the
+the"), and an entry for a contact with one lunar node must speak of both
+the North and the South Node.  Prints a summary and exits with status 1 on
+any failure.
 
 The point names are read from the program's own table in
 chart/sharedtables.cpp, so a renamed point shows up here.
@@ -150,6 +159,101 @@ def entry_body(lines, n):
     return body, False
 
 
+# The names the texts give the points in their sentences; they are masked
+# when sentences are compared as frames.
+SENTENCE_NAMES = ["the Sun", "the Moon", "Mercury", "Venus", "Mars",
+                  "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto",
+                  "the North Node", "the South Node", "the Part of Fortune",
+                  "the Ascendant", "the Midheaven"]
+NAME_RE = re.compile(r"\b(?:%s)\b" % "|".join(
+    re.escape(n) for n in sorted(SENTENCE_NAMES, key=len, reverse=True)),
+    re.I)
+# The most entries of one file that may share a whole sentence, a sentence
+# that differs only in the names of the points, or the first words of the
+# opening sentence.
+MOST_SHARED = 3
+OPENING_WORDS = 5
+
+
+def entries_of(lines):
+    """(heading, body text) of every entry of a file."""
+    out = []
+    after_end = True
+    for n, line in enumerate(lines):
+        if line.lstrip(" ") in ("*", "[]"):
+            after_end = True
+            continue
+        if line == "" or not after_end:
+            continue
+        after_end = False
+        out.append((line, " ".join(l.strip() for l in entry_body(lines, n)[0])))
+    return out
+
+
+def sentences_of(text):
+    return [s for s in re.split(r"(?<=[.!?])\s+", text.strip()) if s]
+
+
+def frame(sentence):
+    """A sentence with the names of the points masked."""
+    return NAME_RE.sub("#", sentence)
+
+
+def opening(text):
+    """The first words of an entry's first sentence, names masked, without
+    punctuation: the opening a reader sees first."""
+    words = re.findall(r"[#A-Za-z'-]+", frame(sentences_of(text)[0]))
+    return " ".join(w.lower() for w in words[:OPENING_WORDS])
+
+
+DOUBLED_RE = re.compile(r"\b([A-Za-z]+)\s+\1\b", re.I)
+
+
+def repetition_failures(files):
+    """Whole sentences, sentence frames and openings shared by more than
+    MOST_SHARED entries of a file (whole sentences also across all files);
+    doubled words; contacts with one lunar node that do not speak of the
+    other."""
+    failures = []
+    everywhere = {}
+    worst = {"sentence": 0, "frame": 0, "opening": 0}
+    for name in sorted(files):
+        kinds = {"sentence": {}, "frame": {}, "opening": {}}
+        for heading, text in entries_of(files[name]):
+            for s in set(sentences_of(text)):
+                kinds["sentence"].setdefault(s, set()).add(heading)
+                everywhere.setdefault(s, set()).add((name, heading))
+            for s in set(frame(s) for s in sentences_of(text)):
+                kinds["frame"].setdefault(s, set()).add(heading)
+            kinds["opening"].setdefault(opening(text), set()).add(heading)
+            for m in DOUBLED_RE.finditer(text):
+                failures.append("%s: entry %r has the doubled word %r" %
+                                (name, heading, m.group(0)))
+            points = heading.split()
+            nodes = [p for p in (points[0], points[-1])
+                     if p in ("N_Node", "S_Node")]
+            if len(nodes) == 1 and not ("North Node" in text and
+                                        "South Node" in text):
+                failures.append("%s: entry %r does not speak of both ends "
+                                "of the nodal axis" % (name, heading))
+        for kind, seen in kinds.items():
+            for s, heads in seen.items():
+                worst[kind] = max(worst[kind], len(heads))
+                if len(heads) > MOST_SHARED:
+                    failures.append("%s: %s %r is shared by %d entries (%s)" %
+                                    (name, kind, s, len(heads),
+                                     ", ".join(sorted(heads)[:4])))
+    most = max(len(v) for v in everywhere.values())
+    for s, heads in everywhere.items():
+        if len(heads) > MOST_SHARED:
+            failures.append("sentence %r is shared by %d entries of all "
+                            "files" % (s, len(heads)))
+    print("most entries sharing, within one file: a sentence %d, a frame %d, "
+          "an opening %d; a sentence across all files %d"
+          % (worst["sentence"], worst["frame"], worst["opening"], most))
+    return failures
+
+
 def main():
     failures = []
     files = {}
@@ -243,6 +347,8 @@ def main():
             if len(ga & gb) > 0.6 * len(ga | gb):
                 failures.append("entries %r and %r are near-copies" %
                                 (grams[x][0], grams[y][0]))
+
+    failures.extend(repetition_failures(files))
 
     print("files: %d, keys checked: %d (report %d, meanings %d), entries: %d"
           % (len(files), len(keys),

@@ -9,10 +9,15 @@ Ascendant is headed with the full word "Ascendant", so the same heading serves
 the report's key ("... Asc") and the meanings window's key ("... Ascendant").
 
 The texts are built from the tables below: per point its principle, sphere,
-drive, gift and shadow; per pair its theme and, for the classic pairs, lines
-written for the pair; per aspect word its own sentences.  Combinations that
-the sky cannot produce (the Sun and Mercury never more than 28 degrees apart,
-the nodes always opposite) have entries written for them by hand.
+drive, gift, shadow, outlet and field; per pair its theme and, for the
+classic pairs, lines written for the pair; per aspect word several variants
+of each sentence, every one naming or describing both points, chosen so
+that entries a reader may meet in one report differ.  A contact with one
+lunar node is read as one end of the nodal axis: its entry names the aspect
+to both nodes and points to the other node's entry, which the report prints
+beside it.  Combinations that the sky cannot produce (the Sun and Mercury
+never more than 28 degrees apart, the nodes always opposite) have entries
+written for them by hand.
 
 Run with /usr/bin/python3 from anywhere; the files are written to ../app.
 tools/check_aspect_texts.py proves that every key the program can compose
@@ -894,10 +899,54 @@ SPECIAL = {
         "new aims.",
 }
 
+
+# ---------------------------------------------------------------------------
+# Two more phrases per point for the sentences below: an outlet in practice
+# ("use", after "in" or "through" or as a subject) and a short field of life
+# ("field", where the point shows first).
+USE = {
+    "Sun": "creative work that carries your own name",
+    "Moon": "a settled home and regular daily rhythms",
+    "Mercury": "study, writing and good conversation",
+    "Venus": "art, friendship and shared pleasures",
+    "Mars": "sport, hard physical work or a clear goal",
+    "Jupiter": "teaching, travel or a cause worth believing in",
+    "Saturn": "a long-term plan kept up step by step",
+    "Uranus": "new ideas, technology or a cause that needs reform",
+    "Neptune": "music, art, quiet reflection or service to others",
+    "Pluto": "research, healing or any work that goes to the root",
+    "N_Node": "the new and unfamiliar",
+    "S_Node": "skills you already have",
+    "P_of_F": "the things that make you glad to be alive",
+    "Asc": "the way you open each new chapter of life",
+    "M_Heaven": "a vocation you can be proud of",
+}
+FIELD = {
+    "Sun": "your sense of purpose",
+    "Moon": "your home life",
+    "Mercury": "the way you think and speak",
+    "Venus": "your love life",
+    "Mars": "the way you act",
+    "Jupiter": "your outlook on life",
+    "Saturn": "your working life",
+    "Uranus": "your need for independence",
+    "Neptune": "your inner life",
+    "Pluto": "the hidden side of your life",
+    "N_Node": "your growth",
+    "S_Node": "your habits",
+    "P_of_F": "your well-being",
+    "Asc": "the impression you make",
+    "M_Heaven": "your career",
+}
+
 # ---------------------------------------------------------------------------
 # Sentences per aspect word.  Fields: {A} {B} names, {Ac} {Bc} the same
 # capitalised, {t} the pair theme, {pA} {pB} principles, {gA} {gB} gifts,
-# {sA} {sB} shadows, {zA} {zB} spheres, {wA} {wB} drives.
+# {sA} {sB} shadows, {zA} {zB} spheres, {wA} {wB} drives, {uA} {uB} outlets,
+# {fA} {fB} fields.  Every sentence names or describes both points, so no
+# sentence is repeated between entries; an entry takes the variant of each
+# sentence that its neighbours (same aspect word, same first or second
+# point) use least.
 
 OPEN = {
     "blending with": [
@@ -907,6 +956,12 @@ OPEN = {
         "concentrated theme of your chart.",
         "Here {A} and {B} occupy the same part of the sky, and {t} are "
         "bound into one.",
+        "{Ac} sits close beside {B} in your chart, so that {t} are never "
+        "felt apart.",
+        "A conjunction of {A} and {B} welds {t} together.",
+        "Where {A} meets {B}, {t} speak with one voice.",
+        "{Ac} is conjunct {B}, so that {t} come as a pair in everything you "
+        "do.",
     ],
     "harmonizing with": [
         "{Ac} harmonizes with {B}, so {t} support each other rather than "
@@ -916,6 +971,12 @@ OPEN = {
         "{Ac} and {B} are on good terms in your chart, making allies of {t}.",
         "{Ac} and {B} are linked by a harmonious aspect, which lets {t} "
         "work hand in hand.",
+        "A friendly angle joins {A} to {B}, and {t} lend each other a hand.",
+        "With {A} in harmony with {B}, {t} are inclined to agree.",
+        "The harmony between {A} and {B} lets {t} pull in the same "
+        "direction.",
+        "{Ac} and {B} are well disposed toward each other, and {t} get "
+        "along well.",
     ],
     "discordant to": [
         "{Ac} is discordant to {B}, and {t} pull in different directions.",
@@ -923,31 +984,62 @@ OPEN = {
         "{Ac} and {B} meet in a hard aspect, setting {t} at odds.",
         "A hard aspect links {A} and {B}, and {t} compete for the upper "
         "hand.",
+        "{Ac} stands at a difficult angle to {B}, so {t} rub against each "
+        "other.",
+        "Between {A} and {B} runs a line of tension, and {t} rarely want "
+        "the same thing at once.",
+        "With {A} at odds with {B}, {t} ask to be reconciled.",
+        "Your chart sets {A} and {B} at an awkward angle, which keeps {t} "
+        "in a state of friction.",
     ],
     "sextile": [
         "The sextile of {A} to {B} opens a door between {t}, but you have "
         "to walk through it yourself.",
         "A sextile from {A} to {B} promises cooperation between {t} "
         "that pays off once you take the first step.",
-        "This sextile links {t} through chances rather than certainties.",
+        "This sextile of {A} and {B} links {t} through chances rather than "
+        "certainties.",
         "{Ac} and {B} are sextile, so {t} can become good partners if you "
         "cultivate the link.",
+        "Sixty degrees apart, {A} and {B} form a sextile, and {t} stand "
+        "ready to cooperate.",
+        "A sextile joins {A} to {B}, offering {t} a working partnership.",
+        "With {A} sextile {B}, {t} are on speaking terms and can do a great "
+        "deal together.",
+        "{Ac} makes a sextile to {B}, a light but useful bond between {t}.",
     ],
     "trine": [
         "The trine of {A} to {B} is an inborn talent: {t} flow together as "
         "if by nature.",
         "When {A} stands in trine to {B}, {t} agree without effort.",
-        "With this trine, {t} are in natural accord from the start.",
+        "With this trine between {A} and {B}, {t} are in natural accord "
+        "from the start.",
         "A trine joins {A} and {B}, so {t} combine into one easy, natural "
         "talent.",
+        "A third of the circle apart, {A} and {B} form a trine, and {t} "
+        "flow easily into each other.",
+        "{Ac} trines {B}, one of the easiest contacts a chart can hold, and "
+        "{t} support each other freely.",
+        "{Ac} and {B} form a trine, usually from signs of the same element, "
+        "so {t} speak the same language.",
+        "Your chart links {A} and {B} by trine, and {t} fit together as "
+        "naturally as breathing.",
     ],
     "square": [
         "The square of {A} to {B} sets {t} at cross purposes.",
         "A square between {A} and {B} puts {t} under a friction that will "
         "not leave you alone.",
-        "With this square, {t} rub against each other and demand attention.",
+        "With this square of {A} and {B}, {t} rub against each other and "
+        "demand attention.",
         "{Ac} and {B} stand at a right angle, and {t} press hard against "
         "each other.",
+        "{Ac} squares {B}, and {t} keep asking you to choose.",
+        "Ninety degrees apart, {A} and {B} form a square that sets {t} in "
+        "lively conflict.",
+        "Your chart holds a square from {A} to {B}, a spur that keeps {t} "
+        "in motion.",
+        "In square to {B}, {A} finds {t} at odds, and the friction is felt "
+        "from within.",
     ],
     "opposite": [
         "{Ac} stands opposite {B}, stretching {t} between the two ends of a "
@@ -957,6 +1049,12 @@ OPEN = {
         "balance.",
         "{Ac} and {B} face each other across the chart, holding {t} in a "
         "tug of war.",
+        "Half the zodiac lies between {A} and {B}, and {t} confront each "
+        "other from opposite sides.",
+        "{Ac} opposes {B}, so {t} act as the two poles of one axis.",
+        "In opposition, {A} and {B} turn {t} into a question of balance.",
+        "An opposition from {A} to {B} sets {t} on either side of the "
+        "scales.",
     ],
 }
 
@@ -968,34 +1066,41 @@ MIDDLE = {
         "The urge {wA} and the urge {wB} become one and the same desire.",
         "{Ac} takes on the colour of {B}, and the wish {wA} becomes bound up "
         "with the wish {wB}.",
+        "Because neither works alone, you seldom feel {pA} untouched by "
+        "{pB}, and "
+        "others see the two as one trait of yours.",
+        "You cannot call on {pA} without calling on {pB} as well.",
     ],
     "harmonizing with": [
-        "Whether the contact is a sextile, an opening that rewards effort, "
-        "or a trine, a talent you were born with, you can draw readily on "
-        "{pB} in support of {pA}.",
-        "As a sextile it offers chances you must take up; as a trine it "
-        "works by itself, like a gift; either way you find {pA} strengthened "
-        "by {pB}.",
-        "The link may be a sextile or a trine: both let {pA} find support in "
-        "{pB}, the first through opportunities you seize, the second through "
-        "a natural knack.",
-        "The harmony may come as a sextile, which must be put to use, or as "
-        "a trine, which works unbidden; in both, {A} and {B} lend each other "
-        "strength.",
+        "As a trine the support of {pB} comes by itself; as a sextile it is "
+        "there whenever you reach for it, and either way it strengthens "
+        "{pA}.",
+        "{pAc} can lean on {pB}: effortlessly if the aspect is a trine, with "
+        "a little effort if it is a sextile.",
+        "A trine would make the help of {B} a natural gift and a sextile an "
+        "opening to take up; in both, the urge {wA} finds an ally in the "
+        "urge {wB}.",
+        "Whichever of the two aspects it is, you can draw on {pB} in "
+        "support of {pA}.",
+        "Trine or sextile, {B} eases the way for {pA}.",
+        "The wish {wA} and the wish {wB} seldom clash, whether the link "
+        "comes ready-made, as a trine, or waits to be used, as a sextile.",
     ],
     "discordant to": [
-        "If the contact is a square, the conflict is felt inside as a "
-        "friction that forces you to act; if it is an opposition, it is met "
-        "through other people and asks for balance.",
-        "Whether it comes as a square, with its crises and turning points, "
-        "or as an opposition, with its swings between extremes, {A} and {B} "
-        "must learn to make room for each other.",
-        "A square turns the clash into an inner pressure to change, while an "
-        "opposition shows it mirrored in your relationships; either way you "
+        "If the contact is a square, the conflict between {A} and {B} is "
+        "felt inside as a friction that forces you to act; if it is an "
+        "opposition, it is met through other people.",
+        "As a square it brings crises and turning points, as an opposition "
+        "swings between extremes, and in both {pA} must make room for {pB}.",
+        "A square turns the clash into an inner pressure to change, while "
+        "an opposition mirrors it in your relationships; either way you "
         "feel {pA} straining against {pB}.",
-        "The tension may be a square, which forces action, or an "
-        "opposition, which shows itself in relationships; in both cases you "
-        "must reconcile {pA} with {pB}.",
+        "Square or opposition, you must reconcile the urge {wA} with the "
+        "urge {wB}.",
+        "Whichever it is, {pB} can seem to get in the way of {pA} until you "
+        "find a use for both.",
+        "The wish {wA} and the wish {wB} collide, inwardly if the aspect is "
+        "a square and through others if it is an opposition.",
     ],
     "sextile": [
         "{pAc} can draw on {pB} whenever you make a conscious effort, and "
@@ -1006,6 +1111,10 @@ MIDDLE = {
         "{pA} can achieve.",
         "The opportunity is real but modest: whenever you put {pA} to work, "
         "{B} offers its help.",
+        "The urge {wA} finds a willing helper in the urge {wB}, provided you "
+        "ask for the help.",
+        "Small chances to combine {pA} with {pB} turn up often, and they "
+        "add up.",
     ],
     "trine": [
         "{Ac} and {B} support each other without any need for effort, as if "
@@ -1016,6 +1125,10 @@ MIDDLE = {
         "looks effortless to you and to others.",
         "Little effort is needed to combine {pA} with {pB}; the two simply "
         "work together.",
+        "The urge {wA} and the urge {wB} point the same way, so you seldom "
+        "have to choose between them.",
+        "You can rely on {pB} to steady and enrich {pA}, often without "
+        "noticing that it does.",
     ],
     "square": [
         "{Ac} and {B} collide again and again, and the crises that follow "
@@ -1026,20 +1139,29 @@ MIDDLE = {
         "and the pressure builds until you act.",
         "You want {wA}, yet you also want {wB}, and the two wishes rarely "
         "fit the same moment.",
+        "Inner pressure rather than outside events marks this contact: "
+        "{pB} will keep challenging {pA}.",
+        "A square works like a grinding stone, and here it hones {pA} "
+        "against {pB}.",
     ],
     "opposite": [
         "Often one end is lived and the other is met in other people, so "
-        "partners and rivals show you what {pB} can mean.",
+        "partners and rivals show you what {pB} can mean beside {pA}.",
         "You may swing from {pA} to {pB} and back before learning that each "
         "needs the other.",
         "Awareness is the gift of this aspect: through others you come to "
         "see {pA} more clearly, and {pB} as well.",
         "{Ac} pulls one way and {B} the other, and relationships are where "
         "the pull is felt first.",
+        "Other people tend to carry {pB} for you until you claim it, while "
+        "you hold on to {pA}.",
+        "The urge {wA} and the urge {wB} seem to rule each other out, though "
+        "in truth each completes the other.",
     ],
 }
 
-# The general line, used when the pair has no line of its own.
+# The general line, used when the pair has no line of its own.  The entries
+# of one pair never share a variant.
 GENERAL = {
     "blend": [
         "At its best it gives {gA}, joined to {gB}; at its worst it shows as "
@@ -1050,13 +1172,19 @@ GENERAL = {
         "everything {A} touches.",
         "It can give {gA} a striking intensity, though the risk of {sB} is "
         "never far away.",
+        "With {B} so close, you have {gA} and {gB} in one; the shadow side "
+        "is {sA}.",
+        "Its bright side is {gB} in the service of {A}; its dark side is "
+        "{sA} made worse by {sB}.",
     ],
     "flow": [
         "It lets {gA} find an easy outlet, together with {gB}, especially "
         "in {zB}.",
         "{Bc} lends {gB} to all that {A} stands for, most clearly in {zA}.",
-        "It brings {gA} without a struggle, above all in {zB}.",
+        "It brings {gA}, sweetened by {gB}, without a struggle.",
         "It nourishes {gA}, with {gB} alongside, and shows first in {zA}.",
+        "You can count on {gB} to back up {gA}, in {fB} above all.",
+        "The best of {A}, {gA}, meets the best of {B}, {gB}.",
     ],
     "tension": [
         "Unresolved, it shows as {sA} or as {sB}; faced squarely, it turns "
@@ -1065,75 +1193,456 @@ GENERAL = {
         "and stifle {gA} until you take charge.",
         "Left to itself it breeds {sA}, but with effort it gives {gB}, won "
         "the hard way.",
-        "The danger lies in {sA}; working through it brings {gB}.",
+        "The danger lies in {sA}, stirred up by {B}; working through it "
+        "brings {gB}.",
+        "Under pressure {sB} can take over, yet the same friction can "
+        "sharpen {gA}.",
+        "What begins as {sA} can end as {gA}, once {B} is given its due.",
     ],
 }
 
 CLOSE = {
     "blending with": [
-        "Its effects are most visible in {zB}.",
-        "You will meet this theme again and again in {zA}.",
-        "Learn to tell the two apart, and you can use this concentration of "
-        "energy deliberately.",
+        "Its effects are most visible in {zB}, and they colour {fA} as "
+        "well.",
+        "You will meet this joined theme again and again, in {fA} as much "
+        "as in {fB}.",
+        "Learn to tell {A} and {B} apart within yourself, and you can use "
+        "this concentration of energy deliberately.",
         "This meeting of {A} and {B} is a key to much else in your chart.",
+        "Give {A} and {B} a shared outlet in {uB}, and the fusion works for "
+        "you rather than on you.",
+        "A conjunction acts through the sign and house it occupies, so read "
+        "it together with the place of {A} and {B} in your chart.",
+        "A contact this close is felt strongly, and {fA} and {fB} carry much "
+        "of your chart's weight.",
+        "People who know you will recognise this blend of {A} and {B} in "
+        "{fA} before you do.",
     ],
     "harmonizing with": [
-        "Because it causes little friction, make a point of using what it "
-        "offers.",
-        "It is a resource to lean on when other parts of the chart are under "
-        "strain.",
-        "Others often notice this ease in you before you do.",
-        "It softens the harder aspects of the chart and offers a way "
-        "through them.",
+        "Because it causes little friction, make a point of using what {B} "
+        "offers {A}.",
+        "When other parts of the chart are under strain, this link between "
+        "{A} and {B} is a resource to lean on, especially in {fA}.",
+        "Others often notice this ease between {fA} and {fB} before you do.",
+        "It softens the harder aspects of {A}, and {B} offers a way through "
+        "them.",
+        "Put the link between {A} and {B} to use in {uB}, and the harmony "
+        "becomes something you can show.",
+        "Easy links are easily overlooked, and this one is worth "
+        "remembering whenever {fA} needs the support of {B}.",
+        "Whatever the rest of your chart says about {A}, this contact adds "
+        "a helping hand from {B}.",
+        "Used on purpose, for instance in {uA}, the help of {B} gives more "
+        "than it would by chance.",
     ],
     "discordant to": [
-        "The effort it costs is exactly what makes it a source of strength.",
-        "Neither side can be silenced for long, so the answer lies in giving "
-        "each its due.",
-        "Over the years this tension becomes one of the driving forces of "
-        "your life.",
-        "What feels like an obstacle at first proves, in the end, to be a "
-        "spur.",
+        "The effort it costs to reconcile {A} with {B} is exactly what "
+        "makes it a source of strength.",
+        "Neither {A} nor {B} can be silenced for long, so the answer lies "
+        "in giving each its due.",
+        "Over the years this tension with {B} becomes one of the driving "
+        "forces behind {fA}.",
+        "What at first feels like {B} blocking {fA} proves, in the end, to "
+        "be a spur.",
+        "A practical outlet, such as {uB}, takes much of the heat out of "
+        "the clash between {A} and {B}.",
+        "The more honestly you face {B} in {fA}, the less the tension rules "
+        "you.",
+        "Handled with patience, the friction between {A} and {B} becomes a "
+        "source of drive.",
+        "Learning when to let {A} lead and when to let {B} lead is the "
+        "lesson of a lifetime.",
     ],
     "sextile": [
-        "Skills learned through this aspect become lasting assets.",
+        "Skills learned by joining {A} and {B} become lasting assets.",
         "Friends, colleagues and short-term projects are often the way the "
-        "chance arrives.",
-        "Left unused, it simply lies idle; used, it grows with every attempt.",
-        "The more deliberately you use it, the more it gives.",
+        "chance arrives, linking {fA} with {fB}.",
+        "Left unused, the link between {fA} and {fB} simply lies idle; "
+        "used, it grows with every attempt.",
+        "The more deliberately you bring {B} into {fA}, the more the "
+        "sextile gives.",
+        "Try {A} and {B} together in {uB}: that is where the sextile most "
+        "readily pays off.",
+        "It rewards curiosity, so say yes when {fB} offers {A} a new "
+        "opening.",
+        "Like a trained muscle, the bond between {A} and {B} grows with "
+        "use.",
+        "Its gifts are modest but reliable, and {fA} is where you will see "
+        "the help of {B} first.",
     ],
     "trine": [
-        "Because it comes so easily, the gift may be taken for granted; it "
-        "grows when you give it a real task.",
-        "Its only weakness is complacency, since ease can make you settle "
-        "for less than the talent allows.",
-        "Others may recognise this talent in you long before you do.",
-        "Put to work, this ease becomes real accomplishment.",
+        "Because it comes so easily, the gift of {A} and {B} may be taken "
+        "for granted; it grows when you give it a real task.",
+        "Its only weakness is complacency, since the ease {B} brings to "
+        "{fA} can make you settle for less than the talent allows.",
+        "Others may notice what {B} does for {fA} long before you do.",
+        "Put to work in {uB}, the ease between {A} and {B} becomes real "
+        "accomplishment.",
+        "A talent like this asks for a goal worthy of it, and {uA}, backed "
+        "by {B}, can supply one.",
+        "Where the rest of the chart is difficult, this trine between {A} "
+        "and {B} is a reliable place to stand.",
+        "Trines do not push, so the harmony {B} brings to {fA} bears fruit "
+        "only when you choose to use it.",
+        "Treat it as capital to invest: {fB} is where the trine of {A} and "
+        "{B} earns the most.",
     ],
     "square": [
-        "Worked with, this becomes one of the most productive contacts in "
-        "the chart.",
-        "Avoiding the issue only postpones it, while meeting it builds real "
-        "strength.",
-        "The turning points it brings are uncomfortable, but each one leaves "
-        "you more capable.",
-        "Its pressure is the price of growth, and it rarely lets you stand "
+        "Worked with, the square of {A} and {B} becomes one of the most "
+        "productive contacts in the chart.",
+        "Avoiding the clash with {B} in {fA} only postpones it, while "
+        "meeting it builds real strength.",
+        "The turning points {B} brings to {fA} are uncomfortable, but each "
+        "one leaves you more capable.",
+        "Its pressure is the price of growth, and {B} rarely lets {A} stand "
         "still.",
+        "A concrete task, such as {uB}, gives the tension between {A} and "
+        "{B} somewhere useful to go.",
+        "Many people who achieve a great deal have squares like this one: "
+        "the friction between {A} and {B} supplies the drive.",
+        "Once you stop waiting for {B} to give way, the square becomes a "
+        "working tension in {fA} rather than a battle.",
+        "Expect {fA} to be where {B} teaches its lesson, and teaches it "
+        "well.",
     ],
     "opposite": [
-        "The task is balance, not victory: when both ends are honoured, "
-        "each strengthens the other.",
-        "Compromise is its key, and it comes more easily with each honest "
-        "attempt.",
-        "What you first meet in others, you later recognise and claim as "
-        "your own.",
-        "Seeing both sides is the first step toward using them together.",
+        "The task is balance, not victory: when {A} and {B} are both "
+        "honoured, each strengthens the other.",
+        "Compromise between {fA} and {fB} is its key, and it comes more "
+        "easily with each honest attempt.",
+        "What you first admire or resent in others as {gB}, you later "
+        "claim as your own, and {A} is the richer for it.",
+        "Seeing both {A} and {B} at work is the first step toward using "
+        "them together.",
+        "Partners often bring out the side of {B} in your life, and "
+        "learning from them gives {A} its balance.",
+        "Give {fA} and {fB} their own times and places, and the pull "
+        "between them eases.",
+        "Over the years the opposition of {A} and {B} turns from a quarrel "
+        "into a conversation.",
+        "Look at who in your life stands for {B}: they show you the half "
+        "that {A} has yet to own.",
     ],
 }
 
 FAMILY = {"blending with": "blend", "harmonizing with": "flow",
           "sextile": "flow", "trine": "flow", "discordant to": "tension",
           "square": "tension", "opposite": "tension"}
+
+# ---------------------------------------------------------------------------
+# Contacts with the lunar nodes.  The nodes are the two ends of one axis, so
+# a point that aspects one node aspects the other as well, and the report
+# prints both entries: a conjunction with one node is an opposition to the
+# other, a square to one is a square to both, a trine to one is a sextile to
+# the other.  Each node entry names the aspect to its own node and to the
+# other one, reads its own end, and points to the other end, so that the two
+# entries of a point read as one idea.  Fields: {X} {Xc} the point, {pX}
+# {gX} {sX} {wX} {uX} {fX} its principle, gift, shadow, drive, outlet and
+# field, {own} the aspect to this node, {other} the aspect to the other one.
+NODES = ("N_Node", "S_Node")
+
+# (node, word) -> (aspect to this node, aspect to the other node, the axis
+# geometry: the point on the North Node, on the South Node, squaring the
+# axis, trine the North Node, sextile the North Node; or, for the words that
+# stand for two aspects, "harm", "discN", "discS").
+NODE_ASPECT = {
+    ("N_Node", "blending with"): ("conjunct the North Node",
+                                  "opposite the South Node", "onN"),
+    ("N_Node", "sextile"): ("sextile the North Node",
+                            "trine the South Node", "sexN"),
+    ("N_Node", "trine"): ("trine the North Node",
+                          "sextile the South Node", "triN"),
+    ("N_Node", "square"): ("square the North Node",
+                           "square the South Node", "sq"),
+    ("N_Node", "opposite"): ("opposite the North Node",
+                             "conjunct the South Node", "onS"),
+    ("N_Node", "harmonizing with"): (
+        "in harmony with the North Node",
+        "in harmony with the South Node", "harm"),
+    ("N_Node", "discordant to"): (
+        "at a hard angle to the North Node",
+        "square or conjunct the South Node",
+        "discN"),
+    ("S_Node", "blending with"): ("conjunct the South Node",
+                                  "opposite the North Node", "onS"),
+    ("S_Node", "sextile"): ("sextile the South Node",
+                            "trine the North Node", "triN"),
+    ("S_Node", "trine"): ("trine the South Node",
+                          "sextile the North Node", "sexN"),
+    ("S_Node", "square"): ("square the South Node",
+                           "square the North Node", "sq"),
+    ("S_Node", "opposite"): ("opposite the South Node",
+                             "conjunct the North Node", "onN"),
+    ("S_Node", "harmonizing with"): (
+        "in harmony with the South Node",
+        "in harmony with the North Node", "harm"),
+    ("S_Node", "discordant to"): (
+        "at a hard angle to the South Node",
+        "square or conjunct the North Node",
+        "discS"),
+}
+
+NODE_OPEN = {
+    "N_Node": [
+        "{Xc} is {own}, and therefore {other}, for the two nodes of the Moon "
+        "always lie exactly opposite each other.",
+        "With {X} {own}, it is also {other}: the nodes are the two ends of "
+        "one axis, and a contact with one is a contact with both.",
+        "{Xc} is {own}; since the South Node lies directly across the "
+        "chart, it is {other} at the same time.",
+        "{Xc} is {own} and {other}, on the axis that runs from the South "
+        "Node, the past, to the North Node, the way ahead.",
+    ],
+    "S_Node": [
+        "{Xc} is {own}, and that makes it {other}: this is the South Node "
+        "end of a single contact with the nodal axis.",
+        "{Xc} is {own}, and so {other}: here the nodal axis is seen from "
+        "its South Node end.",
+        "With {X} {own}, it is {other}, and the two entries describe one "
+        "contact with the axis.",
+        "{Xc} is {own} and {other}; this entry looks at the contact from "
+        "the South Node, the familiar end of the axis.",
+    ],
+}
+
+# (node, geometry) -> [what this end means], [how the other end completes
+# it], [closing].
+NODE_LINES = {
+    ("N_Node", "onN"): (
+        ["What {X} stands for, {pX}, is part of the road ahead rather than "
+         "something you already own, and developing it brings a sense of "
+         "purpose.",
+         "The North Node asks you to grow into {pX}, and the urge {wX} is "
+         "part of what this life is for.",
+         "Growth in this life comes through {fX}: the more you develop "
+         "{gX}, the more your life seems to fall into place."],
+        ["The South Node, on the opposite side, marks the familiar ground "
+         "of habit, and leaving some of it behind makes room for what {X} "
+         "offers.",
+         "Across the axis the South Node holds old and easy patterns, and "
+         "they lose their hold as {X} is given room."],
+        ["People and events that bring out {pX} often seem to arrive at "
+         "the right moment.",
+         "Meetings that call on {gX} often prove to be turning points.",
+         "The more fully {X} is lived, the clearer your direction becomes."]),
+    ("S_Node", "onN"): (
+        ["Facing the South Node, {X} pulls you away from old habits and "
+         "toward the unfamiliar, and you grow into {pX} instead of falling "
+         "back on old habits.",
+         "With {X} across from the South Node, comfort and routine are "
+         "never quite enough, and the urge {wX} pushes you on.",
+         "Set against the South Node, {X} keeps asking for {fX} to be "
+         "lived in a new way rather than the old one."],
+        ["This is the conjunction of {X} with the North Node seen from "
+         "behind: what the South Node offers ready-made is best used as a "
+         "starting point for {fX}.",
+         "Read with the North Node entry for {X}, it says one thing: old "
+         "skills are the tools, and {fX} is where they are meant to take "
+         "you."],
+        ["Falling back on what you already know is the only real risk, and "
+         "{gX} can lead you out of it.",
+         "Each step toward {uX} turns the pull of the axis into progress.",
+         "Old comforts fade in value wherever you put {gX} to fresh use."]),
+    ("S_Node", "onS"): (
+        ["{Xc} on the South Node is a gift you seem to have brought with "
+         "you, and you show {gX} naturally, perhaps too naturally.",
+         "What {X} stands for, {pX}, is familiar ground, and you fall back "
+         "on it by reflex, for better or worse.",
+         "On the South Node, {X} works like an old habit: {fX} is where "
+         "you are most at home and least inclined to change."],
+        ["The North Node, exactly opposite, shows where the gift of {X} is "
+         "meant to be spent: not on repeating the past but on what is still new "
+         "to you.",
+         "Across the axis the North Node points the other way, and it asks "
+         "you to give what {X} brings to others rather than rest in it."],
+        ["Watch for {sX}, the usual price of leaning too long on an easy "
+         "talent.",
+         "Shared generously, {gX} can become a bridge to the future rather "
+         "than a place to hide.",
+         "Used for others rather than for comfort, {pX} will keep its value."]),
+    ("N_Node", "onS"): (
+        ["Standing opposite the North Node, {X} leans toward the past: you "
+         "know {pX} best and reach for it first.",
+         "Opposite the North Node, {X} tends to pull you back toward the "
+         "familiar, and the urge {wX} can become a way of staying put.",
+         "For you, {fX} is the ground you already know well, perhaps too "
+         "well, and {X} keeps drawing you back to it."],
+        ["This is {X} on the South Node seen from the side of growth: the "
+         "North Node asks you to turn {gX} toward new aims.",
+         "Taken with the South Node entry for {X}, the message is single: "
+         "{fX} holds old, easy strengths, and the North Node shows what "
+         "they are for."],
+        ["The more you spend {gX} on the unfamiliar, the less room there is "
+         "for {sX}.",
+         "Progress comes when {X} serves the future instead of repeating "
+         "the past.",
+         "Growth begins where you offer {gX} to something unfamiliar."]),
+    ("N_Node", "sq"): (
+        ["A square to the nodal axis is often called a skipped step: {pX} "
+         "is a lesson that cannot be left out on the way from the South "
+         "Node to the North Node.",
+         "{Xc} stands across the path from past to future, so {fX} demands "
+         "attention before growth can go smoothly.",
+         "Squaring both nodes, {X} is the open question between your past "
+         "and your future, and you have to work out {pX} along the way."],
+        ["Because of that, {X} touches both the old habits and the new "
+         "direction, and neither can be settled without it.",
+         "Neither the familiar way nor the new one can ignore {X}, so the "
+         "question it raises has to be answered on both sides."],
+        ["Once {X} is dealt with rather than avoided, it becomes the hinge "
+         "on which the whole axis turns.",
+         "Taken in hand, {gX} can become the bridge between where you come "
+         "from and where you are going.",
+         "Resolved, the square turns {pX} into the skill that moves you "
+         "forward."]),
+    ("S_Node", "sq"): (
+        ["Seen from the South Node, the square shows {X} interrupting old "
+         "habits: falling back on the past does not work where {fX} is "
+         "concerned.",
+         "The same square touches the South Node, so what comes easily "
+         "from the past keeps colliding with {pX}.",
+         "The old, easy ways run into {X} again and again, until {fX} is "
+         "handled in a new way."],
+        ["Together with the square to the North Node, it makes {X} the "
+         "point where the axis asks for a decision.",
+         "Read with the square of {X} to the North Node, it describes one "
+         "task: to work out {fX} before moving on."],
+        ["The friction is a teacher: meeting it brings out {gX} instead of "
+         "{sX}.",
+         "Worked through, the tension turns {uX} into the road between "
+         "past and future.",
+         "Each time {X} is faced squarely, the old pattern loosens its "
+         "grip."]),
+    ("N_Node", "triN"): (
+        ["{Xc} helps you along the road of growth, and {gX} can make the new "
+         "direction feel natural.",
+         "The trine lets {pX} flow toward the North Node, so growth comes "
+         "with less struggle than it might.",
+         "Moving toward the North Node feels right whenever you let {pX} "
+         "lead the way."],
+        ["Through the South Node end, {X} can bring old skills along and "
+         "put them to new use.",
+         "Its sextile to the South Node keeps {X} on friendly terms with "
+         "the past, and you need not throw away what you already know."],
+        ["Few contacts make the way forward easier, and {fX} is where you "
+         "feel it.",
+         "It pays to trust {X} when you have to choose which way to go.",
+         "Give {uX} room, and the future opens almost by itself."]),
+    ("S_Node", "triN"): (
+        ["The sextile to the South Node gives {X} easy access to old skills "
+         "and habits, ready to be used.",
+         "From the South Node's side, {X} draws on what you already know, "
+         "and you can draw {gX} from that store.",
+         "Habits built around {fX} are a resource rather than a trap, "
+         "thanks to the sextile."],
+        ["This is the other half of the trine of {X} to the North Node: "
+         "what the past supplies, the future can use.",
+         "Read with the trine to the North Node, it shows {X} carrying past "
+         "strengths into new ground."],
+        ["The link works best when you take the first step, letting {uX} "
+         "connect old and new.",
+         "Used on purpose, it lets {X} turn experience into progress.",
+         "What {X} learned long ago stays useful, provided it is kept "
+         "moving."]),
+    ("N_Node", "sexN"): (
+        ["The sextile offers {X} openings toward the North Node, and "
+         "chances to grow through {fX} come along if you look for them.",
+         "{Xc} opens small doors toward the direction of growth, and each "
+         "one you walk through makes {pX} part of your future.",
+         "Through the sextile, {pX} can become a way forward that you can "
+         "choose whenever you are ready."],
+        ["Its trine to the South Node makes the old talents of {X} easy to "
+         "reach, and the real task is to turn them toward new aims.",
+         "Comfort is close at hand through the South Node end, and the "
+         "sextile asks you to use what {X} already knows as a launching "
+         "point."],
+        ["Effort turns the opening into a path, and {uX} would be a good place to "
+         "start.",
+         "The more deliberately you use {X}, the further it carries you.",
+         "Small, steady steps with {X} lead further than they seem to."]),
+    ("S_Node", "sexN"): (
+        ["The trine to the South Node shows {X} working with inborn ease: "
+         "{gX} may seem to have been yours from the start.",
+         "From the South Node, {X} receives talents that need no training, "
+         "and {pX} can come to you readily.",
+         "Trine the South Node, {X} feels like home, and {fX} rarely "
+         "costs you effort."],
+        ["This is the same contact as the sextile of {X} to the North Node: "
+         "the ease is real, but it is meant to be carried forward, not "
+         "rested in.",
+         "Paired with the sextile to the North Node, it describes gifts of "
+         "{X} that grow only when you take them somewhere new."],
+        ["Too much ease can slide into {sX}, so give the talent a future.",
+         "Put to work for new aims, {gX} can become far more than a habit.",
+         "Ease is the gift and the trap of {X} here, so keep asking what "
+         "it is for."]),
+    ("N_Node", "harm"): (
+        ["A harmonious aspect to one node is always matched by one to the "
+         "other, a sextile to one end being a trine to the other, so {X} "
+         "links past and future smoothly.",
+         "Whichever node receives the trine and which the sextile, {X} "
+         "eases the move from old habits to new growth.",
+         "The harmony lets {pX} serve as a bridge, carrying what you know "
+         "toward what you are learning."],
+        ["The South Node side of the same contact gives {X} access to old "
+         "skills, and the North Node side gives them a direction.",
+         "Read with the entry for {X} and the South Node, it says that {gX} "
+         "can carry you forward without a break with the past."],
+        ["This easy link between past and future shows most in {fX}.",
+         "Used consciously, {uX} can become a bridge from what you know to "
+         "what you are becoming.",
+         "There is little strain here, only the task of letting {X} move "
+         "you on."]),
+    ("S_Node", "harm"): (
+        ["Seen from the South Node, the harmony lets {X} draw readily on "
+         "what comes from the past.",
+         "{Xc} keeps old, easy strengths within reach, {gX} among them.",
+         "The harmony means that {fX} carries useful lessons from the "
+         "past."],
+        ["Because the same contact reaches the North Node too, the "
+         "strengths of {X} are meant to serve growth, not only comfort.",
+         "Together with the North Node entry for {X}, it describes one "
+         "smooth line from past to future."],
+        ["Use it actively, and {fX} becomes a source of steady progress.",
+         "The only risk is resting on it, which invites {sX}.",
+         "Keep {X} moving toward new aims, and the ease never turns "
+         "stale."]),
+    ("N_Node", "discN"): (
+        ["If the aspect is a square, {X} is a skipped step that must be "
+         "taken on the way forward; if it is an opposition, {X} sits on "
+         "the South Node and pulls toward the past.",
+         "As a square it asks you to work out {fX} before growth can go "
+         "smoothly; as an opposition it shows {pX} as an old habit to be "
+         "turned toward new aims.",
+         "In both cases {X} sits across the line from past to future, and "
+         "{fX} cannot simply be left as it is."],
+        ["Whichever it is, the entry for {X} and the South Node tells the "
+         "other half of the story.",
+         "The South Node end of the axis is touched as well, and the two "
+         "entries for {X} describe one tension between old and new."],
+        ["Met honestly, the strain brings out {gX} rather than {sX}.",
+         "The task is to let {X} serve the future without denying the "
+         "past.",
+         "Facing the strain in {fX} is what sets the axis in motion."]),
+    ("S_Node", "discS"): (
+        ["If the aspect is a square, {X} interrupts old habits and asks for "
+         "a new answer; if it is an opposition, {X} stands on the North "
+         "Node and draws you firmly away from the past.",
+         "As a square it makes {fX} a lesson that cannot be skipped; as an "
+         "opposition it makes {pX} a goal that lies ahead of you.",
+         "A square or an opposition to the South Node makes {X} hard to "
+         "fit into old routines, and {fX} asks for a fresh approach."],
+        ["Whichever it is, this entry and the one for {X} and the North "
+         "Node are two views of one contact.",
+         "Its partner at the North Node end completes the picture: old "
+         "habits on one side, the growth {X} asks for on the other."],
+        ["Falling back on the familiar helps little here, while {uX} can "
+         "help a great deal.",
+         "Each step that turns {gX} toward the future eases the strain.",
+         "Old answers fail where {X} is concerned, and the new ones are "
+         "worth finding."]),
+}
 
 
 def cap(s):
@@ -1149,53 +1658,137 @@ def pairs():
             yield a, b
 
 
+def node_pair(a, b):
+    """(node, other point) when the pair is a contact with one end of the
+    nodal axis, else None.  The pair of the two nodes is written in full."""
+    if a in NODES and b in NODES:
+        return None
+    if b in NODES:
+        return b, a
+    if a in NODES:
+        return a, b
+    return None
+
+
+def slot_pools(a, b, word):
+    """The sentence slots of an entry: (pool name, number of variants)."""
+    np = node_pair(a, b)
+    if np:
+        node, _ = np
+        geo = NODE_ASPECT[(node, word)][2]
+        lines = NODE_LINES[(node, geo)]
+        return [("nopen|" + node, len(NODE_OPEN[node])),
+                ("nmean|%s|%s" % (node, geo), len(lines[0])),
+                ("nother|%s|%s" % (node, geo), len(lines[1])),
+                ("nclose|%s|%s" % (node, geo), len(lines[2]))]
+    return [("open|" + word, len(OPEN[word])),
+            ("middle|" + word, len(MIDDLE[word])),
+            ("general|" + FAMILY[word], len(GENERAL[FAMILY[word]])),
+            ("close|" + word, len(CLOSE[word]))]
+
+
 _VARIANTS = {}
 
 
-def variants(a, b, word):
-    """The sentence variants (opening, middle, general line, closing) of an
-    entry.  Entries are assigned in a fixed order, each taking the
-    combination that least resembles the entries already assigned with the
-    same aspect word and the same first or second point, so that related
-    entries never read as copies of each other."""
-    if not _VARIANTS:
-        sizes = [4, 4, 4, 4]
-        combos = [(o, m, g, c) for o in range(sizes[0]) for m in range(sizes[1])
-                  for g in range(sizes[2]) for c in range(sizes[3])]
-        for w in WORDS:
-            done = []
-            for x, y in pairs():
-                def score(combo):
-                    total = 0
-                    for (px, py), prev in done:
-                        if px == x or py == y:
-                            same = sum(1 for k in range(4) if combo[k] == prev[k])
-                            total += same * same
-                    return total
-                key = "%s|%s|%s" % (x, y, w)
-                rank = lambda combo: (score(combo), hashlib.md5(
-                    (key + repr(combo)).encode()).hexdigest())
+def assign_variants():
+    """Chooses the variant of every sentence slot of every entry.
+
+    Entries are taken in a fixed order.  Entries that use the same sentence
+    pools (one aspect word, or one node and one aspect word) form a group,
+    and any two of them may stand in the same report; an entry takes the
+    combination of variants that shares the fewest sentences with the
+    entries of its group assigned so far, counting an entry that shares one
+    of its points three times (these are the entries a reader meets side by
+    side), then a fixed hash.  Ordinary entries choose their opening and
+    closing together, then their middle and general line; the general line
+    never repeats within one pair."""
+    done = {}          # group -> [((a, b), variants)]
+    general_used = {}  # (a, b) -> general lines used
+    for word in WORDS:
+        for a, b in pairs():
+            if (a, word, b) in SPECIAL:
+                continue
+            pools = slot_pools(a, b, word)
+            np = node_pair(a, b)
+            group = (np[0], word) if np else word
+            prev = done.setdefault(group, [])
+            weights = [3 if set(pair) & {a, b} else 1 for pair, _ in prev]
+            chosen = [None] * len(pools)
+            steps = [(0, 1, 2, 3)] if np else [(0, 3), (1, 2)]
+            key = "%s|%s|%s" % (a, b, word)
+            for slots in steps:
+                ranges = [range(pools[k][1]) for k in slots]
+                combos = [()]
+                for r in ranges:
+                    combos = [c + (v,) for c in combos for v in r]
+
+                def rank(combo):
+                    bad = any(pools[k][0].startswith("general") and
+                              v in general_used.get((a, b), ())
+                              for k, v in zip(slots, combo))
+                    score = 0
+                    for w, (_, other) in zip(weights, prev):
+                        n = sum(1 for k, v in zip(slots, combo)
+                                if other[k] == v)
+                        score += w * n * n
+                    return (bad, score, hashlib.md5(
+                        (key + repr(slots) + repr(combo)).encode()).hexdigest())
                 best = min(combos, key=rank)
-                done.append(((x, y), best))
-                _VARIANTS[(x, y, w)] = best
+                for k, v in zip(slots, best):
+                    chosen[k] = v
+            if not np:
+                general_used.setdefault((a, b), set()).add(chosen[2])
+            prev.append(((a, b), chosen))
+            _VARIANTS[(a, b, word)] = chosen
+
+
+def variants(a, b, word):
+    if not _VARIANTS:
+        assign_variants()
     return _VARIANTS[(a, b, word)]
+
+
+def fields(a, b, word):
+    pa, pb = P[a], P[b]
+    i, j = ORDER.index(a), ORDER.index(b)
+    w = WORDS.index(word)
+    f = dict(A=pa["name"], B=pb["name"], Ac=cap(pa["name"]),
+             Bc=cap(pb["name"]), t=THEME[(a, b)],
+             pA=pa["prin"][(j + w) % 3], pB=pb["prin"][(i + w + 1) % 3],
+             gA=pa["gift"], gB=pb["gift"], sA=pa["shadow"], sB=pb["shadow"],
+             zA=pa["sphere"], zB=pb["sphere"], wA=pa["wants"],
+             wB=pb["wants"], uA=USE[a], uB=USE[b], fA=FIELD[a], fB=FIELD[b])
+    f["pAc"] = cap(f["pA"])
+    return f
+
+
+def node_body(node, x, word, v):
+    own, other, geo = NODE_ASPECT[(node, word)]
+    px = P[x]
+    f = dict(X=px["name"], Xc=cap(px["name"]),
+             pX=px["prin"][(ORDER.index(x) + WORDS.index(word)) % 3],
+             gX=px["gift"], sX=px["shadow"], wX=px["wants"], uX=USE[x],
+             fX=FIELD[x], own=own, other=other)
+    mean, rest, close = NODE_LINES[(node, geo)]
+    # A point's own line for this contact, where one is written, takes the
+    # place of the general reading of this end.
+    a, b = (node, x) if ORDER.index(node) < ORDER.index(x) else (x, node)
+    own_line = PAIR_LINES.get((a, b), {}).get(
+        "blend" if word == "blending with" else None)
+    sentences = [NODE_OPEN[node][v[0]], own_line or mean[v[1]], rest[v[2]],
+                 close[v[3]]]
+    return " ".join(s.format(**f) for s in sentences)
 
 
 def body(a, b, word):
     special = SPECIAL.get((a, word, b))
     if special:
         return special
-    pa, pb = P[a], P[b]
-    i, j = ORDER.index(a), ORDER.index(b)
-    w = WORDS.index(word)
     v = variants(a, b, word)
-    f = dict(A=pa["name"], B=pb["name"], Ac=cap(pa["name"]),
-             Bc=cap(pb["name"]), t=THEME[(a, b)],
-             pA=pa["prin"][(j + w) % 3], pB=pb["prin"][(i + w + 1) % 3],
-             gA=pa["gift"], gB=pb["gift"], sA=pa["shadow"], sB=pb["shadow"],
-             zA=pa["sphere"], zB=pb["sphere"], wA=pa["wants"],
-             wB=pb["wants"])
-    f["pAc"] = cap(f["pA"])
+    np = node_pair(a, b)
+    if np:
+        return node_body(np[0], np[1], word, v)
+    f = fields(a, b, word)
     fam = FAMILY[word]
     sentences = [OPEN[word][v[0]], MIDDLE[word][v[1]]]
     own = PAIR_LINES.get((a, b), {}).get(fam)

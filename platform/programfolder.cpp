@@ -185,7 +185,8 @@ bool LayOutProgramFolder(const QString& shipped, const QString& folder, LayoutRe
         }
     }
     // The copies reach the disk before the sums that vouch for them.
-    SyncFileSystem(folder);
+    if (!r.copied.isEmpty() || !r.refreshed.isEmpty())
+        SyncFileSystem(folder);
     if (!ok) {
         // What was refreshed so far is remembered; the rest as before.
         for (auto it = before.cbegin(); it != before.cend(); ++it)
@@ -194,7 +195,9 @@ bool LayOutProgramFolder(const QString& shipped, const QString& folder, LayoutRe
         WriteSums(sumsPath, after, nullptr);
         return false;
     }
-    return WriteSums(sumsPath, after, error) && LinkEphemerides(shipped, folder, r.linked, error);
+    if (after != before && !WriteSums(sumsPath, after, error))
+        return false;
+    return LinkEphemerides(shipped, folder, r.linked, error);
 }
 
 } // namespace zen

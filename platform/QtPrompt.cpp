@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -45,11 +46,33 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
+// The window a box belongs to: the one in front that the user works in, or
+// the main window when none is active (without a window manager no window
+// may be).
+QWidget* BoxOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus->window();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(top) && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+// A box comes up in front of its owner and takes the keyboard.
+void ShowInFront(QDialog& box) {
+    box.show();
+    box.raise();
+    box.activateWindow();
+}
+
 } // namespace
 
 int QtPrompt::MsgBox(const QString& text, int style, const QString& title) {
-    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, BoxOwner());
     const auto choices = ButtonsOf(style);
     for (const auto& s : choices)
         box.addButton(s.button);
@@ -60,6 +83,7 @@ int QtPrompt::MsgBox(const QString& text, int style, const QString& title) {
     for (const auto& s : choices)
         if (s.result == Prompt::Cancel || choices.size() == 1)
             box.setEscapeButton(s.button);
+    ShowInFront(box);
     box.exec();
     auto* clicked = box.clickedButton();
     for (const auto& s : choices)
@@ -70,10 +94,13 @@ int QtPrompt::MsgBox(const QString& text, int style, const QString& title) {
 
 QString QtPrompt::InputBox(const QString& prompt, const QString& title,
                            const QString& defaultText) {
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                         QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(BoxOwner());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    ShowInFront(box);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 } // namespace zen

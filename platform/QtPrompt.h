@@ -10,7 +10,8 @@ namespace zen {
 
 class QtPrompt : public Prompt {
 public:
-    // The boxes are centred on the active window, or on the screen when none is.
+    // The boxes are centred on the active window (the main window when none is)
+    // and come up in front of it.
     int MsgBox(const QString& text, int style, const QString& title) override;
     QString InputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;

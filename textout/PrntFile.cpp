@@ -4,6 +4,7 @@
 #include "platform/PrinterTarget.h"
 #include "platform/Printing.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 #include "platform/files.h"
 #include "textout/printfile.h"
 
@@ -60,6 +61,9 @@ PrntFile::PrntFile(Context& ctx, QWidget* owner)
 
 void PrntFile::ShowPreview() {
     Form_Load();
+    // Opened over the window that asked for it, where the user moved it after.
+    if (!isVisible())
+        CentreWindowOn(this, parentWidget());
     show();
     raise();
     activateWindow();

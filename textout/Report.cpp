@@ -5,6 +5,7 @@
 #include "platform/Printing.h"
 #include "platform/SunkenFrame.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlace.h"
 #include "textout/OutputD1.h"
 #include "textout/reportstore.h"
 
@@ -104,6 +105,9 @@ void Report::Form_Load() {
 }
 
 void Report::ShowFromStart() {
+    // Opened over the window that asked for it, where the user moved it after.
+    if (!isVisible())
+        CentreWindowOn(this, parentWidget());
     if (!loaded) {
         Form_Load();
     } else {

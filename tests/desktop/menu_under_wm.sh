@@ -6,9 +6,9 @@
 # no window of the program covers the main menu bar, and that a click on the
 # first menu title opens its menu.
 #
-# Usage: menu_under_wm.sh PROGRAM DATA-FOLDER [WIDTHxHEIGHT ...]
-# PROGRAM is the built executable, DATA-FOLDER the folder of the files it
-# ships with; the screen sizes default to 1024x768 and 1280x1024.
+# Usage: menu_under_wm.sh PROGRAM [WIDTHxHEIGHT ...]
+# PROGRAM is the built executable in its shipped folder; the screen sizes
+# default to 1024x768 and 1280x1024.
 
 set -u
 
@@ -17,8 +17,7 @@ for tool in Xvfb openbox xdotool xwininfo xprop; do
 done
 
 program=$(realpath "$1")
-data=$(realpath "$2")
-shift 2
+shift
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1024x768 1280x1024)
 
@@ -77,20 +76,15 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 
 # ---- The program ----
 
-# Lays out a temporary program folder with the program and its shipped files,
-# and starts the program there. This is the one place that knows how the
-# program finds its folder: today, the folder that holds the executable.
+# Starts the build's program on a fresh program folder of its own, which the
+# program lays out from its shipped folder as it does for a user. This is the
+# one place that knows how the program finds its folder (ZENOLITH_FOLDER).
 launch_program() {
-    local folder="$work/program" f
+    local folder="$work/program"
     rm -rf "$folder"
-    mkdir -p "$folder" "$work/runtime"
+    mkdir -p "$work/runtime"
     chmod 700 "$work/runtime"
-    for f in "$data"/*; do
-        [ -f "$f" ] && [ ! -x "$f" ] && cp "$f" "$folder/"
-    done
-    ln -s "$data/ephems" "$folder/ephems"
-    cp "$program" "$folder/Zenolith"
-    (cd "$folder" && XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb exec ./Zenolith) \
+    ZENOLITH_FOLDER="$folder" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$program" \
         >"$work/program.log" 2>&1 &
     pid=$!
     started+=($pid)

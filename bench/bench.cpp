@@ -24,11 +24,11 @@
 //             against a Qt Widgets program that shows one window; both run
 //             offscreen as processes of their own.
 
-#include "chart/context.h"
 #include "chart/driver.h"
 #include "chart/ephemeris.h"
 #include "chart/options.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 #include "dial90/dialpaint.h"
 #include "dial90/dialpositions.h"
 #include "dial90/dialsetup.h"
@@ -149,7 +149,7 @@ bool MakeProgramFolder(const QString& dir) {
 // program folder made ready as the start-up makes it.
 struct BenchRequest {
     explicit BenchRequest(const QString& appPath) {
-        c.shell.AppPath = appPath;
+        c.AppPath = appPath;
         c.prompt = &prompt;
         c.natalEntry = &natal;
         c.diurnalEntry = &diurnal;

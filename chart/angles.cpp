@@ -22,7 +22,7 @@ void SplitWholeDegrees(ChartState& s) {
 
 } // namespace
 
-void SplitLongitude(Context& c) {
+void SplitLongitude(ChartContext& c) {
     ChartState& s = c.chart;
     SplitWholeDegrees(s);
     const double raw = (s.AngleIn - Int(s.AngleIn)) * 60;
@@ -32,7 +32,7 @@ void SplitLongitude(Context& c) {
         s.SignMinute = 59;
 }
 
-void SplitLongitudeSeconds(Context& c) {
+void SplitLongitudeSeconds(ChartContext& c) {
     ChartState& s = c.chart;
     SplitWholeDegrees(s);
     const double raw = (s.AngleIn - Int(s.AngleIn)) * 60;
@@ -40,22 +40,22 @@ void SplitLongitudeSeconds(Context& c) {
     s.SignSecond = Int((raw - Int(raw)) * 60);
 }
 
-void AppendSignPosition(Context& c) {
+void AppendSignPosition(ChartContext& c) {
     SplitLongitude(c);
     ChartState& s = c.chart;
     AppendFormat(s.OutLine, s.SignDegree, "00");
     s.OutLine += u' ';
-    s.OutLine += Field(c.shell.SignAbbrevs, 3, int(s.SignIndex));
+    s.OutLine += Field(c.chart.SignAbbrevs, 3, int(s.SignIndex));
     s.OutLine += u' ';
     AppendFormat(s.OutLine, s.SignMinute, "00");
 }
 
-void AppendSignPositionSeconds(Context& c) {
+void AppendSignPositionSeconds(ChartContext& c) {
     SplitLongitudeSeconds(c);
     ChartState& s = c.chart;
     AppendFormat(s.OutLine, s.SignDegree, "00");
     s.OutLine += u' ';
-    s.OutLine += Field(c.shell.SignAbbrevs, 3, int(s.SignIndex));
+    s.OutLine += Field(c.chart.SignAbbrevs, 3, int(s.SignIndex));
     s.OutLine += u' ';
     AppendFormat(s.OutLine, s.SignMinute, "00");
     s.OutLine += QLatin1String("m ");
@@ -63,7 +63,7 @@ void AppendSignPositionSeconds(Context& c) {
     s.OutLine += u's';
 }
 
-void SolsticePoint(Context& c) {
+void SolsticePoint(ChartContext& c) {
     ChartState& s = c.chart;
     const double lon = s.AngleIn;
     SplitLongitude(c);
@@ -86,7 +86,7 @@ void SolsticePoint(Context& c) {
         s.SolsticeLon = 0;
 }
 
-void RectangularToPolar(Context& c) {
+void RectangularToPolar(ChartContext& c) {
     ChartState& s = c.chart;
     const double x = s.LoopIndex, y = s.OuterLoopIndex, z = s.AngleIn;
     s.PolarRadius = std::sqrt(x * x + y * y + z * z);

@@ -6,15 +6,15 @@
 #include <QString>
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
-void SplitLongitude(Context& c);
-void SplitLongitudeSeconds(Context& c);
-void AppendSignPosition(Context& c);        // "15 TAU 30" appended to OutLine
-void AppendSignPositionSeconds(Context& c); // "03 LEO 27m 21s" appended to OutLine
-void SolsticePoint(Context& c);             // AngleIn mirrored; axis by option 167
+void SplitLongitude(ChartContext& c);
+void SplitLongitudeSeconds(ChartContext& c);
+void AppendSignPosition(ChartContext& c);        // "15 TAU 30" appended to OutLine
+void AppendSignPositionSeconds(ChartContext& c); // "03 LEO 27m 21s" appended to OutLine
+void SolsticePoint(ChartContext& c);             // AngleIn mirrored; axis by option 167
 // x in LoopIndex, y in OuterLoopIndex, z in AngleIn.
-void RectangularToPolar(Context& c);
+void RectangularToPolar(ChartContext& c);
 
 double SinDeg(double degrees);
 double CosDeg(double degrees);

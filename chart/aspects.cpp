@@ -61,7 +61,7 @@ AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, do
     return r;
 }
 
-void ApplyAspectRule(Context& c, const OrbArray& orbs, std::span<const int> order) {
+void ApplyAspectRule(ChartContext& c, const OrbArray& orbs, std::span<const int> order) {
     const AspectResult r = EvaluateAspect(orbs, order, c.chart.AspectSep);
     c.chart.FoldedSep = r.folded;
     c.chart.AspectCode = r.code;
@@ -105,7 +105,7 @@ float OrbLineValue(const QString& line) {
     return static_cast<float>(negative ? -value : value);
 }
 
-bool ReadOrbFile(Context& c, const QString& path, OrbArray& table) {
+bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
     QStringList lines;
     if (path.isEmpty() || !ReadTextLines(path, lines)) {
         c.MsgBox(QStringLiteral("The orb file ") + path +
@@ -124,18 +124,20 @@ bool ReadOrbFile(Context& c, const QString& path, OrbArray& table) {
     return true;
 }
 
-bool LoadNatalOrbs(Context& c) {
+bool LoadNatalOrbs(ChartContext& c) {
     return ReadOrbFile(c, c.AppFile(QStringLiteral("\\NATAL.ORB")), c.chart.NatalOrbs);
 }
 
-bool LoadTransitOrbs(Context& c) {
+bool LoadTransitOrbs(ChartContext& c) {
     return ReadOrbFile(c, c.AppFile(QStringLiteral("\\NAT2TRAN.ORB")), c.chart.TransitOrbs);
 }
 
-bool LoadSynastryOrbs(Context& c) {
+bool LoadSynastryOrbs(ChartContext& c) {
     return ReadOrbFile(c, c.AppFile(QStringLiteral("\\SYNASTRY.ORB")), c.chart.TransitOrbs);
 }
 
-void FindTransitAspect(Context& c) { ApplyAspectRule(c, c.chart.TransitOrbs, kTransitFindOrder); }
+void FindTransitAspect(ChartContext& c) {
+    ApplyAspectRule(c, c.chart.TransitOrbs, kTransitFindOrder);
+}
 
 } // namespace zen

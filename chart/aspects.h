@@ -16,7 +16,7 @@
 #include <span>
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
 enum AspectKind {
     kNoAspect = 1,
@@ -75,7 +75,7 @@ AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, do
 
 // The rule on the shared cells: reads AspectSep (|lon1 - lon2|), sets
 // FoldedSep, AspectCode and AspectSep = the distance from exact.
-void ApplyAspectRule(Context& c, const OrbArray& orbs, std::span<const int> order);
+void ApplyAspectRule(ChartContext& c, const OrbArray& orbs, std::span<const int> order);
 
 // Whether two declinations (degrees, north positive) are in parallel:
 // ||d1| - |d2||, as a 32-bit float, is at most the orb.
@@ -95,19 +95,19 @@ float OrbLineValue(const QString& line);
 // elements not read keep their values. When the file is missing or cannot be
 // read, tells the user which file (nothing is changed) and returns false:
 // the listing that needed it stops.
-bool ReadOrbFile(Context& c, const QString& path, OrbArray& table);
+bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table);
 
 // AppPath\NATAL.ORB into NatalOrbs; false (reported) when it cannot be read.
-bool LoadNatalOrbs(Context& c);
+bool LoadNatalOrbs(ChartContext& c);
 // AppPath\NAT2TRAN.ORB into TransitOrbs; false (reported) when it cannot be read.
-bool LoadTransitOrbs(Context& c);
+bool LoadTransitOrbs(ChartContext& c);
 // AppPath\SYNASTRY.ORB into TransitOrbs, for the two-person aspect list.
-bool LoadSynastryOrbs(Context& c);
+bool LoadSynastryOrbs(ChartContext& c);
 
 // The rule for one transit pair with TransitOrbs (loaded by the caller) in
 // the order 3, 4, 5, 6, 8, 9, 10, 11, 2. In: AspectSep = |lon1 - lon2|.
 // Out: AspectCode, FoldedSep, AspectSep = the distance from exact (the
 // folded separation when the code is 1 or 2).
-void FindTransitAspect(Context& c);
+void FindTransitAspect(ChartContext& c);
 
 } // namespace zen

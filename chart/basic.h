@@ -43,6 +43,11 @@ void AppendFormat(QString& out, double x, const char* pattern);
 QString Left(const QString& s, int n);
 QString Right(const QString& s, int n);
 QString Mid(const QString& s, int start, int length = -1);
+
+// Field k (1-based) of width w of a fixed-field string; empty past its end.
+inline QString Field(const QString& fields, int width, int k) {
+    return Mid(fields, width * k - width + 1, width);
+}
 QString Space(int n);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);

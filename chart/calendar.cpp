@@ -6,7 +6,7 @@
 
 namespace zen {
 
-void ComputeJulianDay(Context& c) {
+void ComputeJulianDay(ChartContext& c) {
     ChartState& s = c.chart;
     if (s.ChartKind == 0)
         return;
@@ -24,7 +24,7 @@ void ComputeJulianDay(Context& c) {
     s.TransitDayNumber = s.JulianDayNumber;
 }
 
-void DateToJulianDayNumber(Context& c) {
+void DateToJulianDayNumber(ChartContext& c) {
     ChartState& s = c.chart;
     // Months counted from March of the year -4800.
     const double m = (s.JdnYear + 4800) * 12 + s.JdnMonth - 3;
@@ -35,7 +35,7 @@ void DateToJulianDayNumber(Context& c) {
     s.JulianDayNumber = n;
 }
 
-void JulianDayToDateText(Context& c) {
+void JulianDayToDateText(ChartContext& c) {
     ChartState& s = c.chart;
     // Fliegel and Van Flandern, to the Gregorian calendar.
     const double j = Int(s.JulianDay + 0.5);

@@ -4,14 +4,14 @@
 
 namespace zen {
 
-QString Context::AppFile(const QString& name) const {
+QString ChartContext::AppFile(const QString& name) const {
     QString n = name;
     while (n.startsWith(u'\\') || n.startsWith(u'/'))
         n.remove(0, 1);
-    return ResolvePath(shell.AppPath + u'/' + n);
+    return ResolvePath(AppPath + u'/' + n);
 }
 
-int Context::MsgBox(const QString& text, int style, const QString& title) const {
+int ChartContext::MsgBox(const QString& text, int style, const QString& title) const {
     if (!prompt)
         return Prompt::Ok;
     return prompt->MsgBox(text, style, title);

@@ -1,23 +1,17 @@
 #pragma once
-// The one application context: every cell of every subsystem and the services
-// that stand in for the platform. Windows and routines reach everything
-// through it; a test makes a fresh one.
+// What the chart engine works with: its own cells, the program folder, and
+// the services and ports through which it reaches the platform and the
+// windows above it. The application's whole context (context/context.h)
+// derives from it, so every window passes itself on to the engine as it is.
 
 #include "chart/state.h"
-#include "dial90/state.h"
 #include "platform/prompt.h"
 #include "platform/regional.h"
-#include "shell/state.h"
-#include "textout/state.h"
-#include "wheels/state.h"
 
 #include <QDateTime>
 #include <functional>
-#include <memory>
 
 namespace zen {
-
-struct SaveDialogSetup; // textout/datasave.h
 
 // What the data line buffer needs of the data window.
 class DataWindowPort {
@@ -62,12 +56,12 @@ public:
     virtual void Hourglass(bool on) = 0;
 };
 
-struct Context {
+struct ChartContext {
+    virtual ~ChartContext() = default;
+
     ChartState chart;
-    ShellState shell;
-    WheelState wheel;
-    TextState text;
-    DialState dial;
+    QString AppPath;       // the program folder: the folder that holds the executable
+    QString CaptionPrefix; // "Zenolith (Tropical zodiac) - "
 
     Prompt* prompt = nullptr;             // null: messages are dropped
     DataWindowPort* dataWindow = nullptr; // null: pages are only written to disk
@@ -75,28 +69,9 @@ struct Context {
     EntryPort* diurnalEntry = nullptr;    // InputD1
     ShellPort* shellPort = nullptr;       // main window; null in tests of the engine
     // The day's transit interpretations (appends to the open page); unset: nothing.
-    std::function<void(Context&)> listTransitInterpsDay;
-    // Windows the entry windows show, close or bring forward; unset: nothing.
-    std::function<void()> showNamesWindow;      // the names list: show it
-    std::function<void()> activateMainWindow;   // the main window: focus, to the front
+    std::function<void(ChartContext&)> listTransitInterpsDay;
     std::function<void()> unloadTimeZoneWindow; // the time-zone list: close it when open
-    // "TZ Help": the time-zone list loaded when it is not (its load reads
-    // TZ.DAT), moved so that its left edge (rightAligned: its right edge)
-    // stands at x pixels, its top kept, and shown modeless.
-    std::function<void(int x, bool rightAligned)> showTimeZoneWindow;
-    std::function<void()> unloadTipWindow;   // the tip of the day: close it when open
-    std::function<void()> showTipWindow;     // the tip of the day: load and show it
-    std::function<void()> saveChartRecord;   // "Save to disk" of the natal window
-    std::function<void()> showNamesEditor;   // "Edit this List" of the names list
-    std::function<void()> showCitiesWindow;  // a fresh cities list (an open one closed)
-    std::function<void()> showCitiesEditor;  // "Edit this List" of the cities list
-    std::function<void()> reloadNamesWindow; // a fresh names list (an open one closed)
-    // The file chooser with a file pattern ("*.FIL"): SelectedFilePath holds the
-    // caller's current file before and the result after. Unset: the chooser window.
-    std::function<void(const QString& pattern)> selectFile;
-    // The Save dialog of "&Make new .FIL file": the chosen path, "" for Cancel.
-    // Unset: the common file dialog.
-    std::function<QString(const SaveDialogSetup&)> newNamesFileDialog;
+    std::function<void()> unloadTipWindow;      // the tip of the day: close it when open
     // Regional settings; unset means the user's locale.
     std::function<RegionalSource()> regional;
     // The present moment; tests replace it.
@@ -107,13 +82,20 @@ struct Context {
     QString AppFile(const QString& name) const;
     // A message box through the prompt service (Ok when there is none).
     int MsgBox(const QString& text, int style, const QString& title) const;
+
+    // A chart request begins: the pictures' ring work arrays are emptied.
+    virtual void ChartRequestStarting() {}
+    // The request's input is complete and its charts are about to be
+    // computed: the pictures' header lines are emptied and the dual wheel
+    // turns back to natal outside.
+    virtual void ChartsComputing() {}
 };
 
 // The hourglass pointer through the main window for the life of the object,
 // restored on every path out.
 class HourglassGuard {
 public:
-    explicit HourglassGuard(Context& c) : port_(c.shellPort) {
+    explicit HourglassGuard(ChartContext& c) : port_(c.shellPort) {
         if (port_)
             port_->Hourglass(true);
     }

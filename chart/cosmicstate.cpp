@@ -106,7 +106,7 @@ constexpr int kListOrder[7] = {kSun, kMercury, kVenus, kMars, kJupiter, kSaturn,
 
 // Longitudes are kept in 0 <= L < 360 by the chart driver; reducing them again
 // leaves such values unchanged and keeps every table index in range.
-double Lon(const Context& c, int point) { return NormalizeDegrees(c.chart.NatalLon[point]); }
+double Lon(const ChartContext& c, int point) { return NormalizeDegrees(c.chart.NatalLon[point]); }
 
 // Sign 1 (Aries) .. 12 (Pisces) of a longitude.
 int SignOf(double L) { return int(Int(L / 30)) + 1; }
@@ -147,16 +147,16 @@ int ModernRuler(int sign) {
     }
 }
 
-void AddDignity(Context& c, int point) {
+void AddDignity(ChartContext& c, int point) {
     ChartState& s = c.chart;
-    s.OutLine += c.shell.PointNamesPadded[point] + QStringLiteral(" ");
+    s.OutLine += c.chart.PointNamesPadded[point] + QStringLiteral(" ");
     if (s.LoopIndex == point) {
         s.DignityFlag[point] = 1;
         s.DignityScore[point] += s.DignityPoints;
     }
 }
 
-void CallDignity(Context& c, int point) {
+void CallDignity(ChartContext& c, int point) {
     switch (point) {
     case kSun: AddDignitySun(c); break;
     case kMoon: AddDignityMoon(c); break;
@@ -170,17 +170,17 @@ void CallDignity(Context& c, int point) {
 }
 
 // Day chart: the Sun's house (first two characters of its house text) above 6.
-bool IsDayChart(const Context& c) { return Val(Left(c.chart.NatalHouseText, 2)) > 6; }
+bool IsDayChart(const ChartContext& c) { return Val(Left(c.chart.NatalHouseText, 2)) > 6; }
 
 // One table row for the planet in LoopIndex, with its motion and orientation
 // points.
-void BuildRow(Context& c) {
+void BuildRow(ChartContext& c) {
     ChartState& s = c.chart;
     const int p = int(s.LoopIndex);
     const double L = Lon(c, p);
     auto option = [&](int k) { s.DignityScore[p] += s.Option(k); };
 
-    s.OutLine = Space(2) + c.shell.PointNamesPadded[p] + Space(1);
+    s.OutLine = Space(2) + c.chart.PointNamesPadded[p] + Space(1);
     const int sign = SignOf(L);
     s.DignityPoints = 5;
     CallDignity(c, kDomicile[sign]);
@@ -248,16 +248,16 @@ void BuildRow(Context& c) {
 
 // The pair text "A-B   " of a reception; the first pair of a pass starts the
 // pass's line with its heading.
-void AppendPair(Context& c, bool& started, const QString& heading, int a, int b) {
+void AppendPair(ChartContext& c, bool& started, const QString& heading, int a, int b) {
     ChartState& s = c.chart;
     if (!started) {
         s.OutLine = Space(2) + heading;
         started = true;
     }
-    s.OutLine += c.shell.PointNames[a] + QStringLiteral("-") + c.shell.PointNames[b] + Space(3);
+    s.OutLine += c.chart.PointNames[a] + QStringLiteral("-") + c.chart.PointNames[b] + Space(3);
 }
 
-void Receptions(Context& c) {
+void Receptions(ChartContext& c) {
     ChartState& s = c.chart;
     const QString bySign = QStringLiteral("Mutual Reception (by sign) - ");
 
@@ -317,12 +317,12 @@ void Receptions(Context& c) {
 }
 
 // The peregrine, detriment or fall list line.
-void ListLine(Context& c, const QString& heading, bool (*in)(int, double), double points) {
+void ListLine(ChartContext& c, const QString& heading, bool (*in)(int, double), double points) {
     ChartState& s = c.chart;
     s.OutLine = Space(2) + heading;
     for (int p : kRowOrder) {
         if (in(p, Lon(c, p))) {
-            s.OutLine += c.shell.PointNames[p] + Space(1);
+            s.OutLine += c.chart.PointNames[p] + Space(1);
             s.DignityScore[p] += points;
         }
     }
@@ -331,7 +331,7 @@ void ListLine(Context& c, const QString& heading, bool (*in)(int, double), doubl
 
 } // namespace
 
-void AddStateLine(Context& c) {
+void AddStateLine(ChartContext& c) {
     ChartState& s = c.chart;
     while (s.StateLines.size() <= s.StateLineCount)
         s.StateLines.append(QString());
@@ -341,20 +341,20 @@ void AddStateLine(Context& c) {
         s.StateLines.append(QString());
 }
 
-void AddBlankStateLine(Context& c) {
+void AddBlankStateLine(ChartContext& c) {
     c.chart.OutLine = QString();
     AddStateLine(c);
 }
 
-void AddDignitySun(Context& c) { AddDignity(c, kSun); }
-void AddDignityMoon(Context& c) { AddDignity(c, kMoon); }
-void AddDignityMercury(Context& c) { AddDignity(c, kMercury); }
-void AddDignityVenus(Context& c) { AddDignity(c, kVenus); }
-void AddDignityMars(Context& c) { AddDignity(c, kMars); }
-void AddDignityJupiter(Context& c) { AddDignity(c, kJupiter); }
-void AddDignitySaturn(Context& c) { AddDignity(c, kSaturn); }
+void AddDignitySun(ChartContext& c) { AddDignity(c, kSun); }
+void AddDignityMoon(ChartContext& c) { AddDignity(c, kMoon); }
+void AddDignityMercury(ChartContext& c) { AddDignity(c, kMercury); }
+void AddDignityVenus(ChartContext& c) { AddDignity(c, kVenus); }
+void AddDignityMars(ChartContext& c) { AddDignity(c, kMars); }
+void AddDignityJupiter(ChartContext& c) { AddDignity(c, kJupiter); }
+void AddDignitySaturn(ChartContext& c) { AddDignity(c, kSaturn); }
 
-void BuildCosmicState(Context& c) {
+void BuildCosmicState(ChartContext& c) {
     ChartState& s = c.chart;
     HourglassGuard hourglass(c);
 
@@ -381,7 +381,7 @@ void BuildCosmicState(Context& c) {
     s.OutLine = QStringLiteral("  Peregrine - ");
     for (int p : kListOrder) {
         if (s.DignityFlag[p] == 0) {
-            s.OutLine += c.shell.PointNames[p] + Space(1);
+            s.OutLine += c.chart.PointNames[p] + Space(1);
             s.DignityScore[p] += s.Option(5);
         }
     }

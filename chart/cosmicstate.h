@@ -16,26 +16,26 @@
 // OutLine.
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
 // Appends the whole listing to the data line buffer; the caller opens the
 // page (BeginNatalPage) and shows it (ShowDataPage).
-void BuildCosmicState(Context& c);
+void BuildCosmicState(ChartContext& c);
 
 // Stores OutLine as the next line of StateLines.
-void AddStateLine(Context& c);
+void AddStateLine(ChartContext& c);
 // Stores an empty line (OutLine emptied).
-void AddBlankStateLine(Context& c);
+void AddBlankStateLine(ChartContext& c);
 
 // Each appends its planet's ruler cell (padded name and a blank) to OutLine;
 // when LoopIndex is the planet's own point, the planet scores DignityPoints
 // and is flagged as holding a dignity.
-void AddDignitySun(Context& c);
-void AddDignityMoon(Context& c);
-void AddDignityMercury(Context& c);
-void AddDignityVenus(Context& c);
-void AddDignityMars(Context& c);
-void AddDignityJupiter(Context& c);
-void AddDignitySaturn(Context& c);
+void AddDignitySun(ChartContext& c);
+void AddDignityMoon(ChartContext& c);
+void AddDignityMercury(ChartContext& c);
+void AddDignityVenus(ChartContext& c);
+void AddDignityMars(ChartContext& c);
+void AddDignityJupiter(ChartContext& c);
+void AddDignitySaturn(ChartContext& c);
 
 } // namespace zen

@@ -26,10 +26,10 @@ void EnsureSpare(QStringList& lines, long count) {
 // The data page file of the program folder. Its name is resolved (letter case
 // matched against the disk) once, and again only when the program folder
 // changes or the name found no longer exists.
-QString PageFilePath(const Context& c) {
+QString PageFilePath(const ChartContext& c) {
     thread_local QString folder, path;
-    if (path.isEmpty() || folder != c.shell.AppPath || !QFileInfo::exists(path)) {
-        folder = c.shell.AppPath;
+    if (path.isEmpty() || folder != c.AppPath || !QFileInfo::exists(path)) {
+        folder = c.AppPath;
         path = c.AppFile(QStringLiteral("\\REPORTS\\LASTPAGE.TXT"));
     }
     return path;
@@ -37,7 +37,7 @@ QString PageFilePath(const Context& c) {
 
 } // namespace
 
-void NewDataPage(Context& c) {
+void NewDataPage(ChartContext& c) {
     ChartState& s = c.chart;
     if (DataWindowPort* w = c.dataWindow) {
         w->EnsureLoaded();
@@ -51,7 +51,7 @@ void NewDataPage(Context& c) {
     EmptyLines(s.PageLines);
 }
 
-void AddDataLine(Context& c) {
+void AddDataLine(ChartContext& c) {
     ChartState& s = c.chart;
     if (s.DataLineCount >= s.DataLineLimit || s.PageLineCount >= s.DataLineLimit) {
         // The line is dropped; what the buffer holds stays.
@@ -68,12 +68,12 @@ void AddDataLine(Context& c) {
     EnsureSpare(s.PageLines, s.PageLineCount);
 }
 
-void AddBlankDataLine(Context& c) {
+void AddBlankDataLine(ChartContext& c) {
     c.chart.OutLine = QString();
     AddDataLine(c);
 }
 
-void ShowDataPage(Context& c) {
+void ShowDataPage(ChartContext& c) {
     ChartState& s = c.chart;
     DataWindowPort* w = c.dataWindow;
     // Nothing while the data window is minimized or nothing is collected.
@@ -99,11 +99,11 @@ void ShowDataPage(Context& c) {
     if (w) {
         w->LoadPageFile(path);
         w->ShowWindow();
-        w->SetCaption(c.shell.CaptionPrefix + QStringLiteral("Data"));
+        w->SetCaption(c.CaptionPrefix + QStringLiteral("Data"));
     }
 }
 
-void ClearDataBuffer(Context& c) {
+void ClearDataBuffer(ChartContext& c) {
     ChartState& s = c.chart;
     s.DataLineCount = 0;
     s.PageLineCount = 0;

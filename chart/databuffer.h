@@ -3,17 +3,17 @@
 // and appended between NewDataPage and ShowDataPage.
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
-void NewDataPage(Context& c);
+void NewDataPage(ChartContext& c);
 // Appends OutLine (unchanged) to the collected lines and the page lines. When
 // either holds DataLineLimit lines already, warns and drops the line.
-void AddDataLine(Context& c);
-void AddBlankDataLine(Context& c);
+void AddDataLine(ChartContext& c);
+void AddBlankDataLine(ChartContext& c);
 // Writes REPORTS\LASTPAGE.TXT and has the data window show it. Does nothing
 // while the data window is minimized or nothing is collected; when the file
 // cannot be written the user is told and no page is shown.
-void ShowDataPage(Context& c);
-void ClearDataBuffer(Context& c);
+void ShowDataPage(ChartContext& c);
+void ClearDataBuffer(ChartContext& c);
 
 } // namespace zen

@@ -35,7 +35,7 @@ bool EntryChosen(EntryPort* w, const char* name) {
     return w && w->Value(QString::fromLatin1(name));
 }
 
-void ChooseNodes(Context& c) {
+void ChooseNodes(ChartContext& c) {
     ChartState& s = c.chart;
     const bool trueNode = s.Option(49) != 0;
     const double lon = trueNode ? s.TrueNodeLon : s.MeanNodeLon;
@@ -69,9 +69,10 @@ struct ChartSnapshot {
 
 #define ZEN_SNAPSHOT_CELLS(X)                                                                      \
     X(WorkLon)                                                                                     \
-    X(WorkDecl) X(WorkSpeed) X(WorkRetro) X(WorkHouseText) X(WorkSidTime) X(WorkCusps)             \
-        X(WorkHouseCusps) X(Armc) X(Obliquity) X(MeanNodeLon) X(MeanNodeDecl) X(TrueNodeLon)       \
-            X(TrueNodeDecl) X(EphJulianDayUT) X(NatalLon) X(NatalDecl) X(NatalSpeed) X(NatalRetro) \
+    X(WorkDecl)                                                                                    \
+    X(WorkSpeed) X(WorkRetro) X(WorkHouseText) X(WorkSidTime) X(WorkCusps) X(WorkHouseCusps)       \
+        X(Armc) X(Obliquity) X(MeanNodeLon) X(MeanNodeDecl) X(TrueNodeLon) X(TrueNodeDecl)         \
+            X(EphJulianDayUT) X(NatalLon) X(NatalDecl) X(NatalSpeed) X(NatalRetro)                 \
                 X(NatalHouseText) X(NatalSidTime) X(WheelHouseText) X(NatalChironError)            \
                     X(NatalCusps) X(TransitLon) X(TransitDecl) X(InnerRingLon) X(TransitRetro)     \
                         X(TransitHouseText) X(TransitSidTime) X(InnerRingRetro)                    \
@@ -113,7 +114,7 @@ bool CuspsRunInOrder(const CuspArray& cusps) {
 // the house system gave cusps out of order, the user is told why, the charts
 // go back to what they were before the request and the entry windows come
 // back for a change of the moment or the place.
-bool RunEphemeris(Context& c, const ChartSnapshot& before, QString& chironError) {
+bool RunEphemeris(ChartContext& c, const ChartSnapshot& before, QString& chironError) {
     ChartState& s = c.chart;
     ComputePositions(c);
     chironError.clear();
@@ -140,14 +141,13 @@ bool RunEphemeris(Context& c, const ChartSnapshot& before, QString& chironError)
 
 } // namespace
 
-void CalculateCharts(Context& c) {
+void CalculateCharts(ChartContext& c) {
     ChartState& s = c.chart;
-    WheelState& w = c.wheel;
+    const ChartState& w = c.chart; // the update-mode cells
     EntryPort* natal = c.natalEntry;
     EntryPort* diurnal = c.diurnalEntry;
 
-    w.RingLon.assign(79, 0.0);
-    w.RingBody.assign(79, 0.0);
+    c.ChartRequestStarting();
 
     // The first ticked item of the Houses menu; Placidus when none is.
     s.HouseSystemLetter = QStringLiteral("P");
@@ -193,9 +193,7 @@ void CalculateCharts(Context& c) {
     HourglassGuard hourglass(c);
     if (c.shellPort)
         c.shellPort->HideEntryWindows();
-    w.ChartHeader1 = QStringList(QList<QString>(8));
-    w.ChartHeader2 = QStringList(QList<QString>(8));
-    w.WheelSwitched = 0;
+    c.ChartsComputing();
     s.ChartKind = 0;
 
     // Natal moment.
@@ -298,7 +296,7 @@ void CalculateCharts(Context& c) {
     ShowDataPage(c);
 }
 
-void CalculateNewRequest(Context& c) {
+void CalculateNewRequest(ChartContext& c) {
     if (c.unloadTimeZoneWindow)
         c.unloadTimeZoneWindow();
     if (c.unloadTipWindow)

@@ -4,13 +4,13 @@
 // both and shows the default listing.
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
-void CalculateCharts(Context& c);
+void CalculateCharts(ChartContext& c);
 
 // A fresh request from the natal window's OK or a house-system change: closes
 // the time-zone list and the tip of the day, empties the data line buffer and
 // computes.
-void CalculateNewRequest(Context& c);
+void CalculateNewRequest(ChartContext& c);
 
 } // namespace zen

@@ -43,7 +43,7 @@ QString BodyName(int body) {
 
 // One swe_calc call; on failure the body is listed once in EphErrors, xx is
 // zeroed and false is returned.
-bool Calc(Context& c, double jdEt, int body, int32 flags, double xx[6]) {
+bool Calc(ChartContext& c, double jdEt, int body, int32 flags, double xx[6]) {
     char serr[AS_MAXCH] = {0};
     for (int i = 0; i < 6; ++i)
         xx[i] = 0;
@@ -60,7 +60,7 @@ bool Calc(Context& c, double jdEt, int body, int32 flags, double xx[6]) {
     return false;
 }
 
-bool Failed(const Context& c, int body) {
+bool Failed(const ChartContext& c, int body) {
     for (const auto& e : c.chart.EphErrors)
         if (e.body == body)
             return true;
@@ -74,12 +74,12 @@ void GiveLibraryPath(const QString& path) {
 
 } // namespace
 
-void SetEphemerisPath(Context& c) {
+void SetEphemerisPath(ChartContext& c) {
     c.chart.EphemerisPath = c.AppFile(QStringLiteral("\\ephems"));
     GiveLibraryPath(c.chart.EphemerisPath);
 }
 
-void ComputePositions(Context& c) {
+void ComputePositions(ChartContext& c) {
     auto& s = c.chart;
     s.EphErrors.clear();
     // The Debian build keeps its data path across swe_close, other versions
@@ -159,7 +159,7 @@ void ComputePositions(Context& c) {
             s.WorkRetro[j - 1] = u'R';
 }
 
-void FormatSiderealTime(Context& c) {
+void FormatSiderealTime(ChartContext& c) {
     auto& s = c.chart;
     double v = s.Armc / 15.0;
     double whole = Int(v);
@@ -172,7 +172,7 @@ void FormatSiderealTime(Context& c) {
     s.WorkSidTime = text;
 }
 
-std::vector<BodyPosition> ComputeBodyPositions(Context& c, std::span<const int> bodies) {
+std::vector<BodyPosition> ComputeBodyPositions(ChartContext& c, std::span<const int> bodies) {
     auto& s = c.chart;
     GiveLibraryPath(s.EphemerisPath);
     const double hour = double(s.EphHourUT) + double(s.EphMinute) / 60.0;
@@ -209,7 +209,7 @@ std::vector<BodyPosition> ComputeBodyPositions(Context& c, std::span<const int> 
     return out;
 }
 
-QString EphemerisErrorText(const Context& c) {
+QString EphemerisErrorText(const ChartContext& c) {
     QStringList lines;
     for (const auto& e : c.chart.EphErrors)
         lines

@@ -18,23 +18,23 @@
 #include <vector>
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
 // Gives the library the program folder's ephems folder as its data path.
 // Called once at start-up; ComputePositions gives the same path again before
 // each run, since some library versions forget it on closing.
-void SetEphemerisPath(Context& c);
+void SetEphemerisPath(ChartContext& c);
 
 // One ephemeris run for EphemerisInput and HouseSystemLetter into the working
 // set. EphErrors is cleared first and then lists every body that failed.
-void ComputePositions(Context& c);
+void ComputePositions(ChartContext& c);
 
 // Armc (degrees) as "HHh MMm SSs" in WorkSidTime; seconds are truncated.
-void FormatSiderealTime(Context& c);
+void FormatSiderealTime(ChartContext& c);
 
 // The user's message for the errors of the last run: one line per failing
 // body with its name and the library's text. Empty when there are none.
-QString EphemerisErrorText(const Context& c);
+QString EphemerisErrorText(const ChartContext& c);
 
 // The ecliptic longitude and daily speed of one body of the library's own
 // numbering, or why the library could not compute it.
@@ -51,6 +51,6 @@ struct BodyPosition {
 // Ephemeris files, with speed, tropical and geocentric. A body the library
 // refuses keeps no value and carries the library's reason. Touches no other
 // cell of the working set.
-std::vector<BodyPosition> ComputeBodyPositions(Context& c, std::span<const int> bodies);
+std::vector<BodyPosition> ComputeBodyPositions(ChartContext& c, std::span<const int> bodies);
 
 } // namespace zen

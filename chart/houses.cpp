@@ -8,7 +8,7 @@
 
 namespace zen {
 
-void AssignHouses(Context& c) {
+void AssignHouses(ChartContext& c) {
     ChartState& s = c.chart;
     const int points = std::min(s.PointCount, kPointCount);
     // Every field is rewritten in place; a text that is too short (never set)
@@ -19,7 +19,7 @@ void AssignHouses(Context& c) {
     for (int i = 1; i <= 12; ++i) {
         const int next = i == 12 ? 1 : i + 1;
         const double from = s.WorkCusps[i], to = s.WorkCusps[next];
-        const QString label = Field(c.shell.HouseLabels, 4, i);
+        const QString label = Field(c.chart.HouseLabels, 4, i);
         for (int j = 1; j <= points; ++j) {
             const int at = 10 * j - 10;
             s.WorkHouseText.replace(at + 4, 6, suffix);
@@ -44,7 +44,7 @@ void AssignHouses(Context& c) {
     }
 }
 
-void ComputeAngleDeclinations(Context& c) {
+void ComputeAngleDeclinations(ChartContext& c) {
     ChartState& s = c.chart;
     for (int k = kPoint13; k <= kMidheaven; ++k) {
         const double lon = s.WorkLon[k];

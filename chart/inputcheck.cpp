@@ -33,7 +33,8 @@ double Num(EntryPort* w, const char* name) { return Val(Text(w, name)); }
 bool Chosen(EntryPort* w, const char* name) { return w && w->Value(QString::fromLatin1(name)); }
 
 // The groups of the time, zone and place fields.
-void CompleteMomentGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
+void CompleteMomentGroups(ChartContext& c, EntryPort* w, const Fields& f,
+                          void (*report)(ChartContext&)) {
     if (Text(w, f.hour).isEmpty() || Text(w, f.minute).isEmpty() || Text(w, f.zone).isEmpty())
         report(c);
     if (Text(w, f.lonDeg).isEmpty() || Text(w, f.lonMin).isEmpty())
@@ -44,7 +45,7 @@ void CompleteMomentGroups(Context& c, EntryPort* w, const Fields& f, void (*repo
         report(c);
 }
 
-void CompleteGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
+void CompleteGroups(ChartContext& c, EntryPort* w, const Fields& f, void (*report)(ChartContext&)) {
     if (Num(w, f.month) == 0 || Num(w, f.day) == 0 || Num(w, f.year) == 0)
         report(c);
     if (Text(w, f.month).isEmpty() || Text(w, f.day).isEmpty() || Text(w, f.year).isEmpty())
@@ -63,7 +64,8 @@ constexpr double kLowestYear = -2147483647.0;
 
 // Value 0 of a date field is the completeness check's; the range checks
 // refuse what lies below or above it, so an empty field gives one message.
-void RangeMomentGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
+void RangeMomentGroups(ChartContext& c, EntryPort* w, const Fields& f,
+                       void (*report)(ChartContext&)) {
     if (Outside(Num(w, f.hour), 0, 12) || Outside(Num(w, f.minute), 0, 59))
         report(c);
     if (Outside(Num(w, f.zone), -13, 12))
@@ -77,7 +79,7 @@ void RangeMomentGroups(Context& c, EntryPort* w, const Fields& f, void (*report)
         report(c);
 }
 
-void RangeGroups(Context& c, EntryPort* w, const Fields& f, void (*report)(Context&)) {
+void RangeGroups(ChartContext& c, EntryPort* w, const Fields& f, void (*report)(ChartContext&)) {
     if (Outside(Num(w, f.month), 0, 12) || Outside(Num(w, f.day), 0, 31) ||
         Outside(Num(w, f.year), kLowestYear, kHighestEntryYear))
         report(c);
@@ -98,7 +100,7 @@ struct Read {
     QString amPm, eastWest, northSouth;
 };
 
-Read ReadWindow(const Context& c, EntryPort* w, const Fields& f) {
+Read ReadWindow(const ChartContext& c, EntryPort* w, const Fields& f) {
     Read r;
     r.day = int(CInt(Num(w, f.day)));
     r.month = int(CInt(Num(w, f.month)));
@@ -120,7 +122,8 @@ Read ReadWindow(const Context& c, EntryPort* w, const Fields& f) {
 
 } // namespace
 
-QString JoinDate(const Context& c, const QString& month, const QString& day, const QString& year) {
+QString JoinDate(const ChartContext& c, const QString& month, const QString& day,
+                 const QString& year) {
     const int order = c.chart.RegionalDateOrder;
     if (order == 2)
         return year + u'/' + month + u'/' + day;
@@ -129,24 +132,24 @@ QString JoinDate(const Context& c, const QString& month, const QString& day, con
     return month + u'/' + day + u'/' + year;
 }
 
-void ReportNatalInputError(Context& c) {
+void ReportNatalInputError(ChartContext& c) {
     c.chart.InputErrorFlag = 1;
     c.MsgBox(QStringLiteral("Error in natal input data section. Please correct."),
              Prompt::Information, QStringLiteral("Warning!"));
 }
 
-void ReportDiurnalInputError(Context& c) {
+void ReportDiurnalInputError(ChartContext& c) {
     c.chart.InputErrorFlag = 1;
     c.MsgBox(QStringLiteral("Error in diurnal input data section. Please correct."),
              Prompt::Information, QStringLiteral("Warning!"));
 }
 
-void CheckInputComplete(Context& c) {
+void CheckInputComplete(ChartContext& c) {
     CompleteGroups(c, c.natalEntry, kNatal, ReportNatalInputError);
     CompleteGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
 }
 
-void CheckHighLatitude(Context& c) {
+void CheckHighLatitude(ChartContext& c) {
     const HouseSystem* h = FindHouseSystem(c.chart.HouseSystemLetter);
     if (!h || h->latitudeLimit == 0)
         return;
@@ -168,12 +171,12 @@ void CheckHighLatitude(Context& c) {
              Prompt::Information, QStringLiteral("Warning!"));
 }
 
-void CheckDiurnalMoment(Context& c) {
+void CheckDiurnalMoment(ChartContext& c) {
     CompleteMomentGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
     RangeMomentGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
 }
 
-DiurnalMoment ReadDiurnalMoment(const Context& c) {
+DiurnalMoment ReadDiurnalMoment(const ChartContext& c) {
     EntryPort* w = c.diurnalEntry;
     const Read r = ReadWindow(c, w, kDiurnal);
     DiurnalMoment m;
@@ -188,13 +191,15 @@ DiurnalMoment ReadDiurnalMoment(const Context& c) {
     return m;
 }
 
-void CheckNatalRanges(Context& c) { RangeGroups(c, c.natalEntry, kNatal, ReportNatalInputError); }
+void CheckNatalRanges(ChartContext& c) {
+    RangeGroups(c, c.natalEntry, kNatal, ReportNatalInputError);
+}
 
-void CheckDiurnalRanges(Context& c) {
+void CheckDiurnalRanges(ChartContext& c) {
     RangeGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
 }
 
-void ReadNatalInput(Context& c) {
+void ReadNatalInput(ChartContext& c) {
     ChartState& s = c.chart;
     const Read r = ReadWindow(c, c.natalEntry, kNatal);
     s.NatalDay = r.day;
@@ -210,7 +215,7 @@ void ReadNatalInput(Context& c) {
     s.NatalNorthSouth = r.northSouth;
 }
 
-void ReadDiurnalInput(Context& c) {
+void ReadDiurnalInput(ChartContext& c) {
     ChartState& s = c.chart;
     const Read r = ReadWindow(c, c.diurnalEntry, kDiurnal);
     s.DiurnalDay = r.day;

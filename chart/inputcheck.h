@@ -6,24 +6,24 @@
 #include <QString>
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
 // The highest year the entry windows take.
 inline constexpr int kHighestEntryYear = 2099;
 
-void CheckInputComplete(Context& c);
-void CheckHighLatitude(Context& c);
-void CheckNatalRanges(Context& c);
-void CheckDiurnalRanges(Context& c);
-void ReportNatalInputError(Context& c);
-void ReportDiurnalInputError(Context& c);
-void ReadNatalInput(Context& c);
-void ReadDiurnalInput(Context& c);
+void CheckInputComplete(ChartContext& c);
+void CheckHighLatitude(ChartContext& c);
+void CheckNatalRanges(ChartContext& c);
+void CheckDiurnalRanges(ChartContext& c);
+void ReportNatalInputError(ChartContext& c);
+void ReportDiurnalInputError(ChartContext& c);
+void ReadNatalInput(ChartContext& c);
+void ReadDiurnalInput(ChartContext& c);
 
 // The checks of the transit window's time, zone and place alone (its
 // completeness groups 3 to 6 and range groups 2 to 5), for a moment whose
 // date comes from elsewhere; each failing group shows the diurnal message.
-void CheckDiurnalMoment(Context& c);
+void CheckDiurnalMoment(ChartContext& c);
 
 // The transit window's time and place as ReadDiurnalInput reads them and the
 // driver turns them into ephemeris input, without writing any cell: the hour
@@ -36,8 +36,9 @@ struct DiurnalMoment {
     float zone = 0;
     double longitude = 0, latitude = 0;
 };
-DiurnalMoment ReadDiurnalMoment(const Context& c);
+DiurnalMoment ReadDiurnalMoment(const ChartContext& c);
 
 // The three date texts joined with "/" in the regional date order.
-QString JoinDate(const Context& c, const QString& month, const QString& day, const QString& year);
+QString JoinDate(const ChartContext& c, const QString& month, const QString& day,
+                 const QString& year);
 } // namespace zen

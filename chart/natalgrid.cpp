@@ -103,19 +103,19 @@ void AppendDegreesMinutes(QString& out, double x, int width) {
 }
 
 // The 7-character row label of traditional index t.
-QString RowLabel(const Context& c, int t, bool blackMoon) {
+QString RowLabel(const ChartContext& c, int t, bool blackMoon) {
     switch (t) {
     case 11: return QStringLiteral("  N.N  ");
     case 12: return QStringLiteral("  S.N  ");
     case 13: return blackMoon ? QStringLiteral("  BML  ") : QStringLiteral("  P.F  ");
     case 15: return QStringLiteral("  MC   ");
-    default: return QStringLiteral("  ") + Left(c.shell.TraditionalPointNames[t], 3) + "  ";
+    default: return QStringLiteral("  ") + Left(c.chart.TraditionalPointNames[t], 3) + "  ";
     }
 }
 
 } // namespace
 
-void ListNatalAspects(Context& c) {
+void ListNatalAspects(ChartContext& c) {
     ChartState& ch = c.chart;
     // Cleared before the orbs are read, so a listing stopped by a missing
     // orb file leaves no aspects of an earlier chart for the natal report.
@@ -134,7 +134,7 @@ void ListNatalAspects(Context& c) {
         const int p = TraditionalPoint(t);
         lon[t] = ch.WorkLon[p];
         decl[t] = ch.WorkDecl[p];
-        name[t] = c.shell.TraditionalPointNames[t];
+        name[t] = c.chart.TraditionalPointNames[t];
     }
     if (blackMoon)
         name[13] = QStringLiteral("BML");
@@ -179,7 +179,7 @@ void ListNatalAspects(Context& c) {
                     continue;
                 }
                 ch.AspectFlags[code][u][t] = 1;
-                out.Whole(c.shell.AspectAngles[code], 1, 3);
+                out.Whole(c.chart.AspectAngles[code], 1, 3);
                 out.Put(u"  ");
                 if (t != 12) {
                     const double folded = ch.FoldedSep, exact = std::fabs(ch.AspectSep);

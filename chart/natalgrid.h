@@ -7,10 +7,10 @@
 // aspect found in AspectFlags for the natal report.
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
 // Writes the grid into the data line buffer (the caller opens and shows the
 // page). A missing or unreadable NATAL.ORB is reported and nothing is written.
-void ListNatalAspects(Context& c);
+void ListNatalAspects(ChartContext& c);
 
 } // namespace zen

@@ -7,7 +7,7 @@
 
 namespace zen {
 
-bool LoadOptions(Context& c) {
+bool LoadOptions(ChartContext& c) {
     QStringList lines;
     if (!ReadTextLines(c.AppFile("\\OPTIONS.OPT"), lines)) {
         BuildNameTables(c);

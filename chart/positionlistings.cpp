@@ -38,12 +38,12 @@ void AppendField(QString& out, const QString& fields, int width, int k) {
 
 // A date text of the entry windows as "dd mmm yyyy"; a text that is not a
 // calendar date (31 February passes the input checks) is printed as typed.
-QString ListingDate(const Context& c, const QString& dateText) {
+QString ListingDate(const ChartContext& c, const QString& dateText) {
     return FormatChartDateText(dateText, c.chart.RegionalDateOrder);
 }
 
 // The natal or diurnal data line: date, zone, coded time, latitude, longitude.
-QString DataLine(const Context& c, const QString& dateText, float zone, float time,
+QString DataLine(const ChartContext& c, const QString& dateText, float zone, float time,
                  const QString& amPm, float latCoded, const QString& northSouth, float lonCoded,
                  const QString& eastWest) {
     QString line = NewLine(u"  ");
@@ -65,20 +65,20 @@ QString DataLine(const Context& c, const QString& dateText, float zone, float ti
     return line;
 }
 
-void AddNatalDataLine(Context& c) {
+void AddNatalDataLine(ChartContext& c) {
     ChartState& s = c.chart;
     s.OutLine = DataLine(c, s.NatalDateText, s.NatalZone, s.NatalTime, s.NatalAmPm, s.NatalLatCoded,
                          s.NatalNorthSouth, s.NatalLonCoded, s.NatalEastWest);
     AddDataLine(c);
 }
 
-void AddLine(Context& c, const QString& text) {
+void AddLine(ChartContext& c, const QString& text) {
     c.chart.OutLine = text;
     AddDataLine(c);
 }
 
 // Declination "dd N mm" and solstice point of one point, appended to OutLine.
-void AppendDeclinationAndSolstice(Context& c, double decl, double lon) {
+void AppendDeclinationAndSolstice(ChartContext& c, double decl, double lon) {
     ChartState& s = c.chart;
     const double a = std::fabs(decl);
     s.AngleIn = a;
@@ -93,17 +93,17 @@ void AppendDeclinationAndSolstice(Context& c, double decl, double lon) {
     AppendSignPosition(c);
 }
 
-void AddFooter(Context& c) {
+void AddFooter(ChartContext& c) {
     AddLine(c, Space(51) + QStringLiteral("Decl.") + Space(3) + QStringLiteral("Solstice Pt"));
 }
 
 // The line of a point the ephemeris could not compute: "not available" in
 // place of its position, its name, and the library's reason.
-void AddNotAvailableLine(Context& c, int i) {
+void AddNotAvailableLine(ChartContext& c, int i) {
     ChartState& s = c.chart;
     const QString& reason = s.ChartKind == 0 ? s.NatalChironError : s.TransitChironError;
     s.OutLine = QStringLiteral("  ") + QStringLiteral("not available").leftJustified(14) +
-                Space(3) + Field(c.shell.PointNameFields, 10, i) + Space(5) +
+                Space(3) + Field(c.chart.PointNameFields, 10, i) + Space(5) +
                 (i == kChiron ? reason : QString());
     AddDataLine(c);
 }
@@ -111,7 +111,7 @@ void AddNotAvailableLine(Context& c, int i) {
 // Point order of the position lists: Sun, Moon, then Mercury to the last
 // point without the Moon and the South Node.
 template <typename Finish>
-void ListPositions(Context& c, Finish finish) {
+void ListPositions(ChartContext& c, Finish finish) {
     ChartState& s = c.chart;
     AddBlankDataLine(c);
     auto one = [&](int i) {
@@ -132,28 +132,28 @@ void ListPositions(Context& c, Finish finish) {
 
 } // namespace
 
-bool SecondPersonTicked(const Context& c) {
+bool SecondPersonTicked(const ChartContext& c) {
     return c.diurnalEntry && c.diurnalEntry->Value(QStringLiteral("chk2ndPerson"));
 }
 
-QString SecondPersonCaption(const Context& c) {
+QString SecondPersonCaption(const ChartContext& c) {
     if (!c.diurnalEntry)
         return QStringLiteral("2nd Person");
     return c.diurnalEntry->Text(QStringLiteral("chk2ndPerson"));
 }
 
-void WriteNatalTitle(Context& c) {
+void WriteNatalTitle(ChartContext& c) {
     AddBlankDataLine(c);
     AddLine(c, QStringLiteral("  ") + c.chart.ChartName);
     AddNatalDataLine(c);
 }
 
-void WriteNatalTitleWithDiurnalDate(Context& c) {
+void WriteNatalTitleWithDiurnalDate(ChartContext& c) {
     WriteNatalTitle(c);
     AddLine(c, QStringLiteral("  Diurnal date = ") + ListingDate(c, c.chart.DiurnalDateText));
 }
 
-void WriteDiurnalDataLine(Context& c) {
+void WriteDiurnalDataLine(ChartContext& c) {
     ChartState& s = c.chart;
     s.OutLine =
         DataLine(c, s.DiurnalDateText, s.DiurnalZone, s.DiurnalTime, s.DiurnalAmPm,
@@ -161,17 +161,17 @@ void WriteDiurnalDataLine(Context& c) {
     AddDataLine(c);
 }
 
-void BeginNatalPage(Context& c) {
+void BeginNatalPage(ChartContext& c) {
     NewDataPage(c);
     WriteNatalTitle(c);
 }
 
-void BeginNatalDiurnalPage(Context& c) {
+void BeginNatalDiurnalPage(ChartContext& c) {
     NewDataPage(c);
     WriteNatalTitleWithDiurnalDate(c);
 }
 
-void BeginSynastryPage(Context& c) {
+void BeginSynastryPage(ChartContext& c) {
     NewDataPage(c);
     WriteNatalTitle(c);
     AddBlankDataLine(c);
@@ -196,18 +196,18 @@ void CopyIntoWork(ChartState& s, const Lon& lon, const Lon& decl, const Cusps& c
 
 } // namespace
 
-void CopyNatalIntoWork(Context& c) {
+void CopyNatalIntoWork(ChartContext& c) {
     ChartState& s = c.chart;
     CopyIntoWork(s, s.NatalLon, s.NatalDecl, s.NatalCusps, s.NatalHouseText, s.NatalRetro);
 }
 
-void CopyTransitIntoWork(Context& c) {
+void CopyTransitIntoWork(ChartContext& c) {
     ChartState& s = c.chart;
     CopyIntoWork(s, s.TransitLon, s.TransitDecl, s.TransitCusps, s.TransitHouseText,
                  s.TransitRetro);
 }
 
-void ListNatalData(Context& c) {
+void ListNatalData(ChartContext& c) {
     ChartState& s = c.chart;
     s.ChartKind = 0;
     CopyNatalIntoWork(c);
@@ -215,7 +215,7 @@ void ListNatalData(Context& c) {
     ListNatalPositions(c);
 }
 
-void ListTransitData(Context& c) {
+void ListTransitData(ChartContext& c) {
     ChartState& s = c.chart;
     s.ChartKind = 3;
     AddBlankDataLine(c);
@@ -230,7 +230,7 @@ void ListTransitData(Context& c) {
     ListWorkPositions(c);
 }
 
-void ListHouseCusps(Context& c) {
+void ListHouseCusps(ChartContext& c) {
     ChartState& s = c.chart;
     AddBlankDataLine(c);
     AddLine(c, QStringLiteral("  HOUSE CUSPS - ") + HouseSystemName(s.HouseSystemLetter));
@@ -239,7 +239,7 @@ void ListHouseCusps(Context& c) {
             s.OutLine = NewLine(u"  ");
         else
             s.OutLine += u' ';
-        AppendField(s.OutLine, c.shell.HouseLabels, 4, s.ListIndex);
+        AppendField(s.OutLine, c.chart.HouseLabels, 4, s.ListIndex);
         s.OutLine += u" house = ";
         s.AngleIn = s.WorkCusps[s.ListIndex];
         AppendSignPosition(c);
@@ -249,7 +249,7 @@ void ListHouseCusps(Context& c) {
     s.OutLine.clear();
 }
 
-void ListNatalPositions(Context& c) {
+void ListNatalPositions(ChartContext& c) {
     ListPositions(c, FinishNatalPositionLine);
     // The footer follows the last point also when that point is not listed
     // with a position.
@@ -257,13 +257,13 @@ void ListNatalPositions(Context& c) {
         AddFooter(c);
 }
 
-void ListWorkPositions(Context& c) {
+void ListWorkPositions(ChartContext& c) {
     ListPositions(c, FinishWorkPositionLine);
     if (c.chart.ChartKind == 3)
         AddFooter(c);
 }
 
-void AppendPositionText(Context& c) {
+void AppendPositionText(ChartContext& c) {
     ChartState& s = c.chart;
     const int i = s.ListIndex;
     s.OutLine = NewLine(u"  ");
@@ -271,7 +271,7 @@ void AppendPositionText(Context& c) {
     AppendSignPositionSeconds(c);
     QString& out = s.OutLine;
     AppendBlanks(out, 3);
-    AppendField(out, c.shell.PointNameFields, 10, i);
+    AppendField(out, c.chart.PointNameFields, 10, i);
     // The retrograde mark, a blank when there is none.
     out += i >= 1 && i <= s.WorkRetro.size() ? s.WorkRetro[i - 1] : QChar(u' ');
     AppendBlanks(out, 4);
@@ -288,7 +288,7 @@ void AppendPositionText(Context& c) {
     }
 }
 
-void FinishNatalPositionLine(Context& c) {
+void FinishNatalPositionLine(ChartContext& c) {
     ChartState& s = c.chart;
     const int i = s.ListIndex;
     AppendDeclinationAndSolstice(c, s.NatalDecl[i], s.NatalLon[i]);
@@ -297,7 +297,7 @@ void FinishNatalPositionLine(Context& c) {
         AddFooter(c);
 }
 
-void FinishWorkPositionLine(Context& c) {
+void FinishWorkPositionLine(ChartContext& c) {
     ChartState& s = c.chart;
     const int i = s.ListIndex;
     AppendDeclinationAndSolstice(c, s.WorkDecl[i], s.WorkLon[i]);

@@ -13,36 +13,36 @@
 #include <QString>
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
 // Page titles.
-void WriteNatalTitle(Context& c);                // blank, chart name, natal data line
-void WriteNatalTitleWithDiurnalDate(Context& c); // the same and the diurnal-date line
-void WriteDiurnalDataLine(Context& c);           // the transit (diurnal) data line
-void BeginNatalPage(Context& c);                 // NewDataPage, WriteNatalTitle
-void BeginNatalDiurnalPage(Context& c);          // NewDataPage, WriteNatalTitleWithDiurnalDate
-void BeginSynastryPage(Context& c);              // natal title, second person's data line
+void WriteNatalTitle(ChartContext& c);                // blank, chart name, natal data line
+void WriteNatalTitleWithDiurnalDate(ChartContext& c); // the same and the diurnal-date line
+void WriteDiurnalDataLine(ChartContext& c);           // the transit (diurnal) data line
+void BeginNatalPage(ChartContext& c);                 // NewDataPage, WriteNatalTitle
+void BeginNatalDiurnalPage(ChartContext& c);          // NewDataPage, WriteNatalTitleWithDiurnalDate
+void BeginSynastryPage(ChartContext& c);              // natal title, second person's data line
 
 // Make the natal or the transit chart the working set: longitudes and
 // declinations of points 1 to PointCount, cusps, house text and retrograde marks.
-void CopyNatalIntoWork(Context& c);
-void CopyTransitIntoWork(Context& c);
+void CopyNatalIntoWork(ChartContext& c);
+void CopyTransitIntoWork(ChartContext& c);
 
 // Listings of the natal set (ChartKind 0) and of the transit set (ChartKind 3).
-void ListNatalData(Context& c);
-void ListTransitData(Context& c);
-void ListHouseCusps(Context& c);     // from WorkCusps
-void ListNatalPositions(Context& c); // declinations and solstice points of the natal set
-void ListWorkPositions(Context& c);  // all from the working set
+void ListNatalData(ChartContext& c);
+void ListTransitData(ChartContext& c);
+void ListHouseCusps(ChartContext& c);     // from WorkCusps
+void ListNatalPositions(ChartContext& c); // declinations and solstice points of the natal set
+void ListWorkPositions(ChartContext& c);  // all from the working set
 
 // One position line, for point ListIndex.
-void AppendPositionText(Context& c);      // columns 1-50 into OutLine (working set)
-void FinishNatalPositionLine(Context& c); // declination, solstice point; footer after the last
-void FinishWorkPositionLine(Context& c);  // the same from the working set, no footer
+void AppendPositionText(ChartContext& c);      // columns 1-50 into OutLine (working set)
+void FinishNatalPositionLine(ChartContext& c); // declination, solstice point; footer after the last
+void FinishWorkPositionLine(ChartContext& c);  // the same from the working set, no footer
 
 // Whether the transit entry window's "2nd Person" box is ticked, and its
 // caption ("2nd Person" when there is no such window).
-bool SecondPersonTicked(const Context& c);
-QString SecondPersonCaption(const Context& c);
+bool SecondPersonTicked(const ChartContext& c);
+QString SecondPersonCaption(const ChartContext& c);
 
 } // namespace zen

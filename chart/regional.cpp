@@ -17,7 +17,7 @@ short To16(int value) {
 
 } // namespace
 
-void ReadRegionalFormats(Context& c) {
+void ReadRegionalFormats(ChartContext& c) {
     c.chart.RegionalDateOrder = 0;
     c.chart.RegionalTimeFormat = 0;
     const RegionalSource source = c.regional ? c.regional() : SystemRegionalSource();

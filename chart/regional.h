@@ -4,11 +4,11 @@
 // and RegionalTimeFormat (1: the clock text is on the 24-hour clock).
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
-// Sets RegionalDateOrder and RegionalTimeFormat from Context::regional when
+// Sets RegionalDateOrder and RegionalTimeFormat from ChartContext::regional when
 // it is set, else from the user's locale. A value that does not fit a 16-bit
 // cell is taken as 0. Reports nothing.
-void ReadRegionalFormats(Context& c);
+void ReadRegionalFormats(ChartContext& c);
 
 } // namespace zen

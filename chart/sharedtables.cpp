@@ -20,12 +20,11 @@ QString Fields(const QStringList& items, int width) {
 
 } // namespace
 
-void BuildNameTables(Context& c) {
-    ShellState& s = c.shell;
-    ChartState& ch = c.chart;
+void BuildNameTables(ChartContext& c) {
+    ChartState& s = c.chart;
     // Option 15 chooses point 13: 0 the Part of Fortune, otherwise the Black
     // Moon (the computation takes the Black Moon for any value but 0).
-    const bool blackMoon = ch.Option(15) != 0;
+    const bool blackMoon = s.Option(15) != 0;
 
     s.PointNameFields = Fields({"SUN", "MERCURY", "VENUS", "MARS", "JUPITER", "SATURN", "URANUS",
                                 "NEPTUNE", "PLUTO", "MOON", "N. NODE", "S. NODE",
@@ -60,41 +59,14 @@ void BuildNameTables(Context& c) {
                           "S_Node",  "P_of_F", "Asc",    "M_Heaven", "Chiron"};
     for (int i = 1; i <= 16; ++i)
         s.TraditionalPointNames[i] = QString::fromLatin1(trad[i]);
-
-    const int outerStart[] = {0, 180, 209, 240, 272, 304, 335, 4, 34, 65, 95, 124, 153};
-    const int outerRadii[] = {0, 217, 212, 201, 196, 194, 197, 199, 202, 206, 208, 212, 217};
-    const int innerStart[] = {0, 181, 209, 240, 273, 306, 337, 7, 37, 68, 96, 126, 154};
-    const int innerRadii[] = {0, 138, 130, 123, 119, 120, 121, 126, 126, 129, 132, 137, 139};
-    const int days[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int i = 0; i <= 12; ++i) {
-        s.OuterSlotStartAngles[i] = outerStart[i];
-        s.OuterSlotRadii[i] = outerRadii[i];
-        s.InnerSlotStartAngles[i] = innerStart[i];
-        s.InnerSlotRadii[i] = innerRadii[i];
-        s.DaysInMonth[i] = days[i];
-    }
 }
 
-void BuildSharedTables(Context& c) {
+void BuildSharedTables(ChartContext& c) {
     BuildNameTables(c);
     ChartState& ch = c.chart;
     ch.WorkRetro = Space(ch.PointCount);
     ch.WorkHouseText =
         Space(130) + QStringLiteral("---- --------- -----") + Space((ch.PointCount - 15) * 10);
-}
-
-void SetScreenClass(Context& c, double widthTwips, double twipsPerPixel) {
-    const double w = CInt(widthTwips / twipsPerPixel);
-    if (w == 640) {
-        c.shell.ScreenWidthClass = 640;
-        c.shell.FontStepFactor = 1.5;
-    } else if (w == 800) {
-        c.shell.ScreenWidthClass = 800;
-        c.shell.FontStepFactor = twipsPerPixel == 12 ? 1.2 : 1.5;
-    } else {
-        c.shell.ScreenWidthClass = 1024;
-        c.shell.FontStepFactor = twipsPerPixel == 15 ? 1.5 : 1.2;
-    }
 }
 
 } // namespace zen

@@ -1,19 +1,14 @@
 #pragma once
-// The fixed name, aspect and slot tables of the listings and pictures, and the
-// screen class that scales printed charts and the data window's font step.
+// The fixed name, label and aspect tables of the listings and pictures.
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
-// Builds the name, sign, aspect and slot tables of ShellState; point 13's
+// Builds the name, sign, house-label and aspect tables of ChartState; point 13's
 // names follow option 15. Reading the options file builds them, so every
 // listing finds them however the program or a test started.
-void BuildNameTables(Context& c);
+void BuildNameTables(ChartContext& c);
 // The tables and the starting WorkRetro and WorkHouseText (PointCount long).
-void BuildSharedTables(Context& c);
-
-// Screen class from the screen width in pixels and the twips per pixel:
-// sets ScreenWidthClass and FontStepFactor.
-void SetScreenClass(Context& c, double widthTwips, double twipsPerPixel);
+void BuildSharedTables(ChartContext& c);
 
 } // namespace zen

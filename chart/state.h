@@ -126,6 +126,25 @@ struct ChartState {
     QString DiurnalAmPm, DiurnalEastWest, DiurnalNorthSouth, DiurnalDateText;
     QString DateText;
 
+    // Name and label tables of the listings and pictures (BuildNameTables).
+    QString PointNameFields; // 16 fields of 10 characters
+    QString SignAbbrevs;     // 12 fields of 3 characters
+    QString HouseLabels;     // 13 fields of 4 characters
+    QString AspectNames;     // 16 fields of 12 characters
+    std::array<QString, 17> PointNames, PointNamesPadded, TraditionalPointNames;
+    std::array<int, 18> AspectAngles{};
+
+    // Update mode: 1 while the wheel steps a stored natal moment; the chart
+    // driver then takes the natal moment and place from these cells instead
+    // of the entry windows.
+    int UpdateMode = 0;
+    int UpdateMonth = 0, UpdateDay = 0, UpdateYear = 0;
+    float UpdateHour = 0, UpdateMinute = 0;
+    int UpdatePM = 0;
+    float UpdateZone = 0;
+    int UpdateLonDeg = 0, UpdateLonMin = 0, UpdateLatDeg = 0, UpdateLatMin = 0;
+    int UpdateWest = 0, UpdateSouth = 0;
+
     // Chart-wide cells.
     QString ChartName;
     QString HouseSystemLetter = QStringLiteral("P");

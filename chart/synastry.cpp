@@ -14,15 +14,15 @@ namespace zen {
 
 namespace {
 
-void AddLine(Context& c, const QString& text) {
+void AddLine(ChartContext& c, const QString& text) {
     c.chart.OutLine = text;
     AddDataLine(c);
 }
 
 // Point 13 is the Black Moon for any option 15 but 0, as the computation takes it.
-bool BlackMoon(const Context& c) { return c.chart.Option(15) != 0; }
+bool BlackMoon(const ChartContext& c) { return c.chart.Option(15) != 0; }
 
-QString GridHeading(const Context& c) {
+QString GridHeading(const ChartContext& c) {
     QString heading = QStringLiteral(
         "SUN  MER  VEN  MAR  JUP  SAT  URA  NEP  PLU  MOO  N.N  S.N  PoF  ASC   MC  CHI");
     if (BlackMoon(c))
@@ -31,14 +31,14 @@ QString GridHeading(const Context& c) {
 }
 
 // The 7-character label of a grid row.
-QString RowLabel(const Context& c, int i) {
+QString RowLabel(const ChartContext& c, int i) {
     if (i == kNorthNode)
         return QStringLiteral("  N.N  ");
     if (i == kSouthNode)
         return QStringLiteral("  S.N  ");
     if (i == kPoint13)
         return BlackMoon(c) ? QStringLiteral("  BML  ") : QStringLiteral("  PoF  ");
-    return QStringLiteral("  ") + Left(c.shell.PointNames[i], 3).leftJustified(3) +
+    return QStringLiteral("  ") + Left(c.chart.PointNames[i], 3).leftJustified(3) +
            QStringLiteral("  ");
 }
 
@@ -54,7 +54,7 @@ bool IsNode(int k) { return k == kNorthNode || k == kSouthNode; }
 bool IsLuminary(int k) { return k == kSun || k == kMoon; }
 
 // Aspect code of the grid cell (i, j), 1 for none.
-int GridAspectCode(const Context& c, int i, int j) {
+int GridAspectCode(const ChartContext& c, int i, int j) {
     const ChartState& st = c.chart;
     if (!IsComputed(st.NatalLon[i]) || !IsComputed(st.TransitLon[j]))
         return 1;
@@ -87,16 +87,16 @@ int GridAspectCode(const Context& c, int i, int j) {
     return code;
 }
 
-QString GridCell(const Context& c, int code) {
+QString GridCell(const ChartContext& c, int code) {
     if (code == 1)
         return QStringLiteral("---  ");
-    const QString figure = CStr(c.shell.AspectAngles[code]);
+    const QString figure = CStr(c.chart.AspectAngles[code]);
     return PadDegrees3(figure) + QStringLiteral("  ");
 }
 
 } // namespace
 
-void ListSynastryAspects(Context& c) {
+void ListSynastryAspects(ChartContext& c) {
     ChartState& s = c.chart;
     AddBlankDataLine(c);
     // A missing or unreadable file has been reported; the list stops.
@@ -126,7 +126,7 @@ void ListSynastryAspects(Context& c) {
     }
 }
 
-void ListSynastryGrid(Context& c) {
+void ListSynastryGrid(ChartContext& c) {
     ChartState& s = c.chart;
     const QString name = c.natalEntry ? c.natalEntry->Text(QStringLiteral("txtName")) : QString();
     const QString second = SecondPersonCaption(c);
@@ -153,7 +153,7 @@ void ListSynastryGrid(Context& c) {
     AddLine(c, Space(3) + QStringLiteral("45  = semi-square      135 = sesquisquare"));
 }
 
-void ListSynastryParallels(Context& c) {
+void ListSynastryParallels(ChartContext& c) {
     ChartState& s = c.chart;
     AddBlankDataLine(c);
     AddLine(c, GridHeading(c));

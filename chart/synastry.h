@@ -5,15 +5,15 @@
 // a fixed orb of 1 degree. Each only adds lines to the data line buffer.
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
 // Reads SYNASTRY.ORB into TransitOrbs and writes one line per aspect between
 // the two charts (nodes and point 13 left out on both sides). A missing or
 // unreadable file is reported and stops the list.
-void ListSynastryAspects(Context& c);
+void ListSynastryAspects(ChartContext& c);
 // The title lines, the 16 x 16 longitude grid and its legend.
-void ListSynastryGrid(Context& c);
+void ListSynastryGrid(ChartContext& c);
 // The 16 x 16 grid of parallels and contra-parallels.
-void ListSynastryParallels(Context& c);
+void ListSynastryParallels(ChartContext& c);
 
 } // namespace zen

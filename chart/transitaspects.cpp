@@ -16,20 +16,20 @@ double SignedAspectDistance(double diff, double distance) {
     return distance;
 }
 
-QString AspectLineText(const Context& c, int first, int second, int code, double value,
+QString AspectLineText(const ChartContext& c, int first, int second, int code, double value,
                        const QString& pattern) {
     const QString word = code == kSeptile ? QStringLiteral("septile").leftJustified(10, u' ')
-                                          : Left(Field(c.shell.AspectNames, 12, code), 10);
+                                          : Left(Field(c.chart.AspectNames, 12, code), 10);
     const QString number = Format(value, pattern);
     // The blanks follow the printed sign, so the digits keep their column
     // also for a value that rounds to zero.
     const int blanks = number.startsWith(u'-') ? 4 : 5;
-    return QStringLiteral("  ") + Left(Field(c.shell.PointNameFields, 10, first), 8) + Space(4) +
-           word + Space(4) + Left(Field(c.shell.PointNameFields, 10, second), 8) + Space(blanks) +
+    return QStringLiteral("  ") + Left(Field(c.chart.PointNameFields, 10, first), 8) + Space(4) +
+           word + Space(4) + Left(Field(c.chart.PointNameFields, 10, second), 8) + Space(blanks) +
            number + QStringLiteral(" degrees");
 }
 
-void TestAndWriteAspect(Context& c) {
+void TestAndWriteAspect(ChartContext& c) {
     ChartState& ch = c.chart;
     ApplyAspectRule(c, ch.TransitOrbs, kTransitLineOrder);
     if (ch.AspectCode == kNoAspect)
@@ -43,7 +43,7 @@ void TestAndWriteAspect(Context& c) {
 
 namespace {
 
-void TestPair(Context& c, int i, int j, double lon1, double lon2) {
+void TestPair(ChartContext& c, int i, int j, double lon1, double lon2) {
     // A point that was not computed has no aspects.
     if (!IsComputed(lon1) || !IsComputed(lon2))
         return;
@@ -55,7 +55,7 @@ void TestPair(Context& c, int i, int j, double lon1, double lon2) {
     TestAndWriteAspect(c);
 }
 
-void WriteHeading(Context& c, const QString& heading) {
+void WriteHeading(ChartContext& c, const QString& heading) {
     AddBlankDataLine(c);
     c.chart.OutLine = heading;
     AddDataLine(c);
@@ -64,7 +64,7 @@ void WriteHeading(Context& c, const QString& heading) {
 
 } // namespace
 
-void ListTransitToNatalAspects(Context& c) {
+void ListTransitToNatalAspects(ChartContext& c) {
     if (!LoadTransitOrbs(c))
         return;
     WriteHeading(c, Space(6) + QStringLiteral("TRANSITING PLANET ASPECTS TO NATAL PLANETS"));
@@ -81,7 +81,7 @@ void ListTransitToNatalAspects(Context& c) {
     }
 }
 
-void ListTransitAspects(Context& c) {
+void ListTransitAspects(ChartContext& c) {
     if (!LoadTransitOrbs(c))
         return;
     WriteHeading(c, Space(3) + QStringLiteral("TRANSITING PLANET ASPECTS TO TRANSITING PLANETS"));

@@ -7,19 +7,19 @@
 #include <QString>
 
 namespace zen {
-struct Context;
+struct ChartContext;
 
 // Heading and one line per transit-to-natal aspect. A missing or unreadable
 // NAT2TRAN.ORB is reported and nothing is written.
-void ListTransitToNatalAspects(Context& c);
+void ListTransitToNatalAspects(ChartContext& c);
 // Heading and one line per aspect among the transit points.
-void ListTransitAspects(Context& c);
+void ListTransitAspects(ChartContext& c);
 
 // Tests the pair in the cells (AspectSep = |lon1 - lon2|, AspectDiff =
 // lon1 - lon2, OuterLoopIndex = first point, LoopIndex = second point) with
 // TransitOrbs and writes its line when an aspect holds. Leaves AspectCode,
 // FoldedSep and AspectSep = the printed value.
-void TestAndWriteAspect(Context& c);
+void TestAndWriteAspect(ChartContext& c);
 
 // The printed distance: -e when the first point lies ahead of the second by
 // less than half a circle (diff <= -180 or 0 <= diff < 180), else +e.
@@ -29,7 +29,7 @@ double SignedAspectDistance(double diff, double distance);
 // field, 4 blanks, the aspect word in 10 characters, 4 blanks, first 8
 // characters of the second point's field, the value laid out by `pattern`
 // ("0.00", "0.0") after 5 blanks (4 when it prints a minus sign), " degrees".
-QString AspectLineText(const Context& c, int first, int second, int code, double value,
+QString AspectLineText(const ChartContext& c, int first, int second, int code, double value,
                        const QString& pattern);
 
 } // namespace zen

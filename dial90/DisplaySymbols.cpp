@@ -1,6 +1,6 @@
 #include "dial90/DisplaySymbols.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "dial90/dialkey.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"

@@ -8,7 +8,6 @@
 #include "platform/PrinterTarget.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
-#include "shell/helpviewer.h"
 #include "wheels/PainterSurface.h"
 #include "wheels/PicturePrint.h"
 
@@ -265,7 +264,8 @@ void wheels_90::mnuUseList3_Click() { UseList(3); }
 
 void wheels_90::mnuHelp_Click() {
     c.shell.HelpFileName = QStringLiteral("\\wheel_90.HLP");
-    ShowHelpFile(c);
+    if (c.showHelpFile)
+        c.showHelpFile();
 }
 
 // ---- Print ----

@@ -19,7 +19,7 @@
 // Every showing opens it afresh through ShowNatalDial or
 // ShowNatalTransitDial, which close an open one first.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "dial90/dialpaint.h"
 #include "wheels/PictureWindow.h"
 

@@ -1,6 +1,6 @@
 #include "dial90/dialframe.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/frame.h"
 #include "wheels/surface.h"
 

@@ -2,9 +2,9 @@
 
 #include "chart/angles.h"
 #include "chart/basic.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "dial90/dialpositions.h"
-#include "shell/editors.h"
+#include "platform/files.h"
 #include "wheels/glyphs.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ QString DialKeyPosition(Context& c, double lon) {
     ChartState& s = c.chart;
     s.AngleIn = lon;
     SplitLongitude(c);
-    return Format(s.SignDegree, "00") + u' ' + Field(c.shell.SignAbbrevs, 3, int(s.SignIndex)) +
+    return Format(s.SignDegree, "00") + u' ' + Field(c.chart.SignAbbrevs, 3, int(s.SignIndex)) +
            u' ' + Format(s.SignMinute, "00");
 }
 

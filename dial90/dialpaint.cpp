@@ -1,6 +1,6 @@
 #include "dial90/dialpaint.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "dial90/dialbodies.h"
 #include "dial90/dialframe.h"
 #include "dial90/dialplacement.h"

@@ -1,7 +1,7 @@
 #include "dial90/dialplacement.h"
 
 #include "chart/basic.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/placement.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ void SetDialSectors(Context& c) {
 void AssignDialSectors(Context& c) {
     DialState& d = c.dial;
     const int n = HeldEntries(d, d.DialWorkLon.size());
-    const QString& labels = c.shell.HouseLabels;
+    const QString& labels = c.chart.HouseLabels;
     const CuspArray& cusp = d.DialWorkCusps;
     QString text = Space(10 * n);
     for (int k = 1; k <= 12; ++k) {
@@ -100,8 +100,8 @@ void PlaceDialRingBodies(Context& c, const DialBodyDrawers& drawers) {
             draw(c);
     });
     d.DialHiddenCount += leftOut + skipped;
-    d.DialCaption = c.shell.CaptionPrefix + QStringLiteral("Planets not displayed = ") +
-                    CStr(d.DialHiddenCount);
+    d.DialCaption =
+        c.CaptionPrefix + QStringLiteral("Planets not displayed = ") + CStr(d.DialHiddenCount);
     if (drawers.setCaption)
         drawers.setCaption(c, d.DialCaption);
 }

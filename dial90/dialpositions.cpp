@@ -1,8 +1,8 @@
 #include "dial90/dialpositions.h"
 
 #include "chart/basic.h"
-#include "chart/context.h"
 #include "chart/ephemeris.h"
+#include "context/context.h"
 #include "wheels/glyphs.h"
 
 #include <algorithm>

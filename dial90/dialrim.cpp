@@ -1,6 +1,6 @@
 #include "dial90/dialrim.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "dial90/dialframe.h"
 #include "wheels/bodies.h"
 #include "wheels/surface.h"

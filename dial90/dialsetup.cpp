@@ -1,6 +1,6 @@
 #include "dial90/dialsetup.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/files.h"
 
 namespace zen {

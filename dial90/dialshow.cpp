@@ -1,13 +1,12 @@
 #include "dial90/dialshow.h"
 
 #include "chart/basic.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "dial90/dialkey.h"
 #include "dial90/dialplacement.h"
 #include "dial90/dialpositions.h"
 #include "dial90/dialsetup.h"
 #include "platform/files.h"
-#include "shell/editors.h"
 #include "wheels/headers.h"
 
 #include <QFile>
@@ -148,12 +147,12 @@ bool UseDialPlanetList(Context& c, int n) {
     const QString current = QStringLiteral("\\OPTIONS_90.OPT");
     QStringList inUse;
     if (ListEntries(c, current, inUse) && !IsShippedList(c, inUse) &&
-        !CopyProgramFile(c, current, QStringLiteral("\\OPTIONS_90.BAK"), &error)) {
+        !CopyFileOver(c.AppFile(current), c.AppFile(QStringLiteral("\\OPTIONS_90.BAK")), &error)) {
         Tell(c, QStringLiteral("The current planet list could not be kept as OPTIONS_90.BAK (") +
                     error + QStringLiteral("). The dial keeps its current planet list."));
         return false;
     }
-    if (!CopyProgramFile(c, source, current, &error)) {
+    if (!CopyFileOver(c.AppFile(source), c.AppFile(current), &error)) {
         Tell(c, QStringLiteral("The planet list file ") + shown +
                     QStringLiteral(" could not be copied to OPTIONS_90.OPT (") + error +
                     QStringLiteral("). The dial keeps its current planet list."));

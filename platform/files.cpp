@@ -345,4 +345,39 @@ int RemoveLeftoverSaveTemporaries(const QString& log, const QStringList& folders
     return removed;
 }
 
+QStringList EditorTextLines(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    QString body = text;
+    if (body.endsWith(QLatin1String("\r\n")))
+        body.chop(2);
+    else if (body.endsWith(u'\n') || body.endsWith(u'\r'))
+        body.chop(1);
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return body.split(lineBreak);
+}
+
+bool CopyFileOver(const QString& sourcePath, const QString& targetPath, QString* error) {
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = source.fileName() + QLatin1String(": ") + source.errorString();
+        return false;
+    }
+    const QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        if (error)
+            *error = source.fileName() + QLatin1String(": ") + source.errorString();
+        return false;
+    }
+    const QString target = ResolvePath(targetPath);
+    QString why;
+    if (!WriteFileAtomically(target, data, &why)) {
+        if (error)
+            *error = target + QLatin1String(": ") + why;
+        return false;
+    }
+    return true;
+}
+
 } // namespace zen

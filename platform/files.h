@@ -60,4 +60,15 @@ void SetSaveTemporaryLog(const QString& path);
 // how many were.
 int RemoveLeftoverSaveTemporaries(const QString& log, const QStringList& folders);
 
+// The lines the data-file editors' save rule writes for `text` (line breaks CR LF, LF or CR):
+// none for an empty text; otherwise the text less one final line break, split
+// at its line breaks, each line to be written with CR LF.
+QStringList EditorTextLines(const QString& text);
+
+// Copies the file at `source` over the file at `target`, byte for byte,
+// replacing the target atomically (WriteFileAtomically). False when the
+// source cannot be read or the target cannot be written; the target then
+// keeps its previous content and `error` says why, the file's path first.
+bool CopyFileOver(const QString& source, const QString& target, QString* error = nullptr);
+
 } // namespace zen

@@ -12,6 +12,7 @@
 #include "shell/TITLE.h"
 #include "shell/Zenolith.h"
 #include "shell/editors.h"
+#include "shell/screenclass.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "wheels/wheeltables.h"
@@ -40,7 +41,7 @@ bool App::Begin(const QString& appPath) {
     // The main window is loaded first: its clock runs from here on.
     main_ = std::make_unique<Zenolith>(c);
 
-    c.shell.AppPath = appPath;
+    c.AppPath = appPath;
     CreateProgramFolders(c);
     SetEphemerisPath(c);
     if (!lock_.TryLock()) {

@@ -10,7 +10,7 @@
 // HCDATA.DAT, RADIUS.DAT) are named in one message; the start-up goes on
 // with what an empty file gives.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/singlecopy.h"
 
 #include <QPointer>

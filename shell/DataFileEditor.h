@@ -9,7 +9,7 @@
 // An editor deletes itself when closed. Unsaved changes are lost on Quit or
 // close without a question.
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QApplication>
 #include <QWidget>

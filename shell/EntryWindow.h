@@ -5,7 +5,7 @@
 // the arrow-key moves, whole-text selection on focus, loading at the first
 // show, the default button and the mouse on the window's bare surface.
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QHash>
 #include <QList>

@@ -6,7 +6,7 @@
 // else "Change List", and a row chosen with the keyboard counts as a click on
 // it. The window is unloaded when closed (it deletes itself).
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QWidget>
 

@@ -278,7 +278,7 @@ void Names::Command1_Click() {
 void MakeNewNamesFile(Context& c, QWidget* parent) {
     SaveDialogSetup setup;
     setup.defaultExt = QStringLiteral("fil");
-    setup.initialDir = c.shell.AppPath;
+    setup.initialDir = c.AppPath;
     setup.fileName = QStringLiteral("NEW.FIL");
     setup.filter = QStringLiteral("Data Files (*.FIL) | *.FIL");
     setup.filterIndex = 1;

@@ -104,7 +104,7 @@ QString SelectFIle::DriveOf(const QString& folder) const {
 }
 
 void SelectFIle::Form_Load() {
-    const QString app = CleanFolder(c.shell.AppPath);
+    const QString app = CleanFolder(c.AppPath);
     drive_ = driveRoots_.indexOf(DriveOf(app));
     drvList->setCurrentIndex(drive_);
     if (!SetFolder(app))

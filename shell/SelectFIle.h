@@ -10,7 +10,7 @@
 // list shows the current folder's path from its drive down, then its
 // subfolders (a double click opens one).
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 // Continue button, hidden until the start-up has read its tables, lets the
 // start-up go on; closing the window by its frame does the same.
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QWidget>
 

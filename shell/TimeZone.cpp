@@ -91,7 +91,7 @@ void TimeZone::Form_Load() {
     QStringList lines;
     if (!ReadTextLines(c.AppFile(QStringLiteral("\\TZ.DAT")), lines)) {
         c.MsgBox(QStringLiteral("Cannot read the file TZ.DAT in the ") +
-                     QDir::toNativeSeparators(c.shell.AppPath) + QStringLiteral(" directory."),
+                     QDir::toNativeSeparators(c.AppPath) + QStringLiteral(" directory."),
                  Prompt::Critical, QStringLiteral("Error!"));
         return;
     }

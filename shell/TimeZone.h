@@ -6,7 +6,7 @@
 // of the zone's sign, then the zone box. Modeless; Quit unloads it (the
 // window deletes itself) and the next "TZ Help" loads and reads it again.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "shell/timezones.h"
 
 #include <QWidget>

@@ -5,7 +5,6 @@
 #include "chart/driver.h"
 #include "chart/housesystems.h"
 #include "dial90/Wheels90.h"
-#include "dial90/Options90.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
@@ -17,6 +16,8 @@
 #include "shell/NameEdit.h"
 #include "shell/Names.h"
 #include "shell/Options.h"
+#include "shell/Options90.h"
+#include "shell/OrbsEdit.h"
 #include "shell/P_Name.h"
 #include "shell/SelectFIle.h"
 #include "shell/TimeZone.h"
@@ -84,6 +85,9 @@ Zenolith::~Zenolith() {
     c.unloadTimeZoneWindow = nullptr;
     c.unloadTipWindow = nullptr;
     c.showTipWindow = nullptr;
+    c.runFileChooser = nullptr;
+    c.showOrbsEditor = nullptr;
+    c.showHelpFile = nullptr;
 }
 
 void Zenolith::BuildMenuBar() {
@@ -291,6 +295,9 @@ void Zenolith::RefreshMenuCaptions() {
 }
 
 void Zenolith::InstallWindowHooks() {
+    c.runFileChooser = [this](const QString& pattern) { RunFileChooser(c, pattern); };
+    c.showOrbsEditor = [this](QWidget* owner) { ShowOrbsEdit(c, owner); };
+    c.showHelpFile = [this] { ShowHelpFile(c); };
     c.showNamesWindow = [this] { ShowNamesWindow(); };
     c.reloadNamesWindow = [this] { ReloadNamesWindow(); };
     c.showCitiesWindow = [this] { ShowCitiesWindow(); };
@@ -305,7 +312,7 @@ void Zenolith::InstallWindowHooks() {
     c.showTipWindow = [this] { ShowTipWindow(c, this); };
     // The chart computation's default listing with option 33 and Data >
     // Transit Interpretations list the day's transit interpretations.
-    c.listTransitInterpsDay = [](Context& cx) { ListTransitInterpsDay(cx); };
+    c.listTransitInterpsDay = [this](ChartContext&) { ListTransitInterpsDay(c); };
 }
 
 void Zenolith::UnloadWindow(const char* objectName) {
@@ -472,7 +479,7 @@ void Zenolith::StorePlacement() {
 }
 
 void Zenolith::Timer1_Timer() {
-    setWindowTitle(CaptionClockText(c.shell.CaptionPrefix, c.now(), c.chart.RegionalTimeFormat));
+    setWindowTitle(CaptionClockText(c.CaptionPrefix, c.now(), c.chart.RegionalTimeFormat));
 }
 
 void Zenolith::mnuFileExit_Click() {

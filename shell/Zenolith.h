@@ -19,7 +19,7 @@
 // be chosen, by mouse or shortcut. Each command is a handler named after its
 // entry; the listings and other steps without widgets are in menucommands.h.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/GlyphFonts.h"
 
 #include <QMainWindow>

@@ -7,7 +7,7 @@
 // hours. The user accepts or rejects the answer in a Yes/No box; the entry
 // windows' "ACS Atlas" labels then write an accepted place themselves.
 
-#include "chart/context.h"
+#include "context/context.h"
 
 namespace zen {
 

@@ -1,11 +1,10 @@
 #include "shell/editors.h"
 
-#include "chart/context.h"
 #include "chart/options.h"
+#include "context/context.h"
 #include "platform/files.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace zen {
 
@@ -19,18 +18,6 @@ bool LoadEditorText(const QString& path, QString& text) {
         text += QLatin1String("\r\n");
     }
     return true;
-}
-
-QStringList EditorTextLines(const QString& text) {
-    if (text.isEmpty())
-        return {};
-    QString body = text;
-    if (body.endsWith(QLatin1String("\r\n")))
-        body.chop(2);
-    else if (body.endsWith(u'\n') || body.endsWith(u'\r'))
-        body.chop(1);
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return body.split(lineBreak);
 }
 
 bool SaveEditorText(const QString& path, const QString& text, QString* error) {
@@ -52,26 +39,7 @@ bool RestoreDefaultOptions(Context& c, QString* error) {
 
 bool CopyProgramFile(Context& c, const QString& sourceName, const QString& targetName,
                      QString* error) {
-    QFile source(c.AppFile(sourceName));
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = source.fileName() + QLatin1String(": ") + source.errorString();
-        return false;
-    }
-    const QByteArray data = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        if (error)
-            *error = source.fileName() + QLatin1String(": ") + source.errorString();
-        return false;
-    }
-    const QString target = ResolvePath(c.AppFile(targetName));
-    QString why;
-    if (!WriteFileAtomically(target, data, &why)) {
-        if (error)
-            *error = target + QLatin1String(": ") + why;
-        return false;
-    }
-    return true;
+    return CopyFileOver(c.AppFile(sourceName), c.AppFile(targetName), error);
 }
 
 void ApplySavedOptions(Context& c) {
@@ -80,7 +48,7 @@ void ApplySavedOptions(Context& c) {
 }
 
 void SetCaptionPrefix(Context& c) {
-    c.shell.CaptionPrefix = QStringLiteral("Zenolith ") + QStringLiteral("(Tropical zodiac) - ");
+    c.CaptionPrefix = QStringLiteral("Zenolith ") + QStringLiteral("(Tropical zodiac) - ");
 }
 
 } // namespace zen

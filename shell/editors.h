@@ -5,6 +5,8 @@
 // and saved unchanged gives back the same file; the file is replaced
 // atomically, so a failed save leaves the previous file whole.
 
+#include "platform/files.h"
+
 #include <QString>
 
 namespace zen {
@@ -15,13 +17,8 @@ struct Context;
 // be read; `text` is then empty.
 bool LoadEditorText(const QString& path, QString& text);
 
-// The lines the save rule writes for `text` (line breaks CR LF, LF or CR):
-// none for an empty text; otherwise the text less one final line break, split
-// at its line breaks, each line to be written with CR LF.
-QStringList EditorTextLines(const QString& text);
-
 // The save rule: replaces the file at `path` atomically with
-// EditorTextLines(text). False when it cannot be written; the file then keeps
+// EditorTextLines(text) (platform/files.h). False when it cannot be written; the file then keeps
 // its previous content and `error` says why.
 bool SaveEditorText(const QString& path, const QString& text, QString* error = nullptr);
 

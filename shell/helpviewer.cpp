@@ -1,7 +1,7 @@
 #include "shell/helpviewer.h"
 
-#include "chart/context.h"
 #include "chart/databuffer.h"
+#include "context/context.h"
 #include "platform/files.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "shell/menucommands.h"
 
-#include "chart/context.h"
 #include "chart/cosmicstate.h"
 #include "chart/databuffer.h"
 #include "chart/natalgrid.h"
 #include "chart/positionlistings.h"
 #include "chart/synastry.h"
 #include "chart/transitaspects.h"
+#include "context/context.h"
 #include "shell/editors.h"
 #include "shell/helpviewer.h"
 
@@ -89,7 +89,7 @@ void ListTransitInterpretationsPage(Context& c) {
 }
 
 void ResetInputCells(Context& c) {
-    c.wheel.UpdateMode = 0;
+    c.chart.UpdateMode = 0;
     c.chart.DataLineCount = 0;
     if (c.chart.ChartName != QLatin1String("Now"))
         c.shell.SkipLockedReselect = 0;

@@ -1,7 +1,7 @@
 #include "shell/recordsave.h"
 
 #include "chart/basic.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/files.h"
 #include "platform/regional.h"
 #include "shell/entryfields.h"

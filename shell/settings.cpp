@@ -1,7 +1,7 @@
 #include "shell/settings.h"
 
 #include "chart/basic.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/files.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
-#include "chart/context.h"
 #include "chart/housesystems.h"
+#include "context/context.h"
 #include "platform/files.h"
 #include "platform/regional.h"
 
@@ -18,7 +18,7 @@ void CreateProgramFolders(Context& c) {
 QString SaveLogPath(const Context& c) { return c.AppFile(QStringLiteral(".zensave.log")); }
 
 int TidyUnfinishedSaves(Context& c) {
-    QStringList folders{c.shell.AppPath};
+    QStringList folders{c.AppPath};
     for (const char* name : {"reports", "n_report"})
         folders << c.AppFile(QString::fromLatin1(name));
     const int removed = RemoveLeftoverSaveTemporaries(SaveLogPath(c), folders);
@@ -49,7 +49,7 @@ void ResetRunCells(Context& c) {
     c.shell.SkipLockedReselect = 0;
     c.shell.NamesListLocked = 0;
     c.shell.LockCheckGuard = 0;
-    c.wheel.UpdateMode = 0;
+    c.chart.UpdateMode = 0;
 }
 
 void SetStartFiles(Context& c) {
@@ -65,7 +65,7 @@ void SizePointArrays(Context& c) {
                           &ch.NatalDecl, &ch.TransitLon, &ch.TransitDecl, &ch.InnerRingLon})
         a->fill(0);
     for (auto* names :
-         {&c.shell.PointNames, &c.shell.TraditionalPointNames, &c.shell.PointNamesPadded})
+         {&c.chart.PointNames, &c.chart.TraditionalPointNames, &c.chart.PointNamesPadded})
         names->fill(QString());
     c.dial.DialOuterPos.assign(2 * kPointCount + 1, 0.0);
 }

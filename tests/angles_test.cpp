@@ -1,7 +1,7 @@
 #include "chart/angles.h"
 
-#include "chart/context.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 
 #include <gtest/gtest.h>
 

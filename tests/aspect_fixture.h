@@ -2,9 +2,9 @@
 // A fixed natal and transit chart for the aspect listings, orb files written
 // into the test's program folder, and the page text the listings produced.
 
-#include "chart/context.h"
 #include "chart/databuffer.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 #include "fixture.h"
 
 #include <QFile>

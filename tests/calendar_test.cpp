@@ -1,5 +1,5 @@
 #include "chart/calendar.h"
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "chart/cosmicstate.h"
 
 #include "chart/basic.h"
-#include "chart/context.h"
 #include "chart/databuffer.h"
 #include "chart/positionlistings.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 #include "fixture.h"
 #include "platform/files.h"
 

@@ -29,7 +29,7 @@ struct DataBufferTest : ::testing::Test {
     Context& c = app.c;
     DataBufferTest() {
         c.dataWindow = &window;
-        c.shell.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
+        c.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
     }
     void Add(const QString& line) {
         c.chart.OutLine = line;

@@ -12,8 +12,8 @@
 
 #include "dial90/dialbodies.h"
 
-#include "chart/context.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
 

@@ -11,8 +11,8 @@
 #include "dial90/dialplacement.h"
 #include "dial90/dialrim.h"
 
-#include "chart/context.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
 

@@ -36,7 +36,7 @@ struct DialPlace : ::testing::Test {
 
     void SetUp() override {
         BuildSharedTables(t.c);
-        t.c.shell.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
+        t.c.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
         t.c.wheel.RadiusByDegree.assign(361, 0);
         for (int a = 0; a <= 360; ++a)
             t.c.wheel.RadiusByDegree[a] = 200 + a % 10;

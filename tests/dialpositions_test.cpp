@@ -254,7 +254,7 @@ TEST_F(DialRun, HourOfTheTwelveHourClock) {
 
 TEST_F(DialRun, UpdateModeGivesTheRecordsMoment) {
     UseShippedListAnd({});
-    WheelState& w = t.c.wheel;
+    ChartState& w = t.c.chart; // the update record
     w.UpdateMode = 1;
     w.UpdateMonth = 1;
     w.UpdateDay = 10;

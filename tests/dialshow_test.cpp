@@ -134,7 +134,7 @@ TEST_F(DialShow, HeaderFollowsTheComputedMoment) {
     PrepareNatalDial(t.c);
     EXPECT_EQ(t.c.dial.DialHeader1[3], "10.43 A.M. (5)");
 
-    WheelState& w = t.c.wheel;
+    ChartState& w = t.c.chart; // the update record
     w.UpdateMode = 1;
     w.UpdateMonth = 2, w.UpdateDay = 11, w.UpdateYear = 1991;
     w.UpdateHour = 4, w.UpdateMinute = 5, w.UpdatePM = 1, w.UpdateZone = 5;

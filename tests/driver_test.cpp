@@ -121,7 +121,7 @@ TEST_F(Driver, LateEveningHourCarriesIntoNextDay) {
 }
 
 TEST_F(Driver, UpdateModeTakesTheRecord) {
-    WheelState& w = t.c.wheel;
+    ChartState& w = t.c.chart; // the update record
     w.UpdateMode = 1;
     w.UpdateMonth = 1;
     w.UpdateDay = 10;
@@ -154,7 +154,7 @@ TEST_F(Driver, UpdateModeTakesTheRecord) {
 
 TEST_F(Driver, DefaultListingCanBeTheTransitInterpretations) {
     int calls = 0;
-    t.c.listTransitInterpsDay = [&](Context& c) {
+    t.c.listTransitInterpsDay = [&](ChartContext& c) {
         ++calls;
         c.chart.OutLine = "interpretations";
         AddDataLine(c);
@@ -281,7 +281,7 @@ TEST_F(Driver, CuspsOutOfOrderAreRefused) {
     CalculateCharts(t.c);
     const PointArray before = t.c.chart.NatalLon;
     shell.ticked = "mnuHouseRegiomontanus";
-    WheelState& w = t.c.wheel;
+    ChartState& w = t.c.chart; // the update record
     w.UpdateMode = 1;
     // 21 Dec 2026 12:00 UT at 15.6 East, 80 North (see polarhouses_test.cpp).
     w.UpdateMonth = 12;

@@ -1,6 +1,6 @@
 #include "shell/editors.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "file_size_limit.h"
 #include "fixture.h"
 
@@ -145,7 +145,7 @@ TEST(Editors, SavedOptionsTakeEffectAndMissingLinesKeepTheirValues) {
         for (auto [option, value] : k.expect)
             EXPECT_EQ(app.c.chart.Option(option), value)
                 << qPrintable(k.text) << " option " << option;
-        EXPECT_EQ(app.c.shell.CaptionPrefix, "Zenolith (Tropical zodiac) - ");
+        EXPECT_EQ(app.c.CaptionPrefix, "Zenolith (Tropical zodiac) - ");
     }
 }
 

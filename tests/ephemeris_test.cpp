@@ -3,8 +3,8 @@
 // printed by the swetest command written beside it (E stands for
 // -edir/usr/share/libswe/ephe).
 
-#include "chart/context.h"
 #include "chart/ephemeris.h"
+#include "context/context.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>
@@ -208,7 +208,7 @@ int PointOf(int ref) {
 struct EphemerisApp {
     Context c;
     EphemerisApp() {
-        c.shell.AppPath = QStringLiteral(ZEN_APP_DIR);
+        c.AppPath = QStringLiteral(ZEN_APP_DIR);
         SetEphemerisPath(c);
     }
     void Run(const Moment& m, char system, float option15) {

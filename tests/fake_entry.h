@@ -2,7 +2,7 @@
 // Entry windows as plain maps of control name to text or choice, for tests of
 // the readers and the driver without widgets.
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QMap>
 #include <QSet>

@@ -2,7 +2,7 @@
 // Test helpers: a fresh context on a temporary program folder, and a prompt
 // service that records what was shown and answers from a script.
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ struct TempApp {
     Context c;
     RecordingPrompt prompt;
     TempApp() {
-        c.shell.AppPath = dir.path();
+        c.AppPath = dir.path();
         c.prompt = &prompt;
         QDir(dir.path()).mkdir("reports");
     }

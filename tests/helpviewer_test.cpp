@@ -33,7 +33,7 @@ struct HelpViewer : ::testing::Test {
     Context& c = app.c;
     HelpViewer() {
         c.dataWindow = &window;
-        c.shell.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
+        c.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
     }
     QByteArray Page() const { return app.read("reports/LASTPAGE.TXT"); }
 };
@@ -137,9 +137,9 @@ TEST_F(HelpViewer, EveryHelpFileNamedInCodeIsInTheProgramFolder) {
         if (!names.contains(n, Qt::CaseInsensitive))
             names << n;
     Context source;
-    source.shell.AppPath = QStringLiteral(ZEN_SOURCE_DIR) + "/app";
+    source.AppPath = QStringLiteral(ZEN_SOURCE_DIR) + "/app";
     Context built;
-    built.shell.AppPath = QStringLiteral(ZEN_APP_DIR);
+    built.AppPath = QStringLiteral(ZEN_APP_DIR);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString path = source.AppFile(name);

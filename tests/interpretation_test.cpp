@@ -5,10 +5,10 @@
 #include "textout/interpretation.h"
 
 #include "chart/aspects.h"
-#include "chart/context.h"
 #include "chart/databuffer.h"
 #include "chart/natalgrid.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 #include "fixture.h"
 #include "textout/meaningslookup.h"
 #include "textout/reportcommands.h"

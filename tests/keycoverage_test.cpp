@@ -5,8 +5,8 @@
 // key finds is the one written for it, and its body is not empty.
 
 #include "chart/aspects.h"
-#include "chart/context.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 #include "textout/interpretation.h"
 #include "textout/meaningslookup.h"
 
@@ -23,7 +23,7 @@ struct Coverage {
     std::set<std::pair<QString, QString>> checked; // (file, key)
     QStringList failures;
 
-    Coverage() { c.shell.AppPath = QStringLiteral(ZEN_SOURCE_DIR) + "/app"; }
+    Coverage() { c.AppPath = QStringLiteral(ZEN_SOURCE_DIR) + "/app"; }
 
     void SetOptions(float o145, float o140, float o141, float o15) {
         c.chart.OptionValues[145] = o145;
@@ -172,7 +172,7 @@ TEST(KeyCoverage, CapricornHasBothSpellingsAndTheyAgree) {
     ASSERT_TRUE(QFileInfo::exists(app + "SIGN_CPR.TXT"));
     ASSERT_TRUE(QFileInfo::exists(app + "SIGN_Cap.TXT"));
     Context c;
-    c.shell.AppPath = app;
+    c.AppPath = app;
     const auto a = CachedTextFile(c, app + "SIGN_CPR.TXT");
     const auto b = CachedTextFile(c, app + "SIGN_Cap.TXT");
     ASSERT_TRUE(a && b);

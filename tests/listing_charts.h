@@ -20,7 +20,7 @@
 // asin(sin(lon) * sin(obliquity)); the house texts place each point by the
 // printed cusps; "R" marks a negative printed speed (Sun to Moon, Chiron).
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QFile>
 #include <QStringList>

@@ -2,6 +2,7 @@
 #include "chart/sharedtables.h"
 #include "fixture.h"
 #include "platform/files.h"
+#include "shell/screenclass.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,8 @@ TEST(LoadOptions, FileNameMatchedWithoutLetterCase) {
 TEST(SharedTables, FieldsAndNames) {
     Context c;
     BuildSharedTables(c);
-    const ShellState& s = c.shell;
+    const ChartState& s = c.chart;
+    const ShellState& sh = c.shell;
     EXPECT_EQ(s.PointNameFields.size(), 160);
     EXPECT_EQ(Field(s.PointNameFields, 10, 15), "MC        ");
     EXPECT_EQ(s.PointNames[15], "MC ");
@@ -71,9 +73,9 @@ TEST(SharedTables, FieldsAndNames) {
     EXPECT_EQ(Field(s.SignAbbrevs, 3, 10), "CPR");
     EXPECT_EQ(s.AspectAngles[17], 51);
     EXPECT_EQ(s.TraditionalPointNames[13], "P_of_F");
-    EXPECT_EQ(s.OuterSlotStartAngles[12], 153);
-    EXPECT_EQ(s.InnerSlotRadii[1], 138);
-    EXPECT_EQ(s.DaysInMonth[2], 28);
+    EXPECT_EQ(sh.OuterSlotStartAngles[12], 153);
+    EXPECT_EQ(sh.InnerSlotRadii[1], 138);
+    EXPECT_EQ(sh.DaysInMonth[2], 28);
     EXPECT_EQ(c.chart.WorkRetro, QString(16, ' '));
     EXPECT_EQ(c.chart.WorkHouseText.size(), 160);
     EXPECT_EQ(Field(c.chart.WorkHouseText, 10, 14), "---- -----");
@@ -85,10 +87,10 @@ TEST(SharedTables, BlackMoonNames) {
     Context c;
     c.chart.OptionValues[15] = 1;
     BuildSharedTables(c);
-    EXPECT_EQ(Field(c.shell.PointNameFields, 10, 13), "BML       ");
-    EXPECT_EQ(c.shell.PointNames[13], "BML");
-    EXPECT_EQ(c.shell.PointNamesPadded[13], "BML      ");
-    EXPECT_EQ(c.shell.TraditionalPointNames[13], "P_of_F");
+    EXPECT_EQ(Field(c.chart.PointNameFields, 10, 13), "BML       ");
+    EXPECT_EQ(c.chart.PointNames[13], "BML");
+    EXPECT_EQ(c.chart.PointNamesPadded[13], "BML      ");
+    EXPECT_EQ(c.chart.TraditionalPointNames[13], "P_of_F");
 }
 
 TEST(SharedTables, ScreenClass) {

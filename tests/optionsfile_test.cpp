@@ -1,6 +1,6 @@
 #include "chart/basic.h"
-#include "chart/context.h"
 #include "chart/options.h"
+#include "context/context.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -44,7 +44,7 @@ TEST(OptionsFile, ShippedFileHas244LabelledLinesAndEqualsPristineCopy) {
 
 TEST(OptionsFile, ShippedValuesLoad) {
     Context c;
-    c.shell.AppPath = QStringLiteral(ZEN_SOURCE_DIR "/app");
+    c.AppPath = QStringLiteral(ZEN_SOURCE_DIR "/app");
     ASSERT_TRUE(LoadOptions(c));
     EXPECT_EQ(c.chart.Option(15), 0); // Part of Fortune
     EXPECT_EQ(c.chart.Option(18), 0); // Greenwich: zone 0, 0 deg 00 min West, 51 deg 29 min North

@@ -8,9 +8,9 @@
 #include "wheels/placement.h"
 
 #include "chart/angles.h"
-#include "chart/context.h"
 #include "chart/houses.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // Campanus, Topocentric), whose cusps at 80 degrees North run backwards.
 // E stands for -edir<build>/app/ephems.
 
-#include "chart/context.h"
 #include "chart/ephemeris.h"
+#include "context/context.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ bool RunForward(const CuspArray& houseOrder) {
 
 TEST(PolarHouses, CuspsMatchSwetest) {
     Context c;
-    c.shell.AppPath = QStringLiteral(ZEN_APP_DIR);
+    c.AppPath = QStringLiteral(ZEN_APP_DIR);
     SetEphemerisPath(c);
     ChartState& s = c.chart;
     for (const PolarCase& k : kCases) {

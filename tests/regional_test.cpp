@@ -1,5 +1,5 @@
-#include "chart/context.h"
 #include "chart/regional.h"
+#include "context/context.h"
 #include "platform/regional.h"
 
 #include <QLocale>

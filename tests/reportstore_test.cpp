@@ -108,7 +108,7 @@ TEST(ReportStore, AddReportFileCopiesLinesAndIgnoresAMissingFile) {
     EXPECT_EQ(c.text.ReportLineCount, 0);
     EXPECT_TRUE(app.prompt.shown.empty());
     app.write("PHILO.HLP", "  first\r\n\r\nthird  \r\n");
-    AddReportFile(c, app.c.shell.AppPath + "\\philo.hlp"); // resolved without regard to case
+    AddReportFile(c, app.c.AppPath + "\\philo.hlp"); // resolved without regard to case
     ASSERT_EQ(c.text.ReportLineCount, 3);
     EXPECT_EQ(GetReportLine(c, 0), "  first");
     EXPECT_EQ(GetReportLine(c, 1), "");

@@ -31,8 +31,8 @@ void SetTableDefaults(Context& c) {
     c.text.DataWindowLeft = 0;
     c.text.DataWindowHeight = 8250;
     c.text.DataWindowWidth = 9600;
-    c.shell.NamesFilePath = c.shell.AppPath + "/NAMES.FIL";
-    c.shell.CitiesFilePath = c.shell.AppPath + "/GA_MA.LL";
+    c.shell.NamesFilePath = c.AppPath + "/NAMES.FIL";
+    c.shell.CitiesFilePath = c.AppPath + "/GA_MA.LL";
     c.wheel.WheelStartScale = 287;
     c.dial.DialStartScale = 287;
     c.wheel.ChartStyle = 0;
@@ -196,7 +196,7 @@ TEST(Settings, ReaderRules) {
         LoadSettings(app.c);
 
         Context expected;
-        expected.shell.AppPath = app.c.shell.AppPath;
+        expected.AppPath = app.c.AppPath;
         if (k.before)
             k.before(expected);
         SetTableDefaults(expected);
@@ -210,7 +210,7 @@ TEST(Settings, MissingFileGivesDefaultsAndLowerCaseNameIsFound) {
     app.c.text.DataWindowWidth = 3;
     LoadSettings(app.c);
     Context expected;
-    expected.shell.AppPath = app.c.shell.AppPath;
+    expected.AppPath = app.c.AppPath;
     SetTableDefaults(expected);
     ExpectSameCells(app.c, expected);
 
@@ -265,7 +265,7 @@ TEST(Settings, RoundTripOfEveryKey) {
             "wheelsTop= 1100\r\nwheelsLeft=-2100\r\nwheelsHeight= 6200\r\nwheelsWidth= 6300\r\n");
 
     Context fresh;
-    fresh.shell.AppPath = c.shell.AppPath;
+    fresh.AppPath = c.AppPath;
     LoadSettings(fresh);
     ExpectSameCells(fresh, c);
 }
@@ -279,7 +279,7 @@ TEST(Settings, DefaultsAreWrittenAndEmptyAtlasFolderLeftOut) {
     EXPECT_FALSE(file.contains("AtlasDir"));
     EXPECT_EQ(file.count("\r\n"), 1 + 24);
     EXPECT_TRUE(file.contains("\r\nZenolithHeight= 675\r\n"));
-    EXPECT_TRUE(file.contains("\r\nDataFile=" + (app.c.shell.AppPath + "/NAMES.FIL").toLatin1()));
+    EXPECT_TRUE(file.contains("\r\nDataFile=" + (app.c.AppPath + "/NAMES.FIL").toLatin1()));
 }
 
 TEST(Settings, PlacesBeyondTheIntegerRangeAreClampedSoTheNextStartReadsOn) {
@@ -306,7 +306,7 @@ TEST(Settings, PlacesBeyondTheIntegerRangeAreClampedSoTheNextStartReadsOn) {
     EXPECT_TRUE(file.contains("\r\nwheelsLeft= 32767\r\n"));
 
     Context fresh;
-    fresh.shell.AppPath = app.c.shell.AppPath;
+    fresh.AppPath = app.c.AppPath;
     LoadSettings(fresh);
     EXPECT_EQ(fresh.text.DataWindowLeft, 32767);
     EXPECT_EQ(fresh.dial.DialWindowLeft, -32768);
@@ -318,7 +318,7 @@ TEST(Settings, FailedWriteIsReportedAndLeavesNoPartFile) {
     // The program folder is gone.
     {
         TempApp app;
-        app.c.shell.AppPath = app.path("missing");
+        app.c.AppPath = app.path("missing");
         QString error;
         EXPECT_FALSE(SaveSettings(app.c, &error));
         EXPECT_TRUE(error.contains("Zenolith.INI")) << error.toStdString();

@@ -30,7 +30,7 @@ TEST(Tips, LoadReadsEveryLineAndStartsOnTheFirst) {
     TempApp app;
     app.write("TIPOFDAY.TXT", "First\r\n\r\nThird\nFourth");
     TipState s;
-    ASSERT_TRUE(LoadTips(s, app.c.shell.AppPath + "\\TIPOFDAY.TXT"));
+    ASSERT_TRUE(LoadTips(s, app.c.AppPath + "\\TIPOFDAY.TXT"));
     EXPECT_EQ(s.TipList, (QStringList{"First", "", "Third", "Fourth"}));
     EXPECT_EQ(s.TipIndex, 1);
     EXPECT_EQ(Shown(s), "First");
@@ -44,7 +44,7 @@ TEST(Tips, NameMatchedWithoutRegardToCase) {
     TempApp app;
     app.write("tipofday.txt", "Only\r\n");
     TipState s;
-    ASSERT_TRUE(LoadTips(s, app.c.shell.AppPath + "\\TIPOFDAY.TXT"));
+    ASSERT_TRUE(LoadTips(s, app.c.AppPath + "\\TIPOFDAY.TXT"));
     EXPECT_EQ(Shown(s), "Only");
 }
 
@@ -62,8 +62,8 @@ TEST(Tips, EachLoadStartsAfresh) {
 TEST(Tips, MissingOrUnusableFile) {
     TempApp app;
     QDir(app.dir.path()).mkdir("ADIR.TXT");
-    const QString paths[] = {QString(), app.c.shell.AppPath + "\\TIPOFDAY.TXT",
-                             app.c.shell.AppPath + "\\ADIR.TXT"};
+    const QString paths[] = {QString(), app.c.AppPath + "\\TIPOFDAY.TXT",
+                             app.c.AppPath + "\\ADIR.TXT"};
     for (const QString& path : paths) {
         TipState s;
         s.TipList = QStringList{"stale"};

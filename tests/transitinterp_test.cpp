@@ -133,7 +133,7 @@ TEST(TransitLookupRule, AFileChangedOnDiskIsReadAgain) {
 // by the plain rule alike.
 TEST(TransitTexts, EveryComposableKeyFindsItsEntry) {
     TempApp app;
-    app.c.shell.AppPath = kShipped;
+    app.c.AppPath = kShipped;
     int keys = 0;
     for (float option15 : {0.0f, 1.0f}) {
         app.c.chart.OptionValues[15] = option15;
@@ -175,7 +175,7 @@ TEST(TransitTexts, EveryComposableKeyFindsItsEntry) {
 // shipped; a key without the blank finds nothing.
 TEST(TransitTexts, MidheavenHeadingsKeepTheirTrailingBlank) {
     TempApp app;
-    app.c.shell.AppPath = kShipped;
+    app.c.AppPath = kShipped;
     BuildSharedTables(app.c);
     for (int t = 1; t <= kTransitFilePoints; ++t) {
         QFile f(kShipped + "/" + TransitFileName(t));

@@ -13,8 +13,8 @@
 #include "wheels/cusplabels.h"
 #include "wheels/frame.h"
 
-#include "chart/context.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
 

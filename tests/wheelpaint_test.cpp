@@ -1,9 +1,9 @@
 #include "wheels/wheelpaint.h"
 
-#include "chart/context.h"
 #include "chart/driver.h"
 #include "chart/ephemeris.h"
 #include "chart/sharedtables.h"
+#include "context/context.h"
 #include "fake_entry.h"
 #include "fixture.h"
 #include "wheels/surface.h"

@@ -80,7 +80,7 @@ const StepCase kSteps[] = {
 
 TEST(UpdateStepping, Table) {
     for (const StepCase& k : kSteps) {
-        WheelState w;
+        ChartState w;
         w.UpdateMonth = k.from.month;
         w.UpdateDay = k.from.day;
         w.UpdateYear = k.from.year;
@@ -223,8 +223,8 @@ TEST_F(WheelSetUp, UpdateStepMakesATransitWheelTheSteppedNatalWheel) {
     ASSERT_TRUE(RunUpdateCommand(t.c, UpdateStep::AddDay, reopen));
     const ChartState& s = t.c.chart;
     EXPECT_EQ(reopened, 1);
-    EXPECT_EQ(t.c.wheel.UpdateMode, 1);
-    EXPECT_EQ(t.c.wheel.UpdateDay, 11);
+    EXPECT_EQ(t.c.chart.UpdateMode, 1);
+    EXPECT_EQ(t.c.chart.UpdateDay, 11);
     EXPECT_EQ(h1()[1], "Ann - in update mode - natal");
     EXPECT_EQ(h1()[2], "11 Jan 1990");
     EXPECT_EQ(orbFile(), "NATAL.ORB");
@@ -260,8 +260,8 @@ TEST_F(WheelSetUp, FailedCompletenessCheckStopsTheUpdate) {
     ASSERT_FALSE(t.prompt.texts().isEmpty());
     for (const QString& text : t.prompt.texts())
         EXPECT_EQ(text, "Error in natal input data section. Please correct.");
-    EXPECT_EQ(t.c.wheel.UpdateMode, 0);
-    EXPECT_EQ(t.c.wheel.UpdateDay, 0);
+    EXPECT_EQ(t.c.chart.UpdateMode, 0);
+    EXPECT_EQ(t.c.chart.UpdateDay, 0);
     EXPECT_EQ(reopened, 0);
     EXPECT_EQ(t.c.chart.ChartName, name);
     EXPECT_EQ(t.c.chart.NatalLon, lon);

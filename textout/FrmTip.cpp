@@ -104,7 +104,7 @@ frmTip::frmTip(Context& ctx, QWidget* owner) : QWidget(owner, FixedWindowFlags(Q
 }
 
 void frmTip::Form_Load() {
-    const QString path = c.shell.AppPath + QStringLiteral("\\") + QString::fromLatin1(kTipFileName);
+    const QString path = c.AppPath + QStringLiteral("\\") + QString::fromLatin1(kTipFileName);
     if (!LoadTips(path))
         lblTipText->setText(TipFileMissingText());
 }

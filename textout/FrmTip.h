@@ -4,7 +4,7 @@
 // them. Modeless; OK (also Enter and Esc) unloads it: the window deletes
 // itself, and the next showing loads and reads the file afresh.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "textout/tips.h"
 
 #include <QWidget>

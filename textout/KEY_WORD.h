@@ -7,7 +7,7 @@
 // Closing it deletes it; the main window's Keyword System command loads a
 // fresh one.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "textout/meaningslookup.h"
 
 #include <QWidget>

@@ -5,7 +5,7 @@
 // box titled with the topic. Modeless; closing it unloads it (the window
 // deletes itself).
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QWidget>
 

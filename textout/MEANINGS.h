@@ -6,7 +6,7 @@
 // placed with its left edge at the data window's right edge. Closing it
 // deletes it; the main window's Meanings command loads a fresh one.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "textout/meaningslookup.h"
 
 #include <QWidget>

@@ -9,7 +9,7 @@
 // it with the close box changes nothing. Modal; its caller lists the day
 // afterwards.
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QDialog>
 

@@ -9,7 +9,7 @@
 // of any member after creation or after Unload, as the data line buffer and
 // the other windows expect.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "textout/datasave.h"
 
 #include <QWidget>

@@ -9,7 +9,7 @@
 // Prints go to the default printer; where none is set up, to PRNTFILE.PDF in
 // the program folder, and the user is told that file's path.
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QWidget>
 #include <functional>

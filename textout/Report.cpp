@@ -131,7 +131,7 @@ void Report::ShowReportScreen() {
     for (long n = t.ReportTopLine; n <= last; ++n)
         text += GetReportLine(c, n) + u'\n';
     txtContent->setPlainText(text);
-    setWindowTitle(c.shell.CaptionPrefix + QStringLiteral("REPORT"));
+    setWindowTitle(c.CaptionPrefix + QStringLiteral("REPORT"));
     show();
     cmdPageDOWN->setFocus();
 }

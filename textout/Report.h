@@ -7,7 +7,7 @@
 // The viewer is created by the report commands (ShowReport) and discarded by
 // CANCEL or by closing it; the store outlives it.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "textout/datasave.h"
 
 #include <QWidget>

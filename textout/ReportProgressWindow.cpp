@@ -1,8 +1,8 @@
 #include "textout/ReportProgressWindow.h"
 
-#include "chart/context.h"
-#include "shell/StatusDlg.h"
+#include "context/context.h"
 #include "textout/Report.h"
+#include "textout/StatusDlg.h"
 #include "textout/reportcommands.h"
 
 #include <climits>

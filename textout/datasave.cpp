@@ -1,7 +1,7 @@
 #include "textout/datasave.h"
 
 #include "chart/basic.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/files.h"
 
 namespace zen {
@@ -57,7 +57,7 @@ SaveSource DataSource(Context& c) {
     source.owner = kDataWindowSave;
     source.lineCount = c.chart.DataLineCount;
     source.setup.defaultExt = QStringLiteral("doc");
-    source.setup.initialDir = c.shell.AppPath;
+    source.setup.initialDir = c.AppPath;
     source.setup.fileName = DefaultSaveName(c.chart.ChartName) + QStringLiteral(".DOC");
     source.setup.filter = QStringLiteral("Data Files (*.DOC) | *.DOC");
     source.setup.filterIndex = 1;

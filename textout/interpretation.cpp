@@ -2,8 +2,8 @@
 
 #include "chart/aspects.h"
 #include "chart/basic.h"
-#include "chart/context.h"
 #include "chart/databuffer.h"
+#include "context/context.h"
 #include "platform/files.h"
 #include "textout/reportstore.h"
 
@@ -193,11 +193,11 @@ QString RisingKey(int sign) {
 }
 
 QString NatalSignFileName(const Context& c, int sign) {
-    return QStringLiteral("SIGN_") + Field(c.shell.SignAbbrevs, 3, sign) + QStringLiteral(".TXT");
+    return QStringLiteral("SIGN_") + Field(c.chart.SignAbbrevs, 3, sign) + QStringLiteral(".TXT");
 }
 
 QString PointInKey(const Context& c, int point) {
-    return c.shell.PointNames[std::clamp(point, 0, kPointCount)] + QStringLiteral(" in");
+    return c.chart.PointNames[std::clamp(point, 0, kPointCount)] + QStringLiteral(" in");
 }
 
 QString NatalHouseFileName(int house) {
@@ -241,12 +241,12 @@ std::vector<std::pair<int, int>> NatalAspectPairs(const Context& c) {
 }
 
 QString NatalAspectKey(const Context& c, int i, int code, int e) {
-    return c.shell.TraditionalPointNames[i] + u' ' + NatalAspectWord(c, code) + u' ' +
-           c.shell.TraditionalPointNames[e];
+    return c.chart.TraditionalPointNames[i] + u' ' + NatalAspectWord(c, code) + u' ' +
+           c.chart.TraditionalPointNames[e];
 }
 
 QString NatalAspectFileName(const Context& c, int i) {
-    return c.shell.TraditionalPointNames[i] + QStringLiteral(".TXT");
+    return c.chart.TraditionalPointNames[i] + QStringLiteral(".TXT");
 }
 
 bool FillNatalAspectFlags(Context& c) {

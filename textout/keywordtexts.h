@@ -4,7 +4,7 @@
 // topics. Nothing is read from files. Line breaks in the texts are the
 // shell's Crlf (carriage return, line feed).
 
-#include "chart/context.h"
+#include "context/context.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "textout/meaningslookup.h"
 
-#include "chart/context.h"
 #include "chart/databuffer.h"
+#include "context/context.h"
 #include "textout/interpretation.h"
 
 namespace zen {

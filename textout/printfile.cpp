@@ -1,6 +1,6 @@
 #include "textout/printfile.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/files.h"
 #include "textout/datasave.h"
 

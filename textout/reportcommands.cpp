@@ -1,10 +1,10 @@
 #include "textout/reportcommands.h"
 
 #include "chart/basic.h"
-#include "chart/context.h"
 #include "chart/databuffer.h"
 #include "chart/natalgrid.h"
 #include "chart/positionlistings.h"
+#include "context/context.h"
 #include "textout/interpretation.h"
 #include "textout/reportstore.h"
 #include "textout/transitinterp.h"

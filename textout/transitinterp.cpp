@@ -4,10 +4,10 @@
 #include "chart/aspects.h"
 #include "chart/basic.h"
 #include "chart/calendar.h"
-#include "chart/context.h"
 #include "chart/databuffer.h"
 #include "chart/ephemeris.h"
 #include "chart/inputcheck.h"
+#include "context/context.h"
 #include "platform/files.h"
 #include "platform/regional.h"
 #include "textout/interpretation.h"
@@ -104,9 +104,9 @@ TransitTextCache::File& CachedFile(Context& c, const QString& name) {
     return f;
 }
 
-const QString& Name(const Context& c, int point) { return c.shell.PointNames[point]; }
+const QString& Name(const Context& c, int point) { return c.chart.PointNames[point]; }
 
-QString Word(const Context& c, int code) { return RTrim(Field(c.shell.AspectNames, 12, code)); }
+QString Word(const Context& c, int code) { return RTrim(Field(c.chart.AspectNames, 12, code)); }
 
 // Full English weekday name of a Julian day number.
 QString WeekdayName(double dayNumber) {

@@ -1,6 +1,6 @@
 #include "wheels/CWAspect.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "wheels/aspectlist.h"

@@ -11,7 +11,7 @@
 // window. The main window's Kirrovan command opens a fresh one (first line
 // mode) and its Input command closes it.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/PictureWindow.h"
 #include "wheels/kirrovandiagram.h"
 

@@ -1,6 +1,6 @@
 #include "wheels/PicturePrint.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/GuiSetup.h"
 #include "platform/PrinterTarget.h"
 #include "wheels/PainterSurface.h"

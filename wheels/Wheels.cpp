@@ -4,9 +4,6 @@
 #include "platform/PrinterTarget.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
-#include "shell/OrbsEdit.h"
-#include "shell/SelectFIle.h"
-#include "shell/helpviewer.h"
 #include "wheels/CWAspect.h"
 #include "wheels/PainterSurface.h"
 #include "wheels/PicturePrint.h"
@@ -211,7 +208,7 @@ void Wheels::Form_Paint() {
         std::unique_ptr<PainterSurface> s = picture_->DrawingSurface();
         PaintWheelWindow(c, *s, steps);
     }
-    setWindowTitle(c.shell.CaptionPrefix + QStringLiteral("Chartwheels"));
+    setWindowTitle(c.CaptionPrefix + QStringLiteral("Chartwheels"));
     picture_->update();
 }
 
@@ -273,14 +270,18 @@ void Wheels::mnuAspects_Click() { ShowAspectWindow(c); }
 
 void Wheels::mnuOrbsChange_Click() {
     c.shell.SelectedFilePath = c.shell.OrbFilePath;
-    RunFileChooser(c, QStringLiteral("*.ORB"));
+    if (c.runFileChooser)
+        c.runFileChooser(QStringLiteral("*.ORB"));
     if (!c.shell.SelectedFilePath.isEmpty()) {
         c.shell.OrbFilePath = c.shell.SelectedFilePath;
         mnuAspects_Click();
     }
 }
 
-void Wheels::mnuOrbsEdit_Click() { ShowOrbsEdit(c, this); }
+void Wheels::mnuOrbsEdit_Click() {
+    if (c.showOrbsEditor)
+        c.showOrbsEditor(this);
+}
 
 void Wheels::mnuOptionAspectLines_Click() {
     c.wheel.AspectLinesChecked = !c.wheel.AspectLinesChecked;
@@ -328,7 +329,8 @@ void Wheels::mnuCTEuropean_Click() {
 
 void Wheels::mnuHelp_Click() {
     c.shell.HelpFileName = QStringLiteral("\\WHEELS.HLP");
-    ShowHelpFile(c);
+    if (c.showHelpFile)
+        c.showHelpFile();
 }
 
 // ---- Print ----

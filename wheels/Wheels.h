@@ -15,7 +15,7 @@
 // Every set-up opens it afresh through OpenWheels, which closes an open one
 // first, so each showing loads anew.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/PictureWindow.h"
 #include "wheels/wheelpaint.h"
 #include "wheels/wheelsetup.h"

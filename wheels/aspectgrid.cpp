@@ -1,7 +1,7 @@
 #include "wheels/aspectgrid.h"
 
 #include "chart/aspects.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/aspectlines.h"
 #include "wheels/glyphs.h"
 #include "wheels/wheelsetup.h"

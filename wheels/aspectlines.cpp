@@ -2,7 +2,7 @@
 
 #include "chart/angles.h"
 #include "chart/aspects.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/glyphs.h"
 #include "wheels/wheelsetup.h"
 

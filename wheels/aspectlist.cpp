@@ -1,7 +1,7 @@
 #include "wheels/aspectlist.h"
 
 #include "chart/aspects.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/aspectgrid.h"
 #include "wheels/aspectlines.h"
 #include "wheels/glyphs.h"

@@ -2,7 +2,7 @@
 
 #include "chart/angles.h"
 #include "chart/basic.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
 

@@ -1,7 +1,7 @@
 #include "wheels/frame.h"
 
 #include "chart/angles.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/surface.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "wheels/headers.h"
 
 #include "chart/basic.h"
-#include "chart/context.h"
 #include "chart/housesystems.h"
+#include "context/context.h"
 #include "platform/files.h"
 #include "platform/regional.h"
 #include "wheels/surface.h"

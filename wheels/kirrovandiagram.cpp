@@ -1,7 +1,7 @@
 #include "wheels/kirrovandiagram.h"
 
 #include "chart/aspects.h"
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
 

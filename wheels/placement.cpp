@@ -2,8 +2,8 @@
 
 #include "chart/angles.h"
 #include "chart/basic.h"
-#include "chart/context.h"
 #include "chart/houses.h"
+#include "context/context.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 // fields. All angles are degrees counter-clockwise from the right-hand end of
 // the horizontal axis; radii are in the picture's logical units.
 
-#include "wheels/state.h"
+#include "context/wheelstate.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "wheels/wheelpaint.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "wheels/aspectgrid.h"
 #include "wheels/aspectlines.h"
 #include "wheels/bodies.h"

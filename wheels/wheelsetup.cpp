@@ -2,9 +2,9 @@
 
 #include "chart/aspects.h"
 #include "chart/basic.h"
-#include "chart/context.h"
 #include "chart/driver.h"
 #include "chart/inputcheck.h"
+#include "context/context.h"
 #include "wheels/headers.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ void SetFebruary(std::array<int, 13>& daysInMonth, int year) {
     daysInMonth[2] = IsLeapYear(year) ? 29 : 28;
 }
 
-void DayForward(WheelState& w, std::array<int, 13>& days) {
+void DayForward(ChartState& w, std::array<int, 13>& days) {
     ++w.UpdateDay;
     if (w.UpdateDay > days[std::clamp(w.UpdateMonth, 0, 12)]) {
         w.UpdateDay = 1;
@@ -60,7 +60,7 @@ void DayForward(WheelState& w, std::array<int, 13>& days) {
     }
 }
 
-void DayBack(WheelState& w, std::array<int, 13>& days) {
+void DayBack(ChartState& w, std::array<int, 13>& days) {
     --w.UpdateDay;
     if (w.UpdateDay <= 0) {
         --w.UpdateMonth;
@@ -75,7 +75,7 @@ void DayBack(WheelState& w, std::array<int, 13>& days) {
 
 int Whole(float x) { return int(Fix(x)); }
 
-void HourForward(WheelState& w, std::array<int, 13>& days) {
+void HourForward(ChartState& w, std::array<int, 13>& days) {
     w.UpdateHour += 1;
     if (Whole(w.UpdateHour) == 13)
         w.UpdateHour -= 12;
@@ -89,7 +89,7 @@ void HourForward(WheelState& w, std::array<int, 13>& days) {
     }
 }
 
-void HourBack(WheelState& w, std::array<int, 13>& days) {
+void HourBack(ChartState& w, std::array<int, 13>& days) {
     w.UpdateHour -= 1;
     if (Whole(w.UpdateHour) == 0)
         w.UpdateHour += 12;
@@ -205,20 +205,19 @@ bool CaptureNatalInput(Context& c) {
     if (c.chart.InputErrorFlag == 1 || !c.natalEntry)
         return false;
     EntryPort* in = c.natalEntry;
-    WheelState& w = c.wheel;
-    w.UpdateMonth = EntryWhole(in, "txtMonth");
-    w.UpdateDay = EntryWhole(in, "txtDay");
-    w.UpdateYear = EntryWhole(in, "txtYear");
-    w.UpdateHour = EntrySingle(in, "txtBirthHour");
-    w.UpdateMinute = EntrySingle(in, "txtBirthMinute");
-    w.UpdatePM = in->Value(QStringLiteral("optPM")) ? 1 : 0;
-    w.UpdateZone = EntrySingle(in, "txtTZ");
-    w.UpdateLonDeg = EntryWhole(in, "txtLongDeg");
-    w.UpdateLonMin = EntryWhole(in, "txtLongMin");
-    w.UpdateLatDeg = EntryWhole(in, "txtLatDeg");
-    w.UpdateLatMin = EntryWhole(in, "txtLatMin");
-    w.UpdateWest = in->Value(QStringLiteral("optWest")) ? 1 : 0;
-    w.UpdateSouth = in->Value(QStringLiteral("optSouth")) ? 1 : 0;
+    c.chart.UpdateMonth = EntryWhole(in, "txtMonth");
+    c.chart.UpdateDay = EntryWhole(in, "txtDay");
+    c.chart.UpdateYear = EntryWhole(in, "txtYear");
+    c.chart.UpdateHour = EntrySingle(in, "txtBirthHour");
+    c.chart.UpdateMinute = EntrySingle(in, "txtBirthMinute");
+    c.chart.UpdatePM = in->Value(QStringLiteral("optPM")) ? 1 : 0;
+    c.chart.UpdateZone = EntrySingle(in, "txtTZ");
+    c.chart.UpdateLonDeg = EntryWhole(in, "txtLongDeg");
+    c.chart.UpdateLonMin = EntryWhole(in, "txtLongMin");
+    c.chart.UpdateLatDeg = EntryWhole(in, "txtLatDeg");
+    c.chart.UpdateLatMin = EntryWhole(in, "txtLatMin");
+    c.chart.UpdateWest = in->Value(QStringLiteral("optWest")) ? 1 : 0;
+    c.chart.UpdateSouth = in->Value(QStringLiteral("optSouth")) ? 1 : 0;
     return true;
 }
 
@@ -257,7 +256,7 @@ bool LoadWheelOrbs(Context& c) { return ReadOrbFile(c, c.shell.OrbFilePath, c.wh
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-void StepUpdateRecord(WheelState& w, std::array<int, 13>& days, UpdateStep step) {
+void StepUpdateRecord(ChartState& w, std::array<int, 13>& days, UpdateStep step) {
     SetFebruary(days, w.UpdateYear);
     switch (step) {
     case UpdateStep::AddDay: DayForward(w, days); break;
@@ -283,11 +282,11 @@ void StepUpdateRecord(WheelState& w, std::array<int, 13>& days, UpdateStep step)
 
 bool RunUpdateCommand(Context& c, UpdateStep step, const std::function<void()>& reopen) {
     HourglassGuard hourglass(c);
-    WheelState& w = c.wheel;
-    if (w.UpdateMode == 0 && !CaptureNatalInput(c))
+    ChartState& u = c.chart; // the update record
+    if (u.UpdateMode == 0 && !CaptureNatalInput(c))
         return false;
-    w.UpdateMode = 1;
-    StepUpdateRecord(w, c.shell.DaysInMonth, step);
+    u.UpdateMode = 1;
+    StepUpdateRecord(u, c.shell.DaysInMonth, step);
     CalculateCharts(c);
     RefreshChartWheel(c, reopen);
     return true;

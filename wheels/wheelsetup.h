@@ -13,7 +13,7 @@
 
 namespace zen {
 struct Context;
-struct WheelState;
+struct ChartState;
 
 // The natal wheel (Wheels > Natal): natal header, natal set in the working
 // set, NATAL.ORB, one ring.
@@ -53,7 +53,7 @@ bool IsLeapYear(int year);
 // (months 1..12) has its February entry set for each year the step enters.
 // Days carry into months and years, minutes into hours, and hours through
 // noon and midnight into the P.M. flag and the day.
-void StepUpdateRecord(WheelState& w, std::array<int, 13>& daysInMonth, UpdateStep step);
+void StepUpdateRecord(ChartState& w, std::array<int, 13>& daysInMonth, UpdateStep step);
 
 // An Update command of the wheel window: the record captured from the natal
 // entry window on the first use (a failed check ends the command, nothing

@@ -3,7 +3,7 @@
 // every start from the shipped folder that holds the executable: files the
 // user may have changed are never replaced.
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "platform/GuiSetup.h"
 #include "platform/QtPrompt.h"
 #include "platform/programfolder.h"

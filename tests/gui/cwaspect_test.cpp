@@ -3,7 +3,7 @@
 
 #include "wheels/CWAspect.h"
 
-#include "chart/context.h"
+#include "context/context.h"
 #include "fixture.h"
 #include "platform/Twips.h"
 #include "wheels/aspectlist.h"

@@ -115,7 +115,7 @@ TEST_F(DialWindow, OpensFromTheWheelsMenuWithItsMenusAndCaption) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(c.dial.DialMode, 1);
     EXPECT_EQ(c.dial.DialHasInnerRing, 0);
-    EXPECT_EQ(w->windowTitle(), c.shell.CaptionPrefix + "Planets not displayed = 0");
+    EXPECT_EQ(w->windowTitle(), c.CaptionPrefix + "Planets not displayed = 0");
     EXPECT_EQ(w->parentWidget(), nullptr); // no owner
     QStringList bar;
     for (QAction* a : w->findChild<QMenuBar*>("menuBar")->actions())
@@ -203,7 +203,7 @@ TEST_F(DialWindow, PixelsOfBothStyles) {
                     ++inked;
             }
         EXPECT_GT(inked, 500) << style;
-        EXPECT_EQ(w->windowTitle(), c.shell.CaptionPrefix + "Planets not displayed = 0");
+        EXPECT_EQ(w->windowTitle(), c.CaptionPrefix + "Planets not displayed = 0");
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -292,5 +292,5 @@ TEST_F(DialWindow, AWheelOpenedAfterTheDialLeavesItsRingsAlone) {
     ASSERT_EQ(OpenDialWindow(), w);
     w->Form_Resize();
     EXPECT_EQ(w->Image(), before);
-    EXPECT_EQ(w->windowTitle(), c.shell.CaptionPrefix + "Planets not displayed = 0");
+    EXPECT_EQ(w->windowTitle(), c.CaptionPrefix + "Planets not displayed = 0");
 }

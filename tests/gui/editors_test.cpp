@@ -53,7 +53,7 @@ struct EditorWindows : ::testing::Test {
         InstallFontSubstitutions();
         c.shell.CitiesFilePath = app.path("GA_MA.LL");
         c.shell.NamesFilePath = app.path("NAMES.FIL");
-        c.shell.OrbFilePath = c.shell.AppPath + "\\NATAL.ORB"; // as the wheel commands set it
+        c.shell.OrbFilePath = c.AppPath + "\\NATAL.ORB"; // as the wheel commands set it
         c.showCitiesWindow = [this] { ++citiesShown; };
         c.reloadNamesWindow = [this] { ++namesReloaded; };
     }
@@ -202,7 +202,7 @@ TEST_F(EditorWindows, OptionsSavedWithFewerLinesTakeEffectAtOnce) {
     EXPECT_EQ(c.chart.Option(2), -2.5f);
     EXPECT_EQ(c.chart.Option(3), 7); // past the last line: kept
     EXPECT_EQ(c.chart.Option(244), 7);
-    EXPECT_EQ(c.shell.CaptionPrefix, "Zenolith (Tropical zodiac) - ");
+    EXPECT_EQ(c.CaptionPrefix, "Zenolith (Tropical zodiac) - ");
 }
 
 TEST_F(EditorWindows, RestoreDefaultsShowsThePristineFileAndLeavesTheTableAlone) {

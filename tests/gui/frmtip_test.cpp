@@ -205,7 +205,7 @@ TEST_F(FrmTipTest, OneWindowAtATimeAndEachLoadReadsAfresh) {
 }
 
 TEST_F(FrmTipTest, ShippedTipsOpenOnTheFirstOfNineteen) {
-    app.c.shell.AppPath = QStringLiteral(ZEN_APP_DIR);
+    app.c.AppPath = QStringLiteral(ZEN_APP_DIR);
     frmTip* w = Show();
     EXPECT_EQ(w->Tips().TipList.size(), 19);
     EXPECT_EQ(TipText(w), w->Tips().TipList.at(0));

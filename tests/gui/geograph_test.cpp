@@ -112,7 +112,7 @@ TEST_F(GeographWindow, ListsSortedKeysAndTheFileName) {
     EXPECT_EQ(Label(), ""); // CitiesFilePath empty: GA_MA.LL, no name shown
     EXPECT_TRUE(app.prompt.shown.empty());
 
-    c.shell.CitiesFilePath = c.shell.AppPath + "\\ga_ma.ll";
+    c.shell.CitiesFilePath = c.AppPath + "\\ga_ma.ll";
     Open();
     EXPECT_EQ(Label(), "GA_MA.LL");
     EXPECT_EQ(Rows().size(), 6);

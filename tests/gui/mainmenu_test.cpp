@@ -374,7 +374,7 @@ TEST_F(MainMenu, SecondPersonListingsAndCaptions) {
 TEST_F(MainMenu, TransitInterpretationsUnderTheHourglass) {
     compute();
     bool hourglass = false;
-    c.listTransitInterpsDay = [&](Context& cx) {
+    c.listTransitInterpsDay = [&](ChartContext& cx) {
         hourglass = QApplication::overrideCursor() != nullptr;
         cx.chart.OutLine = QStringLiteral("  THE DAY'S INTERPRETATIONS");
         AddDataLine(cx);
@@ -589,7 +589,7 @@ TEST_F(MainMenu, InputCommandReturnsToTheEntryWindows) {
     EXPECT_FALSE(main->inputD()->isVisible());
     for (const bool ticked : {false, true}) {
         main->inputD1()->SetCheck(QStringLiteral("chk2ndPerson"), ticked);
-        c.wheel.UpdateMode = 1;
+        c.chart.UpdateMode = 1;
         c.wheel.WheelSwitched = 1;
         c.shell.SaveFileName = QStringLiteral("saved.txt");
         c.shell.SkipLockedReselect = 1;
@@ -602,7 +602,7 @@ TEST_F(MainMenu, InputCommandReturnsToTheEntryWindows) {
         QPointer<Names> oldNames = main->namesWindow();
 
         run("mnuInputData");
-        EXPECT_EQ(c.wheel.UpdateMode, 0);
+        EXPECT_EQ(c.chart.UpdateMode, 0);
         EXPECT_EQ(c.chart.DataLineCount, 0);
         EXPECT_EQ(c.shell.SaveFileName, "");
         EXPECT_EQ(c.wheel.WheelSwitched, ticked ? 1 : 0);

@@ -100,7 +100,7 @@ TEST_F(NamesWindow, LayoutAndCaptions) {
 }
 
 TEST_F(NamesWindow, ListsTheNamesSortedAndShowsTheFileName) {
-    app.c.shell.NamesFilePath = app.c.shell.AppPath + "\\names.fil";
+    app.c.shell.NamesFilePath = app.c.AppPath + "\\names.fil";
     Open();
     EXPECT_EQ(Rows(), QStringList({"anna east", "Bob Noon", "Zed Young"}));
     EXPECT_EQ(w->NameRecords.size(), 3);
@@ -485,7 +485,7 @@ TEST_F(NamesWindow, MakeNewNamesFile) {
     };
     MakeNewNamesFile(app.c);
     EXPECT_EQ(seen.defaultExt, "fil");
-    EXPECT_EQ(seen.initialDir, app.c.shell.AppPath);
+    EXPECT_EQ(seen.initialDir, app.c.AppPath);
     EXPECT_EQ(seen.fileName, "NEW.FIL");
     EXPECT_EQ(seen.filter, "Data Files (*.FIL) | *.FIL");
     EXPECT_EQ(seen.filterIndex, 1);

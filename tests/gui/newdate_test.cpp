@@ -187,12 +187,12 @@ struct MoreMenu : ::testing::Test {
         FillValid(natal, diurnal);
         app.c.natalEntry = &natal;
         app.c.diurnalEntry = &diurnal;
-        app.c.shell.AppPath = app.dir.path();
+        app.c.AppPath = app.dir.path();
         SetEphemerisPath(app.c);
         w = std::make_unique<OutputD1>(app.c);
         // As the main window wires it: with option 33 the computation lists
         // the transit date.
-        app.c.listTransitInterpsDay = [](Context& c) { ListTransitInterpsDay(c); };
+        app.c.listTransitInterpsDay = [this](ChartContext&) { ListTransitInterpsDay(app.c); };
         app.c.chart.OptionValues[33] = 1;
         CalculateCharts(app.c);
         ASSERT_EQ(app.c.chart.InputErrorFlag, 0);

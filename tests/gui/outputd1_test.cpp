@@ -26,7 +26,7 @@ struct OutputD1 : ::testing::Test {
     TempApp app;
     std::unique_ptr<Window> w;
     void SetUp() override {
-        app.c.shell.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
+        app.c.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
         w = std::make_unique<Window>(app.c);
     }
     QAction* item(const char* name) {

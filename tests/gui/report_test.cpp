@@ -29,7 +29,7 @@ protected:
     QPointer<Report> r;
 
     void SetUp() override {
-        c.shell.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
+        c.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
         c.chart.OptionValues[131] = 66;
         c.chart.OptionValues[129] = 6;
         c.chart.OptionValues[132] = 3;

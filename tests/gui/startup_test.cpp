@@ -232,7 +232,7 @@ TEST_F(StartupRun, NoticeFirstThenTheMainAndEntryWindows) {
     // Before Continue: folders, options, dial list, caption prefix, wheel tables.
     for (const char* folder : {"ephems", "reports", "n_report"})
         EXPECT_TRUE(QFileInfo(app.path(folder)).isDir()) << folder;
-    EXPECT_EQ(c.shell.CaptionPrefix, kPrefix);
+    EXPECT_EQ(c.CaptionPrefix, kPrefix);
     EXPECT_GT(c.dial.DialPlanetCount, 0);
     EXPECT_EQ(c.wheel.CuspLabelPos[3], 40);
     EXPECT_EQ(c.wheel.RadiusByDegree[2], 216);
@@ -255,7 +255,7 @@ TEST_F(StartupRun, NoticeFirstThenTheMainAndEntryWindows) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(c.shell.OrbFilePath, app.path("NATAL.ORB"));
     EXPECT_EQ(c.shell.SkipLockedReselect, 1);
-    EXPECT_EQ(c.shell.PointNames[1], "SUN");
+    EXPECT_EQ(c.chart.PointNames[1], "SUN");
     EXPECT_EQ(c.text.DataFontName, "COURIER NEW");
     EXPECT_EQ(Ticked(), QStringList{"mnuHousePlacidus"});
     // The entry windows hold the present moment.
@@ -562,7 +562,7 @@ TEST_F(StartupRun, DoubleClickedNameIsComputedAndTheSettingsComeBackNextStart) {
     program.reset();
 
     Context next;
-    next.shell.AppPath = app.dir.path();
+    next.AppPath = app.dir.path();
     test::RecordingPrompt prompt;
     next.prompt = &prompt;
     QTemporaryDir runtime2;

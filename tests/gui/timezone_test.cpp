@@ -249,8 +249,7 @@ TEST_F(TimeZoneWindow, MissingFileIsReportedAndTheListStaysEmpty) {
     EXPECT_EQ(List()->count(), 0);
     ASSERT_EQ(app.prompt.shown.size(), 1u);
     EXPECT_EQ(app.prompt.shown[0].text, "Cannot read the file TZ.DAT in the " +
-                                            QDir::toNativeSeparators(c.shell.AppPath) +
-                                            " directory.");
+                                            QDir::toNativeSeparators(c.AppPath) + " directory.");
     EXPECT_EQ(app.prompt.shown[0].title, "Error!");
 }
 

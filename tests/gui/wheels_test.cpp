@@ -113,7 +113,7 @@ TEST_F(WheelWindow, OpensFromTheWheelsMenuWithItsOwnShortcuts) {
     Wheels* w = OpenWheelWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "Wheels");
-    EXPECT_EQ(w->windowTitle(), c.shell.CaptionPrefix + "Chartwheels");
+    EXPECT_EQ(w->windowTitle(), c.CaptionPrefix + "Chartwheels");
     EXPECT_EQ(c.wheel.WheelKind, 1);
     EXPECT_EQ(c.wheel.ChartHeader1.value(1), "Wheel Test - natal");
     EXPECT_TRUE(visibleEntry(w, "mnuChartType"));
@@ -158,7 +158,7 @@ TEST_F(WheelWindow, UpdateStepsTheNatalMomentAndReopens) {
     press(w, Qt::Key_F1, Qt::ShiftModifier);
     Wheels* stepped = OpenWheelWindow();
     ASSERT_NE(stepped, nullptr);
-    EXPECT_EQ(c.wheel.UpdateMode, 1);
+    EXPECT_EQ(c.chart.UpdateMode, 1);
     EXPECT_EQ(c.wheel.ChartHeader1.value(1), "Wheel Test - in update mode - natal");
     EXPECT_EQ(c.wheel.ChartHeader1.value(2), "11 Jan 1990");
     EXPECT_FALSE(c.wheel.AspectLinesChecked);

@@ -10,7 +10,7 @@
 // strings of flags hold one character per entry (entry i at index i - 1).
 
 #include "chart/state.h"
-#include "wheels/state.h"
+#include "context/wheelstate.h"
 
 #include <QString>
 #include <QStringList>

@@ -57,14 +57,7 @@ struct RingPlacement {
 };
 
 struct WheelState : RingPlacement {
-    // Update mode: 1 while the wheel steps a stored natal moment.
-    int UpdateMode = 0;
-    int UpdateMonth = 0, UpdateDay = 0, UpdateYear = 0;
-    float UpdateHour = 0, UpdateMinute = 0;
-    int UpdatePM = 0;
-    float UpdateZone = 0;
-    int UpdateLonDeg = 0, UpdateLonMin = 0, UpdateLatDeg = 0, UpdateLatMin = 0;
-    int UpdateWest = 0, UpdateSouth = 0;
+    // (The update-mode cells of the wheel's stepping are chart input: ChartState.)
 
     // The seven header lines (1..7) of the outer or only chart and of the inner chart.
     QStringList ChartHeader1, ChartHeader2;

@@ -1,6 +1,6 @@
 #pragma once
-// Cells of the main-window subsystem: the program folder, the shared name,
-// aspect and slot tables built once at start-up, and the current files.
+// Cells of the main-window subsystem: the fixed slot and calendar tables,
+// the current files and the main window's place.
 
 #include "chart/basic.h"
 
@@ -20,8 +20,7 @@ struct MenuCaptions {
 };
 
 struct ShellState {
-    QString AppPath;       // the folder that holds the executable
-    QString CaptionPrefix; // "Zenolith (Tropical zodiac) - "
+    // (The program folder AppPath and the CaptionPrefix are in ChartContext.)
     // 0 while the start-up waits for the notice window; its Continue sets 1.
     int NoticeDismissed = 0;
     QString SaveFileName, HelpFileName, OrbFilePath;
@@ -56,26 +55,22 @@ struct ShellState {
     // The main window's place and size in twips, as the settings file keeps them.
     float ZenolithTop = 0, ZenolithLeft = 0, ZenolithHeight = 675, ZenolithWidth = 10860;
 
-    // Shared tables (BuildSharedTables).
-    QString PointNameFields; // 16 fields of 10 characters
-    QString SignAbbrevs;     // 12 fields of 3 characters
-    QString HouseLabels;     // 13 fields of 4 characters
-    QString AspectNames;     // 16 fields of 12 characters
-    std::array<QString, 17> PointNames, PointNamesPadded, TraditionalPointNames;
-    std::array<int, 18> AspectAngles{};
-    std::array<int, 13> DaysInMonth{};
-    std::array<int, 13> OuterSlotStartAngles{}, OuterSlotRadii{};
-    std::array<int, 13> InnerSlotStartAngles{}, InnerSlotRadii{};
+    // Fixed tables of the pictures and the calendar (the name and label
+    // tables are the chart's: ChartState).
+    std::array<int, 13> DaysInMonth{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::array<int, 13> OuterSlotStartAngles{0, 180, 209, 240, 272, 304, 335,
+                                             4, 34,  65,  95,  124, 153};
+    std::array<int, 13> OuterSlotRadii{0,   217, 212, 201, 196, 194, 197,
+                                       199, 202, 206, 208, 212, 217};
+    std::array<int, 13> InnerSlotStartAngles{0, 181, 209, 240, 273, 306, 337,
+                                             7, 37,  68,  96,  126, 154};
+    std::array<int, 13> InnerSlotRadii{0,   138, 130, 123, 119, 120, 121,
+                                       126, 126, 129, 132, 137, 139};
     double Pi = 3.1415926535;
     QString Crlf = QStringLiteral("\r\n");
     double ScreenWidthClass = 1024;
     double FontStepFactor = 1.2;
     MenuCaptions Menus;
 };
-
-// Field k (1-based) of width w of a fixed-field string; empty past its end.
-inline QString Field(const QString& fields, int width, int k) {
-    return Mid(fields, width * k - width + 1, width);
-}
 
 } // namespace zen

@@ -1,4 +1,4 @@
-#include "dial90/Options90.h"
+#include "shell/Options90.h"
 
 #include "chart/basic.h"
 #include "dial90/dialkey.h"

@@ -1,4 +1,4 @@
-#include "shell/StatusDlg.h"
+#include "textout/StatusDlg.h"
 
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"

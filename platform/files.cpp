@@ -209,4 +209,11 @@ bool WriteScratchTextLines(const QString& path, const QStringList& lines, QStrin
     return true;
 }
 
+FileStamp StampOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    return {true, info.size(), info.lastModified()};
+}
+
 } // namespace zen

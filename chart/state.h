@@ -163,8 +163,9 @@ struct ChartState {
     // The point or cusp the position listings are writing.
     int ListIndex = 0;
 
-    // Aspect rule cells and orb tables.
-    double AspectSep = 0, AspectDiff = 0, FoldedSep = 0;
+    // The outcome of the last pair an aspect search tested (the rule itself
+    // takes its separation and gives its result as values), and the orb tables.
+    double AspectSep = 0;
     int AspectCode = 1;
     OrbArray NatalOrbs{}, TransitOrbs{};
     // AspectFlags(code, later traditional index, earlier traditional index).

@@ -203,14 +203,16 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
         if (t > kTransitFilePoints)
             continue;
         for (int n = 1; n <= kTransitNatalPoints; ++n) {
-            s.AspectSep = std::fabs(s.WorkLon[t] - s.NatalLon[n]);
-            FindTransitAspect(c);
-            if (s.AspectCode == kNoAspect || s.AspectCode == kParallel)
+            const AspectResult r = FindTransitAspect(c, std::fabs(s.WorkLon[t] - s.NatalLon[n]));
+            // The day leaves the last pair's outcome in the aspect cells.
+            s.AspectSep = r.distance;
+            s.AspectCode = r.code;
+            if (r.code == kNoAspect || r.code == kParallel)
                 continue;
-            const QString key = TransitAspectKey(c, t, s.AspectCode, n);
+            const QString key = TransitAspectKey(c, t, r.code, n);
             const bool found = lookUp(TransitFileName(t), key, body);
             s.OutLine = Space(5) + key + QStringLiteral(" (") +
-                        Format(std::fabs(s.AspectSep), QStringLiteral("0.0")) +
+                        Format(std::fabs(r.distance), QStringLiteral("0.0")) +
                         QStringLiteral(" degree) - ") + RTrim(Name(c, t)) + QStringLiteral(" at ");
             s.AngleIn = s.WorkLon[t];
             AppendSignPosition(c);

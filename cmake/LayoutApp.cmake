@@ -1,12 +1,21 @@
-# Lays out the program folder DST: copies the data files of APPSRC (when
-# changed) and links every Swiss Ephemeris file of EPHE into DST/ephems.
+# Lays out the build's copy of the shipped program folder DST: copies the data
+# files of APPSRC (when changed), lists their names in DST/SHIPPED.LST (what
+# the program lays out into the user's program folder) and links every Swiss
+# Ephemeris file of EPHE into DST/ephems.
 file(MAKE_DIRECTORY ${DST}/ephems)
 file(GLOB data ${APPSRC}/*)
+list(SORT data)
+set(names "")
 foreach(f ${data})
   if(NOT IS_DIRECTORY ${f})
     file(COPY ${f} DESTINATION ${DST})
+    get_filename_component(name ${f} NAME)
+    string(APPEND names "${name}\n")
   endif()
 endforeach()
+file(WRITE ${DST}/SHIPPED.LST.new "${names}")
+file(COPY_FILE ${DST}/SHIPPED.LST.new ${DST}/SHIPPED.LST ONLY_IF_DIFFERENT)
+file(REMOVE ${DST}/SHIPPED.LST.new)
 file(GLOB files ${EPHE}/*)
 foreach(f ${files})
   get_filename_component(name ${f} NAME)

@@ -58,6 +58,31 @@ void Tell(Context& c, const QString& text) {
     c.MsgBox(text, Prompt::Exclamation, QStringLiteral("Warning!"));
 }
 
+// The entries of a planet-list file (its non-empty lines); false when it
+// cannot be read.
+bool ListEntries(Context& c, const QString& name, QStringList& entries) {
+    if (!ReadTextLines(c.AppFile(name), entries))
+        return false;
+    entries.removeAll(QString());
+    return true;
+}
+
+// True when the list in use holds the same entries as one of the lists the
+// program brings (the three prepared lists or the pristine OPTIONS_90.MST):
+// such a list can be had again at any time, so it is not kept as the backup,
+// which holds the user's own list.
+bool IsShippedList(Context& c, const QStringList& inUse) {
+    QStringList names{QStringLiteral("\\OPTIONS_90.MST")};
+    for (int n = 1; n <= 3; ++n)
+        names << PlanetListFileName(n);
+    for (const QString& name : names) {
+        QStringList shipped;
+        if (ListEntries(c, name, shipped) && shipped == inUse)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void BuildDialNatalHeader(Context& c) {
@@ -121,7 +146,8 @@ bool UseDialPlanetList(Context& c, int n) {
     }
     QString error;
     const QString current = QStringLiteral("\\OPTIONS_90.OPT");
-    if (QFile::exists(c.AppFile(current)) &&
+    QStringList inUse;
+    if (ListEntries(c, current, inUse) && !IsShippedList(c, inUse) &&
         !CopyProgramFile(c, current, QStringLiteral("\\OPTIONS_90.BAK"), &error)) {
         Tell(c, QStringLiteral("The current planet list could not be kept as OPTIONS_90.BAK (") +
                     error + QStringLiteral("). The dial keeps its current planet list."));

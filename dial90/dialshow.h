@@ -34,10 +34,12 @@ void PrepareNatalTransitDial(Context& c);
 QString PlanetListFileName(int n);
 
 // Puts prepared list n in place of OPTIONS_90.OPT: the list in use is kept
-// first as OPTIONS_90.BAK, then the prepared file is copied over it, and the
-// list is read again. A prepared file that is missing, cannot be read or
-// holds fewer entries than the dial needs, and a copy that fails, are told
-// to the user and leave OPTIONS_90.OPT as it was; false then.
+// first as OPTIONS_90.BAK unless it is one of the lists the program brings
+// (a prepared list or OPTIONS_90.MST), so that the backup keeps the user's
+// own list however often the prepared lists are used; then the prepared file
+// is copied over OPTIONS_90.OPT, and the list is read again. A prepared file that is missing,
+// cannot be read or holds fewer entries than the dial needs, and a copy that fails, are told to the
+// user and leave OPTIONS_90.OPT as it was; false then.
 bool UseDialPlanetList(Context& c, int n);
 
 } // namespace zen

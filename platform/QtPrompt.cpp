@@ -1,8 +1,12 @@
 #include "platform/QtPrompt.h"
 
+#include "platform/WindowPlace.h"
+
 #include <QApplication>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <vector>
 
@@ -45,11 +49,68 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
+// The window the user last clicked in or typed in. Without a window manager
+// a click does not make a window active, so the active window may be another.
+class LastUsedWindow : public QObject {
+public:
+    explicit LastUsedWindow(QObject* parent) : QObject(parent) {}
+    QWidget* Window() const { return window_ && window_->isVisible() ? window_.data() : nullptr; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::KeyPress)
+            if (watched->isWidgetType())
+                if (QWidget* w = static_cast<QWidget*>(watched)->window();
+                    w && !(w->windowType() == Qt::Popup))
+                    window_ = w;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+LastUsedWindow* Tracker() {
+    static QPointer<LastUsedWindow> tracker;
+    if (!tracker && qApp) {
+        tracker = new LastUsedWindow(qApp);
+        qApp->installEventFilter(tracker);
+    }
+    return tracker;
+}
+
+// The window a box belongs to: an open modal box, else the window the user
+// works in, else the main window.
+QWidget* BoxOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (LastUsedWindow* tracker = Tracker())
+        if (QWidget* used = tracker->Window())
+            return used;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(top) && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+// A box comes up centred on its owner, off the main menu bar, in front of
+// the owner, and takes the keyboard.
+void ShowInFront(QDialog& box) {
+    box.adjustSize();
+    CentreWindowOn(&box, box.parentWidget());
+    box.show();
+    box.raise();
+    box.activateWindow();
+}
+
 } // namespace
 
+QtPrompt::QtPrompt() { Tracker(); }
+
 int QtPrompt::MsgBox(const QString& text, int style, const QString& title) {
-    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, BoxOwner());
     const auto choices = ButtonsOf(style);
     for (const auto& s : choices)
         box.addButton(s.button);
@@ -60,6 +121,7 @@ int QtPrompt::MsgBox(const QString& text, int style, const QString& title) {
     for (const auto& s : choices)
         if (s.result == Prompt::Cancel || choices.size() == 1)
             box.setEscapeButton(s.button);
+    ShowInFront(box);
     box.exec();
     auto* clicked = box.clickedButton();
     for (const auto& s : choices)
@@ -70,10 +132,13 @@ int QtPrompt::MsgBox(const QString& text, int style, const QString& title) {
 
 QString QtPrompt::InputBox(const QString& prompt, const QString& title,
                            const QString& defaultText) {
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                         QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(BoxOwner());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    ShowInFront(box);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 } // namespace zen

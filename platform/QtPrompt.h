@@ -10,7 +10,10 @@ namespace zen {
 
 class QtPrompt : public Prompt {
 public:
-    // The boxes are centred on the active window, or on the screen when none is.
+    // Starts following which window the user works in (the boxes' owner).
+    QtPrompt();
+    // A box is centred on the window last clicked or typed in (the main
+    // window before any), kept off the main menu bar, and comes up in front.
     int MsgBox(const QString& text, int style, const QString& title) override;
     QString InputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;

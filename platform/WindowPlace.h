@@ -3,10 +3,15 @@
 // through these routines: at its designed or stored place, or centred on the
 // window that owns or opened it, and then kept wholly inside the available
 // area of its screen (the desktop less panels and task bars), so that no
-// title bar or edge is lost off screen.
+// title bar or edge is lost off screen. No window covers the main window's
+// menu bar: one whose place would cover it goes just below the main window's
+// frame.
 //
 // Positions and sizes are in pixels; a window's place is the top-left corner
-// of its frame.
+// of its frame. A window manager tells the size of a window's frame only once
+// the window is shown; until then the frame of the program's other windows is
+// assumed, and a shown window whose frame turns out otherwise is placed again
+// by the same request.
 
 #include <QMargins>
 #include <QPoint>

@@ -5,8 +5,15 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zen {
 
@@ -110,6 +117,80 @@ QString MatchEntry(const QString& dirPath, const QString& part) {
     return QString();
 }
 
+// What a save's temporary adds to the file's name, before its six letters
+// or digits.
+constexpr const char* kTemporaryMark = ".zensave-";
+
+// The system's reason for error number `err`, as `error`; always false.
+bool Failed(int err, QString* error) {
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(err));
+    return false;
+}
+
+// Writes all of `data` to `fd`: 0, or the error number of the write that failed.
+int WriteAll(int fd, const QByteArray& data) {
+    const char* p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        p += n;
+        left -= n;
+    }
+    return 0;
+}
+
+// The file `path` leads to through symbolic links; `path` itself when it is
+// none (or the links go round for too long).
+QString FinalTarget(const QString& path) {
+    QString p = path;
+    for (int i = 0; i < 40; ++i) {
+        const QFileInfo info(p);
+        const QString next = info.isSymLink() ? info.symLinkTarget() : QString();
+        if (next.isEmpty())
+            return p;
+        p = next;
+    }
+    return path;
+}
+
+QString RandomSuffix() {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString s;
+    for (int i = 0; i < 6; ++i)
+        s += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
+    return s;
+}
+
+struct SaveLogState {
+    QMutex mutex;
+    QByteArray path;
+};
+
+SaveLogState& SaveLog() {
+    static SaveLogState state;
+    return state;
+}
+
+// Notes a temporary's path in the save log before the temporary is made.
+void NoteTemporary(const QByteArray& temporary) {
+    QMutexLocker lock(&SaveLog().mutex);
+    if (SaveLog().path.isEmpty())
+        return;
+    const int fd =
+        ::open(SaveLog().path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    (void)WriteAll(fd, temporary + '\n');
+    ::close(fd);
+}
+
 } // namespace
 
 QString ResolvePath(const QString& path) {
@@ -166,47 +247,102 @@ bool ReadTextLines(const QString& path, QStringList& lines) {
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
-    QSaveFile f(ResolvePath(path));
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
+    return WriteFileAtomically(ResolvePath(path), TextBytes(lines), error);
+}
+
+bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error) {
+    // Overwritten and then cut to its new length rather than emptied first: a
+    // file emptied and written again is pushed to the disk when it is closed
+    // (the file system's guard for replace-by-truncate), which costs a
+    // millisecond or more on every listing.
+    const QByteArray name = QFile::encodeName(ResolvePath(path));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Failed(errno, error);
     const QByteArray data = TextBytes(lines);
-    // A write cut short (a full disk) must not be committed: commit() alone
-    // does not report a failure of the last buffer's flush.
-    if (f.write(data) != data.size() || !f.flush()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
+    int err = WriteAll(fd, data);
+    if (err == 0 && ::ftruncate(fd, off_t(data.size())) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    return err == 0 || Failed(err, error);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error, bool flush) {
+    const QFileInfo target(FinalTarget(path));
+    const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
+    struct stat old {};
+    const bool existed = ::stat(finalName.constData(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode))
+        return Failed(EISDIR, error);
+    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                         QLatin1String(kTemporaryMark);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = QFile::encodeName(stem + RandomSuffix());
+        NoteTemporary(temporary);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 99))
+            return Failed(errno, error);
     }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    // The new file keeps the permissions of the one it replaces.
+    if (existed)
+        (void)::fchmod(fd, old.st_mode & 07777);
+    int err = WriteAll(fd, data);
+    if (err == 0 && flush && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(temporary.constData(), finalName.constData()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temporary.constData());
+        return Failed(err, error);
     }
     return true;
 }
 
-bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error) {
-    QFile f(ResolvePath(path));
-    // Overwritten and then cut to its new length rather than emptied first: a
-    // file emptied and written again is pushed to the disk when it is closed
-    // (the file system's guard for replace-by-truncate), which costs a
-    // millisecond or more on every listing. A file we may not read is emptied.
-    if (!f.open(QIODevice::ReadWrite) && !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (error)
-            *error = f.errorString();
-        return false;
+void SyncFileSystem(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::syncfs(fd);
+    ::close(fd);
+}
+
+bool IsSaveTemporaryName(const QString& fileName) {
+    static const QRegularExpression form(QStringLiteral("^\\..+\\.zensave-[A-Za-z0-9]{6}$"));
+    return form.match(fileName).hasMatch();
+}
+
+void SetSaveTemporaryLog(const QString& path) {
+    QMutexLocker lock(&SaveLog().mutex);
+    SaveLog().path = QFile::encodeName(path);
+}
+
+int RemoveLeftoverSaveTemporaries(const QString& log, const QStringList& folders) {
+    int removed = 0;
+    auto removeIfOurs = [&removed](const QFileInfo& f) {
+        if (IsSaveTemporaryName(f.fileName()) && f.isFile() && !f.isSymLink() &&
+            QFile::remove(f.absoluteFilePath()))
+            ++removed;
+    };
+    QFile noted(log);
+    if (noted.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> paths = noted.readAll().split('\n');
+        noted.close();
+        for (const QByteArray& p : paths)
+            if (!p.isEmpty())
+                removeIfOurs(QFileInfo(QFile::decodeName(p)));
     }
-    const QByteArray data = TextBytes(lines);
-    if (f.write(data) != data.size() || !f.flush() || !f.resize(data.size())) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    for (const QString& folder : folders)
+        for (const QFileInfo& f :
+             QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            removeIfOurs(f);
+    QFile::remove(log);
+    return removed;
 }
 
 FileStamp StampOf(const QString& path) {

@@ -1,7 +1,8 @@
 #pragma once
 // Files of the program folder: names resolved without regard to letter case,
 // text files read with CR LF or LF line ends and written with CR LF, user data
-// replaced atomically, text files kept in memory while they are unchanged.
+// replaced atomically, the temporaries of saves cut short removed, and text
+// files kept in memory while they are unchanged.
 
 #include <QDateTime>
 #include <QHash>
@@ -34,6 +35,36 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
 // rename: for scratch files that hold none of the user's data (a crash may
 // leave them short). False when the file cannot be written; `error` says why.
 bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// Replaces the file at `path` (when it is a symbolic link, the file it leads
+// to) with `data` in one step: the bytes go to a temporary beside it, which is
+// flushed to disk and renamed over it, so the file holds either its old or its
+// new contents, never part of either. The temporary is hidden and named
+// ".<name>.zensave-" followed by six letters or digits, a form no other file
+// of the program or its user takes. False when the file cannot be written;
+// `error` then gives the system's reason ("No space left on device").
+// `flush` false leaves the push to disk to the caller (SyncFileSystem), for
+// many files written at once.
+bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr,
+                         bool flush = true);
+
+// Pushes to disk everything written to the file system that holds `folder`.
+void SyncFileSystem(const QString& folder);
+
+// True for a file name of the form of WriteFileAtomically's temporaries.
+bool IsSaveTemporaryName(const QString& fileName);
+
+// The file in which every atomic save notes its temporary's full path before
+// making it, so that a save cut short anywhere (a Save As folder of the
+// user's choice) can be cleaned up at the next start; empty (the default):
+// nothing is noted.
+void SetSaveTemporaryLog(const QString& path);
+
+// Removes what saves that never ended left behind: every temporary named in
+// `log` that still exists and every temporary in each of `folders`; then
+// empties the log. Only files of the temporaries' form are removed. Returns
+// how many were.
+int RemoveLeftoverSaveTemporaries(const QString& log, const QStringList& folders);
 
 // What tells a copy in memory that its file has changed on disk: whether the
 // path is a file, its size and its time of last change.

@@ -5,6 +5,7 @@
 #include "platform/WindowPlace.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,8 +53,9 @@ About::About(QWidget* owner) : QWidget(owner, FixedWindowFlags(Qt::Dialog)) {
 void About::Form_Load() {
     CentreWindowOn(this, parentWidget());
     show();
-    CentreWindowOn(this, parentWidget()); // with the frame it was given
-    update();                             // DrawAboutTitle, on the next paint
+    raise();
+    activateWindow();
+    update(); // DrawAboutTitle, on the next paint
 }
 
 void About::DrawAboutTitle(QPainter& p) {
@@ -85,6 +87,14 @@ void About::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton && rect().contains(pos) && !childAt(pos))
         close();
+}
+
+void About::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 About* ShowAbout(QWidget* owner) {

@@ -1,7 +1,7 @@
 #pragma once
 // The About window: the product name drawn as an extruded title, three notice
-// lines and the version. A click on the window's free surface closes it; a
-// closed window is released, and the next opening builds it anew.
+// lines and the version. A click on the window's free surface or Esc closes
+// it; a closed window is released, and the next opening builds it anew.
 
 #include <QWidget>
 
@@ -27,6 +27,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // mnuHelpAbout: opens the About window over `owner`, or brings forward the one

@@ -48,6 +48,7 @@ bool App::Begin(const QString& appPath) {
         main_.reset();
         return false;
     }
+    TidyUnfinishedSaves(c);
     GlyphFonts& fonts = main_->Fonts();
     fonts.Register(c.AppFile(QStringLiteral("\\quorvexa.ttf")));
     fonts.Register(c.AppFile(QStringLiteral("\\quorvexd.ttf")));

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -104,6 +105,15 @@ void Names::LoadNamesList() {
                      "correct the data by clicking on the Edit this List command button in the "
                      "Names window and edit the incorrect data."),
                  Prompt::Critical, kErrorTitle);
+    // An empty line ends the list; records after it are still in the file,
+    // which the user is told once rather than left to think them lost.
+    const QString file = c.shell.NamesFilePath.isEmpty() ? c.AppFile(QStringLiteral("NAMES.FIL"))
+                                                         : c.shell.NamesFilePath;
+    const QString told = file + u'\n' + QString::number(content.endedAtLine);
+    if (content.endedAtLine > 0 && told != toldListEnd_)
+        c.MsgBox(ListEndNote(QFileInfo(file).fileName(), content.endedAtLine), Prompt::Information,
+                 QStringLiteral("Names"));
+    toldListEnd_ = content.endedAtLine > 0 ? told : QString();
 
     if (Check1->isChecked() && c.shell.SkipLockedReselect != 1) {
         const int count = NamesOnFile->count();

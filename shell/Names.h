@@ -59,6 +59,7 @@ private:
     QCheckBox* Check1;
     QStringList openLines_; // the open names file
     bool swallowClick_ = false;
+    QString toldListEnd_; // the file and line of the last early end told of
 };
 
 // "&Make new .FIL file" of the main window's File menu: a Save dialog

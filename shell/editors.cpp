@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace zen {
 
@@ -65,14 +64,11 @@ bool CopyProgramFile(Context& c, const QString& sourceName, const QString& targe
             *error = source.fileName() + QLatin1String(": ") + source.errorString();
         return false;
     }
-    QSaveFile target(c.AppFile(targetName));
-    // The flush is checked before the commit, which does not report a last
-    // write cut short (a full disk).
-    if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size() ||
-        !target.flush() || !target.commit()) {
+    const QString target = ResolvePath(c.AppFile(targetName));
+    QString why;
+    if (!WriteFileAtomically(target, data, &why)) {
         if (error)
-            *error = target.fileName() + QLatin1String(": ") + target.errorString();
-        target.cancelWriting();
+            *error = target + QLatin1String(": ") + why;
         return false;
     }
     return true;

@@ -87,9 +87,16 @@ NamesFileContent ReadNamesFile(const QStringList& lines) {
     ItemReader reader(lines);
     while (!reader.AtEnd()) {
         ChartRecord record;
+        const int at = reader.Line();
         reader.Next(record.name);
-        if (record.name.isEmpty())
+        if (record.name.isEmpty()) {
+            for (int i = reader.Line(); i < lines.size() && content.endedAtLine == 0; ++i) {
+                const QString rest = i == reader.Line() ? lines[i].mid(reader.Column()) : lines[i];
+                if (!rest.trimmed().isEmpty())
+                    content.endedAtLine = at + 1;
+            }
             break;
+        }
         for (int k = 1; k < ChartRecord::kFieldCount; ++k) {
             if (!reader.Next(record.Field(k))) {
                 content.cutShort = true;
@@ -99,6 +106,13 @@ NamesFileContent ReadNamesFile(const QStringList& lines) {
         content.records << record;
     }
     return content;
+}
+
+QString ListEndNote(const QString& fileName, int line) {
+    return QStringLiteral("Line ") + QString::number(line) + QStringLiteral(" of ") + fileName +
+           QStringLiteral(" has no name, and a line without a name ends the names list: the "
+                          "names after it are not listed, though they are still in the file. To "
+                          "list them, delete that line with Edit this List.");
 }
 
 QStringList SortedNames(const QList<ChartRecord>& records) {

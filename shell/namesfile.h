@@ -54,11 +54,18 @@ struct NamesFileContent {
     QList<ChartRecord> records; // in file order
     // The file ended inside a record; `records` holds those before it.
     bool cutShort = false;
+    // The line (1-based) whose empty name ended the list while text follows
+    // it (records the list does not show); 0 when nothing but blank lines does.
+    int endedAtLine = 0;
 };
 
 // Reads records until the end of the text or an empty name (a blank line ends
 // the list).
 NamesFileContent ReadNamesFile(const QStringList& lines);
+
+// What the names window tells when an empty line `line` (1-based) of the
+// names file `fileName` ends the list before records that follow it.
+QString ListEndNote(const QString& fileName, int line);
 
 // The names of the records in the order the names list shows them:
 // alphabetical without regard to letter case, equal names in file order.

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zen {
 
@@ -307,21 +306,7 @@ bool CopyFileAtomically(const QString& from, const QString& to, QString* error) 
         *error = in.errorString();
         return false;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = out.errorString();
-        return false;
-    }
-    if (out.write(data) != data.size() || !out.flush()) {
-        *error = out.errorString();
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(to, data, error);
 }
 
 } // namespace

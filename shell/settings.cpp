@@ -4,9 +4,6 @@
 #include "chart/context.h"
 #include "platform/files.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cfloat>
@@ -201,24 +198,7 @@ double ClampSingleTwips(double twips) {
     return std::clamp(twips, -kMaxSingleTwips, kMaxSingleTwips);
 }
 
-int RemoveStaleSettingsTemporaries(Context& c) {
-    // The temporary file of an atomic save is the file's name, a point and
-    // six letters or digits.
-    static const QRegularExpression ours(QStringLiteral("^zenolith\\.ini\\.[A-Za-z0-9]{6}$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QDir dir(c.shell.AppPath);
-    int removed = 0;
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (f.isSymLink() || !ours.match(f.fileName()).hasMatch())
-            continue;
-        if (QFile::remove(f.absoluteFilePath()))
-            ++removed;
-    }
-    return removed;
-}
-
 void LoadSettings(Context& c) {
-    RemoveStaleSettingsTemporaries(c);
     SetDefaults(c);
     QStringList lines;
     if (!ReadTextLines(c.AppFile(QStringLiteral("\\Zenolith.INI")), lines))

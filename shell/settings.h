@@ -45,10 +45,4 @@ int ClampTwips(double twips);
 inline constexpr double kMaxSingleTwips = 1000000;
 double ClampSingleTwips(double twips);
 
-// Removes the temporaries "Zenolith.INI." + six letters or digits (any letter
-// case) of the program folder; they are only left by a save that was killed
-// midway, and the single running copy that calls this writes none at that
-// time. The number of files removed.
-int RemoveStaleSettingsTemporaries(Context& c);
-
 } // namespace zen

@@ -2,6 +2,7 @@
 
 #include "chart/context.h"
 #include "chart/housesystems.h"
+#include "platform/files.h"
 #include "platform/regional.h"
 
 #include <QDir>
@@ -12,6 +13,17 @@ namespace zen {
 void CreateProgramFolders(Context& c) {
     for (const char* name : {"ephems", "reports", "n_report"})
         QDir().mkpath(c.AppFile(QString::fromLatin1(name)));
+}
+
+QString SaveLogPath(const Context& c) { return c.AppFile(QStringLiteral(".zensave.log")); }
+
+int TidyUnfinishedSaves(Context& c) {
+    QStringList folders{c.shell.AppPath};
+    for (const char* name : {"reports", "n_report"})
+        folders << c.AppFile(QString::fromLatin1(name));
+    const int removed = RemoveLeftoverSaveTemporaries(SaveLogPath(c), folders);
+    SetSaveTemporaryLog(SaveLogPath(c));
+    return removed;
 }
 
 QString SecondCopyMessage() {

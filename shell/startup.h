@@ -15,6 +15,17 @@ struct Context;
 // are ignored.
 void CreateProgramFolders(Context& c);
 
+// The file in which the program notes the temporary of every save it makes,
+// so that one cut short is found again: ".zensave.log" in the program folder.
+QString SaveLogPath(const Context& c);
+
+// Removes what saves cut short by an earlier run left behind (their
+// temporaries in the program folder, its report folders and wherever the save
+// log names one), then notes every later save's temporary in the log. Only
+// the single running copy calls this, once it holds the lock, so that no save
+// of another copy is under way. The number of files removed.
+int TidyUnfinishedSaves(Context& c);
+
 // The message and title shown when another copy of the program is running.
 QString SecondCopyMessage();
 QString SecondCopyTitle();

@@ -76,6 +76,13 @@ TEST(DataSave, DefaultSaveName) {
         {"Abcdefghijk", "Abcdefgh"},
         {"Jane - in update mode", "Jane"},
         {"", ""},
+        // A name never leads the Save dialog out of its folder.
+        {"../../x", "x"},
+        {"/etc/pa", "etcpa"},
+        {"..\\..\\Win", "Win"},
+        {"a/../b c", "ab"},
+        {".../x", ".x"},
+        {"J.R. Smith", "J.R."},
     };
     for (const Case& k : cases)
         EXPECT_EQ(DefaultSaveName(k.chartName), k.proposed) << k.chartName;

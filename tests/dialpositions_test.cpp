@@ -18,6 +18,8 @@
 #include <climits>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace zen;
 using namespace zen::test;
@@ -364,7 +366,8 @@ TEST_F(DialRun, ComputingClosesTheSymbolWindow) {
 }
 
 // The shipped planet lists: at least 27 entries in the list format, the 27
-// bodies of the dial's glyphs in their places, no body twice, and every body
+// bodies of the dial's glyphs in their places, no body twice, no two lists
+// alike (the first is the pristine list, the others add to it), and every body
 // computed by the installed files at the ends of their range and in between
 // (Chiron and Pholus within the years of their own files).
 TEST_F(DialRun, ShippedPlanetListsComputeOverTheFilesRange) {
@@ -385,6 +388,7 @@ TEST_F(DialRun, ShippedPlanetListsComputeOverTheFilesRange) {
         QString::fromLatin1(first.readAll()).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(glyphBodies.size(), 27);
 
+    std::set<std::vector<int>> lists;
     for (const char* file : {"planet_list1.txt", "planet_list2.txt", "planet_list3.txt"}) {
         SCOPED_TRACE(file);
         QFile f(QStringLiteral(ZEN_SOURCE_DIR "/app/") + file);
@@ -396,7 +400,7 @@ TEST_F(DialRun, ShippedPlanetListsComputeOverTheFilesRange) {
         t.write("OPTIONS_90.OPT", bytes);
         ASSERT_TRUE(LoadDialPlanetList(t.c));
         const DialState& d = t.c.dial;
-        ASSERT_GE(d.DialPlanetCount, 28);
+        ASSERT_GE(d.DialPlanetCount, 27);
         std::set<int> bodies;
         std::vector<int> numbers;
         for (int i = 1; i <= d.DialPlanetCount; ++i) {
@@ -412,6 +416,8 @@ TEST_F(DialRun, ShippedPlanetListsComputeOverTheFilesRange) {
             EXPECT_TRUE(bodies.insert(DialBodyNumber(line)).second);
             numbers.push_back(DialBodyNumber(line));
         }
+        EXPECT_TRUE(lists.insert(numbers).second);
+        EXPECT_EQ(numbers.size() == 27, file == std::string("planet_list1.txt"));
         for (const auto& m : moments) {
             SCOPED_TRACE(m.year);
             t.c.chart.EphDay = m.day;

@@ -163,6 +163,44 @@ TEST_F(DialShow, UsePlanetListKeepsTheListInUseAsBak) {
     EXPECT_EQ(t.c.dial.DialPlanetList.value(1), lines[0]);
 }
 
+// The backup holds the user's own list: a prepared or the pristine list in
+// use (also written with other line ends or blank lines) never replaces it;
+// a list the user changed since does.
+TEST_F(DialShow, UsePlanetListNeverBacksUpAShippedList) {
+    QFile::copy(QStringLiteral(ZEN_APP_DIR "/OPTIONS_90.MST"), t.path("OPTIONS_90.MST"));
+    const QByteArray own = t.read("OPTIONS_90.MST") + "21 Interpolated Black Moon\r\n";
+    QByteArray pristineLf = t.read("OPTIONS_90.MST");
+    pristineLf.replace("\r\n", "\n\n");
+
+    struct Step {
+        const char* what;
+        QByteArray inUse; // written over OPTIONS_90.OPT first; null: left as it is
+        int list;
+        QByteArray bak; // null: no backup file
+    } steps[] = {
+        {"pristine list in use, no backup made", t.read("OPTIONS_90.MST"), 1, QByteArray()},
+        {"the user's list is kept", own, 2, own},
+        {"prepared list 2 in use", QByteArray(), 3, own},
+        {"prepared list 3 in use", QByteArray(), 1, own},
+        {"prepared list 1 in use", QByteArray(), 2, own},
+        {"pristine list with LF and blank lines", pristineLf, 3, own},
+        {"the user's changed list", own + "22 Interpolated Perigee\r\n", 1,
+         own + "22 Interpolated Perigee\r\n"},
+    };
+    for (const Step& k : steps) {
+        SCOPED_TRACE(k.what);
+        if (!k.inUse.isNull())
+            t.write("OPTIONS_90.OPT", k.inUse);
+        ASSERT_TRUE(UseDialPlanetList(t.c, k.list));
+        EXPECT_EQ(t.read("OPTIONS_90.OPT"), t.read(PlanetListFileName(k.list).mid(1)));
+        EXPECT_EQ(QFile::exists(t.path("OPTIONS_90.BAK")), !k.bak.isNull());
+        if (!k.bak.isNull()) {
+            EXPECT_EQ(t.read("OPTIONS_90.BAK"), k.bak);
+        }
+    }
+    EXPECT_TRUE(t.prompt.shown.empty());
+}
+
 // A missing or short prepared list changes nothing and says why.
 TEST_F(DialShow, UsePlanetListRefusals) {
     const QByteArray before = t.read("OPTIONS_90.OPT");

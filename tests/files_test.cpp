@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
+#include "file_size_limit.h"
 #include "fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace zen;
@@ -125,6 +129,57 @@ TEST_F(FilesTest, ScratchWriteFailureSaysWhy) {
     EXPECT_FALSE(WriteScratchTextLines(path("missing/LASTPAGE.TXT"), {"SUN"}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path("missing")));
+}
+
+// An atomic save replaces the file's contents and nothing else: the file keeps
+// its permissions, a link keeps leading to the file it replaces, and no
+// temporary stays beside it.
+TEST_F(FilesTest, AtomicWriteReplacesTheFileOnly) {
+    QFile old(path("NATAL.ORB"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("8\r\n8\r\n");
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(path("NATAL.ORB"), path("LINKED.ORB")));
+
+    QString error = "unchanged";
+    EXPECT_TRUE(WriteFileAtomically(path("LINKED.ORB"), "10\r\n", &error));
+    EXPECT_TRUE(WriteFileAtomically(path("NEW.FIL"), "A,1 Jan 1990\r\n", &error));
+    EXPECT_EQ(error, "unchanged");
+    EXPECT_EQ(read("NATAL.ORB"), "10\r\n");
+    EXPECT_TRUE(QFileInfo(path("LINKED.ORB")).isSymLink());
+    EXPECT_EQ(QFile(path("NATAL.ORB")).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+    EXPECT_EQ(read("NEW.FIL"), "A,1 Jan 1990\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"LINKED.ORB", "NATAL.ORB", "NEW.FIL"}));
+}
+
+// A refused save gives the system's reason, keeps the old contents and leaves
+// no temporary.
+TEST_F(FilesTest, RefusedSavesGiveTheSystemsReason) {
+    QFile old(path("NAMES.FIL"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("A,1 Jan 1990\r\n");
+    old.close();
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString noFolder = QString::fromLocal8Bit(std::strerror(ENOENT));
+    QString error;
+    {
+        test::FileSizeLimit full(64); // a disk that fills up within the save
+        EXPECT_FALSE(WriteTextLines(path("NAMES.FIL"), QStringList(40, "B,2 Feb 1991"), &error));
+    }
+    EXPECT_EQ(error, tooLarge);
+    EXPECT_EQ(read("NAMES.FIL"), "A,1 Jan 1990\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"NAMES.FIL"});
+    EXPECT_FALSE(WriteFileAtomically(path("missing/NAMES.FIL"), "x", &error));
+    EXPECT_EQ(error, noFolder);
+    // The scratch page on a full device.
+    if (QFileInfo(QStringLiteral("/dev/full")).exists()) {
+        EXPECT_FALSE(WriteScratchTextLines(QStringLiteral("/dev/full"), {"SUN"}, &error));
+        EXPECT_EQ(error, "No space left on device");
+    }
 }
 
 namespace {

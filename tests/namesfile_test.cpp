@@ -73,32 +73,41 @@ TEST(NamesFile, ReaderRecordsAndEnds) {
         QStringList lines;
         QStringList names;
         bool cutShort;
+        int endedAtLine; // the line of the empty name before further text
     } cases[] = {
-        {"two records", {a, b}, {"Ann", "Bob"}, false},
-        {"empty file", {}, {}, false},
-        {"empty first item ends the file", {"", a}, {}, false},
-        {"blank line in the middle ends the list", {a, "", b}, {"Ann"}, false},
-        {"blank line at the end", {a, b, ""}, {"Ann", "Bob"}, false},
-        {"file ends inside a record", {a, "Bob,02 Jan 1960,9.05"}, {"Ann"}, true},
+        {"two records", {a, b}, {"Ann", "Bob"}, false, 0},
+        {"empty file", {}, {}, false, 0},
+        {"empty first item ends the file", {"", a}, {}, false, 1},
+        {"blank line in the middle ends the list", {a, "", b}, {"Ann"}, false, 2},
+        {"blank lines before a record", {a, "", " ", b}, {"Ann"}, false, 2},
+        {"only blank lines after the end", {a, "", "", " \t"}, {"Ann"}, false, 0},
+        {"empty name before text on its line", {a, ",x"}, {"Ann"}, false, 2},
+        {"comma after the last field", {a + ",", b}, {"Ann"}, false, 1},
+        {"blank line at the end", {a, b, ""}, {"Ann", "Bob"}, false, 0},
+        {"file ends inside a record", {a, "Bob,02 Jan 1960,9.05"}, {"Ann"}, true, 0},
         {"quoted fields",
          {"\"Ann\",\"12 May 1959\",\"10.43\",\"A\",\"6\",\"075.23\",\"39.45\",\"\""},
          {"Ann"},
-         false},
+         false,
+         0},
         // Seven fields: the next line's name becomes the e-mail, and the
         // records after shift by one field until the file ends inside one.
         {"short line",
          {"Ann,12 May 1959,10.43,A,6,075.23,39.45", b, c},
          {"Ann", "02 Jan 1960"},
-         true},
+         true,
+         0},
         {"record over two lines",
          {"Ann,12 May 1959,10.43,A", "6,075.23,39.45,x", b},
          {"Ann", "Bob"},
-         false},
+         false,
+         0},
     };
     for (const Case& k : cases) {
         const NamesFileContent content = ReadNamesFile(k.lines);
         EXPECT_EQ(Names(content.records), k.names) << k.what;
         EXPECT_EQ(content.cutShort, k.cutShort) << k.what;
+        EXPECT_EQ(content.endedAtLine, k.endedAtLine) << k.what;
     }
 }
 

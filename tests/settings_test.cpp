@@ -1,9 +1,12 @@
 #include "shell/settings.h"
 
 #include "fixture.h"
+#include "platform/files.h"
+#include "shell/startup.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -372,29 +375,70 @@ TEST(Settings, MainWindowPlacementIsClamped) {
     EXPECT_EQ(ClampSingleTwips(NAN), 0);
 }
 
-// Temporaries of the settings file left by a save that was killed midway are
-// removed at start-up; nothing else in the program folder is touched.
-TEST(Settings, StaleTemporariesAreRemovedAtStartUp) {
+// What saves killed midway left (the settings file's temporary among them) is
+// removed at start-up, in the program folder, its report folders and wherever
+// the save log names; nothing else is touched: not a user's own
+// Zenolith.INI.backup, nor a file of another program's six-letter form.
+TEST(Settings, TemporariesOfUnfinishedSavesAreRemovedAtStartUp) {
     struct Case {
         const char* name;
         bool removed;
     } cases[] = {
-        {"Zenolith.INI.AbC123", true},   {"ZENOLITH.INI.x1y2z3", true},
-        {"zenolith.ini.000000", true},   {"Zenolith.INI.12345", false},
-        {"Zenolith.INI.1234567", false}, {"Zenolith.INI.AbC-12", false},
-        {"NAMES.FIL.AbC123", false},     {"Zenolith.INI.bak", false},
-        {"xZenolith.INI.AbC123", false},
+        {".Zenolith.INI.zensave-AbC123", true},
+        {".NAMES.FIL.zensave-x1y2z3", true},
+        {"reports/.NATAL.TXT.zensave-000000", true},
+        {"n_report/.JOHN.TXT.zensave-Q9q9Q9", true},
+        {"Zenolith.INI.backup", false},
+        {"Zenolith.INI.AbC123", false},
+        {"NAMES.FIL.AbC123", false},
+        {".Zenolith.INI.zensave-12345", false},
+        {".Zenolith.INI.zensave-1234567", false},
+        {"Zenolith.INI.zensave-AbC123", false},
+        {".Zenolith.INI.zensave-AbC-12", false},
+        {"reports/NATAL.TXT", false},
     };
     TempApp app;
+    QDir(app.dir.path()).mkdir("n_report");
     app.write("Zenolith.INI", kHeader + "DataLeft= 15\r\n");
     for (const Case& k : cases)
         app.write(k.name, "FontSize= 10\r\n");
-    ASSERT_TRUE(QDir(app.dir.path()).mkdir("Zenolith.INI.ABCDEF")); // a folder stays
-    LoadSettings(app.c);
+    ASSERT_TRUE(QDir(app.dir.path()).mkdir(".OPTIONS.OPT.zensave-ABCDEF")); // a folder stays
+    // A Save As folder of the user's choice: only the temporary the log names goes.
+    QTemporaryDir elsewhere;
+    const QString noted = elsewhere.path() + "/.CHART.DOC.zensave-Zz0Zz0";
+    const QString other = elsewhere.path() + "/.CHART.DOC.zensave-Yy1Yy1";
+    for (const QString& p : {noted, other}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    {
+        QFile log(SaveLogPath(app.c));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write(QFile::encodeName(noted) + "\n" + QFile::encodeName(app.path("NATAL.ORB")) +
+                  "\n");
+    }
+    app.write("NATAL.ORB", "10\r\n"); // named in the log, but not of a temporary's form
+
+    EXPECT_EQ(TidyUnfinishedSaves(app.c), 5);
     for (const Case& k : cases)
         EXPECT_EQ(QFile::exists(app.path(k.name)), !k.removed) << k.name;
-    EXPECT_TRUE(QDir(app.path("Zenolith.INI.ABCDEF")).exists());
+    EXPECT_FALSE(QFile::exists(noted));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(app.path("NATAL.ORB")));
+    EXPECT_TRUE(QDir(app.path(".OPTIONS.OPT.zensave-ABCDEF")).exists());
+    EXPECT_FALSE(QFile::exists(SaveLogPath(app.c)));
+    LoadSettings(app.c);
     EXPECT_EQ(app.c.text.DataWindowLeft, 15);
     EXPECT_EQ(app.c.text.DataFontSize, 8.5);
-    EXPECT_EQ(RemoveStaleSettingsTemporaries(app.c), 0);
+
+    // From now on every save notes its temporary in the log, and a save that
+    // ends leaves nothing behind.
+    ASSERT_TRUE(SaveSettings(app.c));
+    QFile log(SaveLogPath(app.c));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString line = QFile::decodeName(log.readAll()).trimmed();
+    EXPECT_TRUE(line.startsWith(app.path(".Zenolith.INI.zensave-"))) << line.toStdString();
+    EXPECT_FALSE(QFile::exists(line));
+    EXPECT_EQ(TidyUnfinishedSaves(app.c), 0);
+    SetSaveTemporaryLog(QString());
 }

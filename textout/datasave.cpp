@@ -29,10 +29,17 @@ QStringList SavedDataFileLines(const QStringList& lines, long lineCount, double 
 }
 
 QString DefaultSaveName(const QString& chartName) {
-    const int p = int(chartName.indexOf(u' ')) + 1;
+    // A name is no path: "../../x" or "/etc/pa" must not lead the dialog out
+    // of its folder.
+    QString name = chartName;
+    name.remove(u'/');
+    name.remove(u'\\');
+    while (name.contains(QLatin1String("..")))
+        name.remove(QLatin1String(".."));
+    const int p = int(name.indexOf(u' ')) + 1;
     if (p == 0 || p > 8)
-        return Left(chartName, 8);
-    return Left(chartName, p - 1);
+        return Left(name, 8);
+    return Left(name, p - 1);
 }
 
 bool WriteSavedDataFile(Context& c, const QString& path, QString* error) {

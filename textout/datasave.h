@@ -20,8 +20,9 @@ inline const QString kFormFeedLine = QString(QChar(12));
 QStringList SavedDataFileLines(const QStringList& lines, long lineCount, double linesPerPage);
 
 // The file name (without extension) that Save As proposes for a chart name:
-// the characters before the first blank when it stands at position 8 or
-// earlier, otherwise the first 8 characters.
+// the name without path separators ("/", "\\") and without "..", then its
+// characters before the first blank when it stands at position 8 or earlier,
+// otherwise its first 8 characters.
 QString DefaultSaveName(const QString& chartName);
 
 // Writes the data buffer to `path` in the saved layout (option 45 lines a

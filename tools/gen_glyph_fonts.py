@@ -48,6 +48,8 @@ SYMBOL_ADVANCE = 1836  # advance of every symbol glyph (DejaVu's planet width)
 MAX_INK = 1640  # symbols wider than this are scaled down to fit
 STROKE = 128  # stroke width of the drawn symbols
 CAP = 1496  # top of the symbols (DejaVu's astrological glyphs)
+TRUE_NODE_DOT_Y = 640  # centre height of the true node's disc
+TRUE_NODE_DOT_R = 250  # its radius
 
 # ---------------------------------------------------------------------------
 # Drawn shapes. Each shape is a list of contours, a contour a list of
@@ -381,7 +383,7 @@ def poseidon():
 # ---------------------------------------------------------------------------
 # Glyph sources: ("dv", unicode) copies a DejaVu glyph, ("dv", unicode,
 # scale) scaled, ("draw", fn) a drawn shape, ("dvdot", unicode) a DejaVu
-# glyph with a dot added (the true node beside the mean node).
+# glyph with a solid disc added (the true node beside the mean node).
 
 POINTS = [  # chart points 1..16 at codes 224..239
     ("sun", ("dv", 0x2609)),
@@ -515,8 +517,10 @@ def symbol_recording(src, recipe):
         rec = src.record(recipe[1])
         x0, y0, x1, y1 = bounds(rec)
         dot = Shape()
-        # The mean node's arch is open at the bottom; the dot sits in it.
-        dot.disc((x0 + x1) / 2, 330, 120)
+        # The mean node's arch is open at the bottom; a solid disc fills the
+        # middle of it, large enough to tell the two nodes apart at the
+        # dial's glyph sizes (at 16 pixels the disc is 4 pixels across).
+        dot.disc((x0 + x1) / 2, TRUE_NODE_DOT_Y, TRUE_NODE_DOT_R)
         dot.draw(rec)
     elif kind == "draw":
         recipe[1]().draw(rec)

@@ -20,6 +20,8 @@ PainterSurface::PainterSurface(QPaintDevice* device, bool antialias)
     if (!device_)
         return;
     SetDeviceSize(device_->width(), device_->height());
+    if (device_->logicalDpiY() > 0)
+        SetDeviceUnitShape(double(device_->logicalDpiX()) / device_->logicalDpiY());
     Scale(0, 0, DeviceWidth(), DeviceHeight());
     if (!painter_.begin(device_))
         return;

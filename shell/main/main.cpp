@@ -1,12 +1,16 @@
-// Zenolith: the program. It takes no arguments; everything it reads lies in
-// the folder that holds the executable.
+// Zenolith: the program. It takes no arguments. It runs in the user's program
+// folder (ZENOLITH_FOLDER, else $XDG_DATA_HOME/zenolith), which it lays out at
+// every start from the shipped folder that holds the executable: files the
+// user may have changed are never replaced.
 
 #include "chart/context.h"
 #include "platform/GuiSetup.h"
 #include "platform/QtPrompt.h"
+#include "platform/programfolder.h"
 #include "shell/App.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,8 +23,21 @@ int main(int argc, char** argv) {
     zen::Context c;
     zen::QtPrompt prompt;
     c.prompt = &prompt;
+
+    const QString shipped = QCoreApplication::applicationDirPath();
+    const QString folder = zen::UserProgramFolder(QProcessEnvironment::systemEnvironment());
+    QString error;
+    if (QDir(folder).canonicalPath() != QDir(shipped).canonicalPath() &&
+        !zen::LayOutProgramFolder(shipped, folder, nullptr, &error)) {
+        prompt.MsgBox(QStringLiteral("The program folder ") + QDir::toNativeSeparators(folder) +
+                          QStringLiteral(" could not be laid out (") + error +
+                          QStringLiteral("). Zenolith cannot start."),
+                      zen::Prompt::Critical, QStringLiteral("Zenolith"));
+        return 1;
+    }
+
     zen::App app(c);
-    if (!app.Startup(QCoreApplication::applicationDirPath()))
+    if (!app.Startup(folder))
         return 0;
     return QApplication::exec();
 }

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -211,4 +214,25 @@ TEST(StatusDlgPrinterInches, SetsTheInchScaleOnAPdfPrinter) {
         EXPECT_TRUE(p.end());
         EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
     }
+}
+
+// Opened from a main window that is little more than its menu bar, the box
+// centred on it goes just below it instead of over the menu titles; Esc
+// closes it.
+TEST(AboutWindow, OpensBelowTheMenuBarAndEscCloses) {
+    QMainWindow main;
+    main.menuBar()->addMenu(QStringLiteral("&File"));
+    main.resize(zen::Twips(10860), zen::Twips(675));
+    main.move(0, 0);
+    main.show();
+    QPointer<About> a = zen::ShowAbout(&main);
+    const QRect bar(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    EXPECT_FALSE(a->frameGeometry().intersects(bar));
+    EXPECT_EQ(a->frameGeometry().top(), main.frameGeometry().bottom() + 1);
+    // Still centred across the main window.
+    EXPECT_NEAR(a->frameGeometry().center().x(), main.frameGeometry().center().x(), 1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(a, &esc);
+    ProcessDeletes();
+    EXPECT_TRUE(a.isNull());
 }

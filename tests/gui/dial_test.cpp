@@ -221,7 +221,9 @@ TEST_F(DialWindow, PlanetListCommandReopensTheSameKindWithTheNewList) {
     EXPECT_EQ(c.dial.DialMode, 2);
     EXPECT_EQ(c.dial.DialHasInnerRing, 1);
     EXPECT_EQ(app.read("OPTIONS_90.OPT"), app.read("planet_list2.txt"));
-    EXPECT_EQ(app.read("OPTIONS_90.BAK"), before);
+    // The shipped list in use is no list of the user's: no backup replaces theirs.
+    EXPECT_EQ(before, app.read("OPTIONS_90.MST"));
+    EXPECT_FALSE(QFile::exists(app.path("OPTIONS_90.BAK")));
     EXPECT_EQ(c.dial.DialEntryCount, c.dial.DialPlanetCount);
     EXPECT_TRUE(app.prompt.shown.empty()) << app.prompt.texts().join("|").toStdString();
 

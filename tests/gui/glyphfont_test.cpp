@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <gtest/gtest.h>
@@ -109,6 +111,30 @@ TEST_F(GlyphFontFiles, SymbolsAreDistinctAndShareOneAdvance) {
                 advance = a;
             EXPECT_DOUBLE_EQ(a, advance) << f.family << " " << code;
         }
+    }
+}
+
+// The dial shows the mean node (entry 11, code 234) beside the true node
+// (entry 12, code 235): at the small sizes of the dial's glyphs they still
+// differ by a clear blot of ink, not by a pixel or two.
+TEST_F(GlyphFontFiles, DialNodesDifferAtDialSizes) {
+    QFont font = Exact(kFonts[1]);
+    for (int pixels : {12, 16}) {
+        font.setPixelSize(pixels);
+        QImage image[2];
+        for (int k = 0; k < 2; ++k) {
+            image[k] = QImage(2 * pixels, 2 * pixels, QImage::Format_RGB32);
+            image[k].fill(Qt::white);
+            QPainter p(&image[k]);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(pixels / 2.0, 1.5 * pixels), GlyphChar(234 + k));
+        }
+        int differing = 0;
+        for (int y = 0; y < image[0].height(); ++y)
+            for (int x = 0; x < image[0].width(); ++x)
+                differing += qGray(image[0].pixel(x, y)) - qGray(image[1].pixel(x, y)) > 128;
+        EXPECT_GE(differing, pixels / 2) << pixels << " pixels";
     }
 }
 

@@ -293,12 +293,27 @@ TEST_F(NamesWindow, RecordCutShortKeepsTheRecordsBeforeIt) {
     EXPECT_EQ(app.prompt.shown[0].title, "Error!");
 }
 
-TEST_F(NamesWindow, BlankLineEndsTheList) {
+// The list ends at a blank line, and the user is told once, by line, that
+// the records after it are still in the file.
+TEST_F(NamesWindow, BlankLineEndsTheListAndIsToldOnce) {
     app.write("NAMES.FIL", "A1,01 Jan 1950,1.00,A,5,075.00,40.00,\r\n\r\n"
                            "B2,01 Jan 1950,1.00,A,5,075.00,40.00,\r\n");
-    Open();
+    Names* names = Open();
     EXPECT_EQ(Rows(), QStringList({"A1"}));
-    EXPECT_TRUE(app.prompt.shown.empty());
+    ASSERT_EQ(app.prompt.shown.size(), 1u);
+    EXPECT_EQ(app.prompt.shown[0].text,
+              "Line 2 of NAMES.FIL has no name, and a line without a name ends the names list: "
+              "the names after it are not listed, though they are still in the file. To list "
+              "them, delete that line with Edit this List.");
+    EXPECT_EQ(app.prompt.shown[0].style, Prompt::Information);
+    EXPECT_EQ(app.prompt.shown[0].title, "Names");
+    names->Load(); // the same file read again: not told again
+    EXPECT_EQ(app.prompt.shown.size(), 1u);
+    // Trailing blank lines alone end nothing that is lost.
+    app.write("NAMES.FIL", "A1,01 Jan 1950,1.00,A,5,075.00,40.00,\r\n\r\n\r\n");
+    names->Load();
+    EXPECT_EQ(app.prompt.shown.size(), 1u);
+    EXPECT_EQ(Rows(), QStringList({"A1"}));
 }
 
 TEST_F(NamesWindow, UnreadableCurrentFileFallsBackToNamesFil) {

@@ -395,6 +395,9 @@ TEST(StartupProcess, RunningProgramIsLeftRunningAndItsDeadLockTakenOver) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", runtime.path());
+    QTemporaryDir data; // the program lays out its folder here, not in the user's
+    env.remove("ZENOLITH_FOLDER");
+    env.insert("XDG_DATA_HOME", data.path());
     first.setProcessEnvironment(env);
     first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     first.start(exe, {});
@@ -402,6 +405,9 @@ TEST(StartupProcess, RunningProgramIsLeftRunningAndItsDeadLockTakenOver) {
     const QString lockPath = runtime.path() + "/Zenolith.lock";
     auto lockedByFirst = [&] { return lockedByPid(lockPath, first.processId()); };
     ASSERT_TRUE(WaitFor(lockedByFirst, 10000));
+    // It runs in the folder it laid out in the user's data folder.
+    EXPECT_TRUE(QFile::exists(data.path() + "/zenolith/NAMES.FIL"));
+    EXPECT_TRUE(QFileInfo(data.path() + "/zenolith/ephems/seas_18.se1").exists());
 
     TempApp second;
     App copy(second.c, runtime.path());

@@ -793,6 +793,11 @@ int main(int argc, char** argv) {
         return StartupChild(argc, argv, QString::fromLocal8Bit(argv[2]),
                             QString::fromLocal8Bit(argv[3]));
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The offscreen platform's notes (it has no raise()) are not results.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith(QLatin1String("This plugin does not support")))
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     // Text drawing needs the GUI application.
     QApplication application(argc, argv);
 

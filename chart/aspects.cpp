@@ -118,8 +118,11 @@ bool ReadOrbFile(Context& c, const QString& path, OrbArray& table) {
     auto& read = c.chart.OrbFilesRead;
     auto known = readable ? read.find(onDisk) : read.end();
     const qint64 modifiedMs = readable ? info.lastModified().toMSecsSinceEpoch() : 0;
+    // A file changed within two seconds of its reading may change again with
+    // the same size and time stamp (the file system's clock is coarse): it is
+    // trusted only once that time has passed.
     if (known == read.end() || known->second.size != info.size() ||
-        known->second.modifiedMs != modifiedMs) {
+        known->second.modifiedMs != modifiedMs || !known->second.settled) {
         QStringList lines;
         if (!readable || !ReadTextLines(onDisk, lines)) {
             read.erase(onDisk);
@@ -130,7 +133,8 @@ bool ReadOrbFile(Context& c, const QString& path, OrbArray& table) {
             return false;
         }
         // The table has room for 16 orbs; further value lines are ignored.
-        ChartState::OrbFileRead file{info.size(), modifiedMs, {}};
+        const qint64 readMs = QDateTime::currentMSecsSinceEpoch();
+        ChartState::OrbFileRead file{info.size(), modifiedMs, readMs - modifiedMs > 2000, {}};
         for (int k = 1; k <= 16 && k <= lines.size(); ++k) {
             const QString& line = lines[k - 1];
             if (line.isEmpty())

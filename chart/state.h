@@ -169,10 +169,12 @@ struct ChartState {
     int AspectCode = 1;
     OrbArray NatalOrbs{}, TransitOrbs{};
     // The orb files as last read: the values of each file's lines, kept while
-    // the file's size and modification time stay the same.
+    // the file's size and modification time stay the same and the file was
+    // last changed well before it was read (`settled`).
     struct OrbFileRead {
         qint64 size = -1;
         qint64 modifiedMs = 0;
+        bool settled = false;
         std::vector<float> values;
     };
     std::map<QString, OrbFileRead> OrbFilesRead; // by the path on disk

@@ -3,7 +3,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES = build-essential cmake pkg-config qt6-base-dev libgl-dev libswe-dev \
            swe-basic-data swe-standard-data swetest libgtest-dev libgmock-dev \
-           fonts-liberation fonts-dejavu-core xvfb openbox xdotool x11-utils
+           fonts-liberation fonts-dejavu-core xvfb openbox xdotool x11-utils \
+           poppler-utils
 # Extra CMake settings, e.g. CMAKE_FLAGS=-DZEN_WERROR=ON to fail on warnings.
 CMAKE_FLAGS ?=
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)

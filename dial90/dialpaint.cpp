@@ -85,7 +85,11 @@ void PaintDialPrinter(Context& c, Surface& s, const DialSteps& steps) {
     d.DialStartScale = kPrintedDialRadius;
     const double r = kPrintedDialRadius;
     s.SetForeColor(PaletteColor(0));
-    s.Scale(-0.9475 * r, 0.9475 * (1.25 * r - 56), 0.9475 * r, 0.9475 * (-1.25 * r - 56));
+    // The page's box is 1.25 times as high as wide, a letter sheet's shape;
+    // on any other sheet it is widened to the sheet's shape, so that circles
+    // print round.
+    s.ScaleKeepingShape(-0.9475 * r, 0.9475 * (1.25 * r - 56), 0.9475 * r,
+                        0.9475 * (-1.25 * r - 56));
 
     Run(d.DialHasInnerRing != 0 ? steps.printDualFrame : steps.printSingleFrame, c, s);
     s.SetFontName(kDialFace);

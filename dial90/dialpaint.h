@@ -46,7 +46,8 @@ void PrintDialHeader(Context& c, Surface& s);
 // background colour (option 100, white while DialHalfPagePrint is 1).
 void PaintDialWindow(Context& c, Surface& s, const DialSteps& steps);
 // The whole dial on the printer page (PrintingDial 1); sets DialStartScale
-// to 265. The page is neither started nor ended here.
+// to 265 and the wheel's printed page scale, kept round on any sheet. The
+// page is neither started nor ended here.
 void PaintDialPrinter(Context& c, Surface& s, const DialSteps& steps);
 
 } // namespace zen

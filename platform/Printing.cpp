@@ -31,36 +31,52 @@ QFont PrinterTextFont(int points) {
     return font;
 }
 
-long LinesPerSheet(QPrinter& printer, const QFont& font) {
+double TextLinePitch(QPrinter& printer, const QFont& font, long pageLines) {
     const QFontMetricsF metrics(font, &printer);
-    const double lineInches = metrics.height() / printer.logicalDpiY();
+    const double fontInches = metrics.height() / printer.logicalDpiY();
+    if (pageLines <= 0)
+        return fontInches;
+    const double sheetInches = printer.pageRect(QPrinter::Inch).height();
+    const double leastInches = 0.8 * font.pointSizeF() / 72;
+    return std::max(std::min(fontInches, sheetInches / double(pageLines)), leastInches);
+}
+
+long LinesPerSheet(QPrinter& printer, const QFont& font, long pageLines) {
+    const double lineInches = TextLinePitch(printer, font, pageLines);
     const double pageInches = printer.pageRect(QPrinter::Inch).height();
     return std::max(1L, static_cast<long>(std::floor(pageInches / lineInches + 1e-9)));
 }
 
-bool PrintTextPages(QPrinter& printer, const QList<QStringList>& pages, const QFont& font) {
+bool PrintTextPages(QPrinter& printer, const QList<QStringList>& pages, const QFont& font,
+                    long pageLines) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const PrinterInches inch = SetPrinterInches(printer, painter);
     painter.setFont(font);
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const double lineInches = inch.ToInchesY(metrics.height());
-    const double pageInches = printer.pageRect(QPrinter::Inch).height();
+    const double lineInches = TextLinePitch(printer, font, pageLines);
+    const long perSheet = LinesPerSheet(printer, font, pageLines);
+    // A pitch below the font's height keeps each line inside its own band:
+    // the baseline moves up with the band.
+    const double baseline =
+        metrics.ascent() * std::min(1.0, inch.ToDevice(0, lineInches).y() / metrics.height());
 
     bool ok = true;
     for (qsizetype p = 0; p < pages.size() && ok; ++p) {
         if (p > 0)
             ok = printer.newPage();
-        double y = 0;
+        long onSheet = 0;
         for (qsizetype r = 0; r < pages[p].size() && ok; ++r) {
-            if (y > 0 && y + lineInches > pageInches + 1e-9) {
+            if (onSheet == perSheet) {
                 ok = printer.newPage();
-                y = 0;
+                onSheet = 0;
             }
             if (!pages[p][r].isEmpty())
-                painter.drawText(inch.ToDevice(0, y) + QPointF(0, metrics.ascent()), pages[p][r]);
-            y += lineInches;
+                painter.drawText(inch.ToDevice(0, double(onSheet) * lineInches) +
+                                     QPointF(0, baseline),
+                                 pages[p][r]);
+            ++onSheet;
         }
     }
     ok = painter.end() && ok;

@@ -39,13 +39,25 @@ PrinterInches SetPrinterInches(QPrinter& printer, QPainter& painter);
 // The font of a text print: Courier New at `points`.
 QFont PrinterTextFont(int points);
 
-// How many lines of `font` one sheet of `printer` holds (at least 1).
-long LinesPerSheet(QPrinter& printer, const QFont& font);
+// The pitch of the lines of a text print, in inches. A print laid out in
+// pages of `pageLines` lines (a report page, a page of the print preview)
+// puts one page on one sheet: its lines advance by the printable height
+// divided by `pageLines`, or by the font's line height when that is less. The
+// pitch never falls below 0.8 of the font's point size, so that the lines of
+// a page longer than any sheet do not run into one another; such a page goes
+// on to further sheets. With `pageLines` 0 or less the lines advance by the
+// font's line height.
+double TextLinePitch(QPrinter& printer, const QFont& font, long pageLines = 0);
+
+// How many lines of `font` one sheet of `printer` holds at that pitch (at
+// least 1).
+long LinesPerSheet(QPrinter& printer, const QFont& font, long pageLines = 0);
 
 // Prints `pages` in `font`: each page on a new sheet, its lines one under the
-// other at the font's line height from the top of the printable area, in the
-// printer's inch scale (SetPrinterInches); a page longer than the sheet goes
-// on to a new sheet. False when the printer could not be started or failed.
-bool PrintTextPages(QPrinter& printer, const QList<QStringList>& pages, const QFont& font);
+// other at TextLinePitch from the top of the printable area, in the printer's
+// inch scale (SetPrinterInches); a page longer than the sheet goes on to a new
+// sheet. False when the printer could not be started or failed.
+bool PrintTextPages(QPrinter& printer, const QList<QStringList>& pages, const QFont& font,
+                    long pageLines = 0);
 
 } // namespace zen

@@ -380,4 +380,11 @@ bool CopyFileOver(const QString& sourcePath, const QString& targetPath, QString*
     return true;
 }
 
+FileStamp StampOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    return {true, info.size(), info.lastModified()};
+}
+
 } // namespace zen

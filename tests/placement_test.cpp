@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -628,5 +629,31 @@ TEST(RingPlacement, RandomChartsKeepTheRules) {
             EXPECT_LT(d.angle, 360) << chart;
             EXPECT_EQ(d.radius, 1000 + std::nearbyint(d.angle)) << chart;
         }
+    }
+}
+
+TEST(RingPlacement, ANonFiniteDescendantPlacesNoGlyphInTheTrueCuspLayout) {
+    const double kInf = std::numeric_limits<double>::infinity();
+    for (double descendant : {kNaN, kInf, -kInf}) {
+        SCOPED_TRACE(descendant);
+        Context c = WheelContext();
+        c.wheel.ChartStyle = 1;
+        for (auto [b, lon] : {std::pair{1, 10.0}, {2, 100.0}, {3, 200.0}, {4, 300.0}})
+            c.wheel.OuterRingLon[b] = lon;
+        AssignOuterHouses(c);
+        c.wheel.BodyAngle.assign(c.wheel.BodyAngle.size(), 77.5); // from an earlier drawing
+        c.wheel.WheelCusps[10] = descendant;
+
+        EXPECT_TRUE(RunPass(c).empty());
+        for (int b = 1; b <= 4; ++b) {
+            EXPECT_EQ(c.wheel.BodyPlaced[b], 0) << "body " << b;
+            EXPECT_EQ(c.wheel.BodyAngle[b], 77.5) << "body " << b;
+        }
+        for (int cell : c.wheel.SlotTaken)
+            EXPECT_EQ(cell, 0);
+
+        // The slot layout does not use the Descendant: the same chart is drawn.
+        c.wheel.ChartStyle = 0;
+        EXPECT_EQ(RunPass(c).size(), 4u);
     }
 }

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace zen {
@@ -24,6 +25,10 @@ namespace {
 QFont ButtonFont() { return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 const QString kWarningTitle = QStringLiteral("Warning!");
+
+// The longest page that the pitch of the lines is fitted to; a longer page
+// of option 30 lines prints at the font's height over several sheets.
+constexpr float kMaxPrintPageLines = 10000;
 
 } // namespace
 
@@ -94,8 +99,10 @@ void PrntFile::btnPrint_Click() {
     Hourglass hourglass;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    const QString pdfPath = UseDefaultPrinter(printer, c.AppFile(QStringLiteral("\\PRNTFILE.PDF")),
-                                              printerSetUp && printerSetUp());
+    const QString pdfPath =
+        choosePrinter ? choosePrinter(printer)
+                      : UseDefaultPrinter(printer, c.AppFile(QStringLiteral("\\PRNTFILE.PDF")),
+                                          printerSetUp && printerSetUp());
     const QString target = pdfPath.isEmpty()
                                ? QStringLiteral("the printer ") + printer.printerName()
                                : QDir::toNativeSeparators(pdfPath);
@@ -121,11 +128,18 @@ void PrntFile::btnPrint_Click() {
 }
 
 bool PrntFile::PrintLines(QPrinter& printer, const QStringList& lines) {
-    // A page holds as many lines as fit on a sheet.
+    // A page of option 30 lines fills one sheet; without counted page
+    // breaks the lines keep the font's height. A page holds as many lines as
+    // fit on a sheet.
     const QFont font = PrinterTextFont(PrintFontPoints(PrintFontClass));
+    const float perPage = c.chart.Option(30);
+    const long sheetLines =
+        perPage >= 1 && perPage <= kMaxPrintPageLines && perPage == std::floor(perPage)
+            ? long(perPage)
+            : 0;
     const QList<QStringList> pages =
-        PrintedPages(lines, c.chart.Option(30), LinesPerSheet(printer, font));
-    return PrintTextPages(printer, pages, font);
+        PrintedPages(lines, perPage, LinesPerSheet(printer, font, sheetLines));
+    return PrintTextPages(printer, pages, font, sheetLines);
 }
 
 void PrntFile::btnCancel_Click() { hide(); }

@@ -6,8 +6,9 @@
 // of the file as loaded), breaking pages at form-feed lines and after option
 // 30 lines; Cancel closes it without printing.
 //
-// Prints go to the default printer; where none is set up, to PRNTFILE.PDF in
-// the program folder, and the user is told that file's path.
+// Prints go to the default printer; where none is set up, to a new PDF file
+// named after PRNTFILE.PDF in the program folder (PRNTFILE.PDF, PRNTFILE2.PDF
+// ...), and the user is told that file's path.
 
 #include "context/context.h"
 
@@ -33,6 +34,10 @@ public:
     // Whether a default printer is set up; tests replace it so that prints go
     // to the PDF file.
     std::function<bool()> printerSetUp;
+    // The printer set-up, when set: points the printer where the print goes
+    // and returns the PDF file's path, or "" for a printer. Unset, the
+    // default printer or a new PRNTFILE.PDF (tests set it).
+    std::function<QString(QPrinter&)> choosePrinter;
     // Most characters the box takes (tests lower it).
     long textLimit;
 

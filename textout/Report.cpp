@@ -1,5 +1,6 @@
 #include "textout/Report.h"
 
+#include "chart/basic.h"
 #include "platform/GuiSetup.h"
 #include "platform/PrinterTarget.h"
 #include "platform/Printing.h"
@@ -256,6 +257,19 @@ void Report::cmdSaveAs_Click() {
 
 // ---- Print ----
 
+namespace {
+
+// The lines one sheet is laid out for: the page length (option 131), or the
+// longest page when the layout makes pages longer than that.
+long ReportSheetLines(Context& c, const QList<QStringList>& pages) {
+    long lines = long(CInt(ReportLayoutOption(c, 131)));
+    for (const QStringList& page : pages)
+        lines = std::max(lines, long(page.size()));
+    return lines;
+}
+
+} // namespace
+
 void Report::btnPrint_Click() {
     Hourglass hourglass;
     QPrinter printer(QPrinter::HighResolution);
@@ -266,7 +280,7 @@ void Report::btnPrint_Click() {
     // page end without top margin) gets no sheet.
     QList<QStringList> pages = ReportLayoutPages(c);
     pages.removeIf([](const QStringList& page) { return page.isEmpty(); });
-    if (!PrintTextPages(printer, pages, PrinterTextFont(12))) {
+    if (!PrintTextPages(printer, pages, PrinterTextFont(12), ReportSheetLines(c, pages))) {
         hourglass.Restore();
         c.MsgBox(QStringLiteral("The report could not be printed") +
                      (pdf.isEmpty() ? QStringLiteral(".") : QStringLiteral(" to ") + pdf + u'.'),

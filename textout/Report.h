@@ -37,8 +37,9 @@ public:
     // Replaceable services. The Save dialog: unset, the data window's dialog
     // (Dlog), the data window being loaded hidden when needed. The printer
     // set-up: returns the path of a PDF file that the print went to, or ""
-    // for a printer; unset, the default printer or REPORT.PDF in the program
-    // folder when no printer is set up.
+    // for a printer; unset, the default printer or, when no printer is set
+    // up, a new PDF file named after REPORT.PDF in the program folder
+    // (REPORT.PDF, REPORT2.PDF ...).
     SaveDialogFn saveDialog;
     std::function<QString(QPrinter&)> choosePrinter;
 

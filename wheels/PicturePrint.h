@@ -33,8 +33,10 @@ bool PrintHalfPicturePage(QPrinter& printer, QWidget* window, int& halfPage, int
 
 struct PicturePrintCommand {
     QString docName; // the print job's name
-    QString pdfFile; // "\NAME.PDF" of the program folder, used without a printer
-    QString noun;    // what the messages call the picture: "chartwheel", "dial"
+    // "\NAME.PDF" of the program folder: without a printer each print goes to
+    // a new file named after it (NAME.PDF, NAME2.PDF ...).
+    QString pdfFile;
+    QString noun; // what the messages call the picture: "chartwheel", "dial"
     std::function<bool(QPrinter&)> fullPage, halfPage;
     // Runs once the window is back in the normal state (computes its radius
     // again and redraws).

@@ -27,8 +27,11 @@ void GrowTo(std::vector<double>& v, int size) {
 }
 
 // Radius at a glyph angle: the table's entry at the angle rounded to a whole
-// degree, halves to even (359.5 and more give entry 360).
+// degree, halves to even (359.5 and more give entry 360). An angle that is not
+// a number names no entry and gives 0.
 double RadiusAt(const std::vector<int>& table, double angle) {
+    if (!std::isfinite(angle))
+        return 0;
     const int d = static_cast<int>(std::clamp(CInt(angle), 0.0, 360.0));
     return d < static_cast<int>(table.size()) ? table[d] : 0;
 }
@@ -243,6 +246,13 @@ int PlaceLoadedRing(RingPlacement& e, const RingPassOptions& o,
                     a = 0;
                 if (a + 2 < N && (a >= 270 || a < 180))
                     a = a + 2;
+            }
+            if (!std::isfinite(a)) {
+                // A Descendant that is not a number places no glyph: the
+                // entry is left out, as an entry without a longitude is.
+                e.SlotTaken[cell] = 0;
+                ++skipped;
+                continue;
             }
             angle = a;
             PrevGlyphAngle = a;

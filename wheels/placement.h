@@ -100,8 +100,9 @@ void CountHouseOccupants(RingPlacement& e);
 // nudges and BodyPlaced = 1; then calls drawBody with LoopIndex, GlyphAngle,
 // GlyphRadius, CurrentHouse and CurrentSlot set.
 // An entry of body code 12 or 13 in a house with more entries than slots is
-// skipped; so is an entry whose walk finds no free cell before the last one.
-// A skipped entry gets no slot, is not drawn, keeps its earlier BodyAngle and
+// skipped; so is an entry whose walk finds no free cell before the last one,
+// and, in the true-cusp layout, every entry when the Descendant (cusp 10) is
+// not a finite number. A skipped entry gets no slot, is not drawn, keeps its earlier BodyAngle and
 // has BodyPlaced 0. Returns the number of entries skipped.
 int PlaceLoadedRing(RingPlacement& e, const RingPassOptions& options,
                     const std::function<void()>& drawBody);

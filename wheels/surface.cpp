@@ -50,6 +50,28 @@ void Surface::Scale(double x1, double y1, double x2, double y2) {
     height_ = y2 - y1;
 }
 
+void Surface::SetDeviceUnitShape(double heightOverWidth) {
+    unitShape_ = heightOverWidth > 0 && std::isfinite(heightOverWidth) ? heightOverWidth : 1;
+}
+
+void Surface::ScaleKeepingShape(double x1, double y1, double x2, double y2) {
+    const double boxWidth = std::fabs(x2 - x1), boxHeight = std::fabs(y2 - y1);
+    if (!(boxWidth > 0) || !(boxHeight > 0))
+        return;
+    // Shapes as height over width, the target's on the paper.
+    const double target = deviceHeight_ * unitShape_ / deviceWidth_;
+    const double box = boxHeight / boxWidth;
+    if (target > box) {
+        const double grow = (boxWidth * target - boxHeight) / 2 * (y2 < y1 ? -1 : 1);
+        Scale(x1, y1 - grow, x2, y2 + grow);
+    } else if (target < box) {
+        const double grow = (boxHeight / target - boxWidth) / 2 * (x2 < x1 ? -1 : 1);
+        Scale(x1 - grow, y1, x2 + grow, y2);
+    } else {
+        Scale(x1, y1, x2, y2);
+    }
+}
+
 void Surface::Clear(Rgb background) {
     DoClear(background);
     CurrentX = 0;

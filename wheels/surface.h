@@ -68,6 +68,12 @@ public:
     double ScaleWidth() const { return width_; }
     double ScaleHeight() const { return height_; }
 
+    // The same box (x1, y1)-(x2, y2) kept in shape: a logical unit is as
+    // long across as it is high on the target, so that circles stay round.
+    // The box fills the target along one axis and is centred along the
+    // other, whose scale is widened to the target's edges.
+    void ScaleKeepingShape(double x1, double y1, double x2, double y2);
+
     // A logical point in device units.
     double MapX(double x) const { return (x - left_) * deviceWidth_ / width_; }
     double MapY(double y) const { return (y - top_) * deviceHeight_ / height_; }
@@ -129,6 +135,9 @@ public:
 protected:
     // The device size; every target sets it before drawing.
     void SetDeviceSize(double width, double height);
+    // The height of a device unit over its width on the paper or screen (1
+    // unless the device's resolution differs between its axes).
+    void SetDeviceUnitShape(double heightOverWidth);
 
     // The target's primitives, in logical units; the painter targets map
     // them with Map(). Colours and the line width are given.
@@ -148,6 +157,7 @@ private:
     void WriteText(const QString& text, bool newLine);
 
     double deviceWidth_ = 1, deviceHeight_ = 1;
+    double unitShape_ = 1;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
     FontSpec font_;
     Rgb foreColor_ = 0x000000;

@@ -67,7 +67,11 @@ void SetWheelWindowScale(Context& c, Surface& s) {
 
 void SetWheelPrinterScale(Context& c, Surface& s) {
     const double r = c.wheel.WheelStartScale;
-    s.Scale(-0.9475 * r, 0.9475 * (1.25 * r - 56), 0.9475 * r, 0.9475 * (-1.25 * r - 56));
+    // The page's box is 1.25 times as high as wide, a letter sheet's shape;
+    // on any other sheet it is widened to the sheet's shape, so that circles
+    // print round.
+    s.ScaleKeepingShape(-0.9475 * r, 0.9475 * (1.25 * r - 56), 0.9475 * r,
+                        0.9475 * (-1.25 * r - 56));
 }
 
 void SetTextSteps(Context& c, Surface& s, int first) {

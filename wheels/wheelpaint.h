@@ -38,7 +38,9 @@ WheelSteps ProgramWheelSteps();
 // -R to R, y from 0.75 R at the top to -0.75 R at the bottom.
 void SetWheelWindowScale(Context& c, Surface& s);
 // Logical scale of the printed page for WheelStartScale: x from -0.9475 R to
-// 0.9475 R, y from 0.9475 (1.25 R - 56) at the top to 0.9475 (-1.25 R - 56).
+// 0.9475 R, y from 0.9475 (1.25 R - 56) at the top to 0.9475 (-1.25 R - 56),
+// on a sheet of another shape than 1.25 widened about that box's middle to
+// the sheet's shape (Surface::ScaleKeepingShape), so that circles stay round.
 void SetWheelPrinterScale(Context& c, Surface& s);
 
 // R of the printed wheel: 272 for a European single wheel, 265 otherwise.

@@ -6,6 +6,7 @@
 #include "textout/datasave.h"
 
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -137,6 +138,7 @@ TEST_F(PrntFileWindow, PageBreaksInThePrint) {
         zen::PrntFile* w = PrintPage();
         ASSERT_NE(w, nullptr);
         w->RichtxtContent->setPlainText(k.text);
+        QFile::remove(PdfPath()); // each print goes to PRNTFILE.PDF again
         w->btnPrint->click();
         EXPECT_GE(PdfPages(), k.minPages) << k.what;
         EXPECT_LE(PdfPages(), k.maxPages) << k.what;
@@ -193,6 +195,11 @@ TEST_F(PrntFileWindow, APrinterFailureIsReportedAndKeepsThePreview) {
     ShowPage({"a"});
     zen::PrntFile* w = PrintPage();
     ASSERT_NE(w, nullptr);
+    w->choosePrinter = [this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PdfPath());
+        return PdfPath();
+    };
     app.prompt.shown.clear();
     w->btnPrint->click();
     EXPECT_TRUE(w->isVisible());

@@ -9,6 +9,7 @@
 #include "context/shellstate.h"
 #include "context/textstate.h"
 #include "context/wheelstate.h"
+#include "platform/WindowRegistry.h"
 
 #include <QDateTime>
 #include <functional>
@@ -24,6 +25,8 @@ struct Context : ChartContext {
     WheelState wheel;
     TextState text;
     DialState dial;
+    // The windows found, brought forward or closed by name.
+    WindowRegistry windows;
 
     // Windows the entry windows show, close or bring forward; unset: nothing.
     std::function<void()> showNamesWindow;    // the names list: show it

@@ -22,6 +22,7 @@ display_symbols::display_symbols(Context& ctx, QWidget* owner)
     : QWidget(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       c(ctx) {
+    c.windows.Add(this);
     setObjectName(kWindowName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Symbols"));
@@ -108,8 +109,8 @@ void UnloadSymbolWindow() {
 }
 
 display_symbols* ShowSymbolWindow(Context& c, QWidget* owner) {
-    UnloadSymbolWindow();
-    c.dial.closeSymbolWindow = [] { UnloadSymbolWindow(); };
+    c.windows.CloseNamed(kWindowName);
+    c.dial.closeSymbolWindow = [&c] { c.windows.CloseNamed(kWindowName); };
     auto* w = new display_symbols(c, owner);
     w->Form_Load();
     return w;

@@ -30,14 +30,8 @@ const QString kWindowName = QStringLiteral("wheels_90");
 constexpr double kPointerRadius = 208;
 constexpr double kAspect = 768.0 / 1024.0;
 
-void CloseDialWindows() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == kWindowName && w->isVisible())
-            w->close();
-}
-
 wheels_90* OpenAfresh(Context& c, QWidget* mainWindow) {
-    CloseDialWindows();
+    c.windows.CloseNamed(kWindowName, true);
     auto* w = new wheels_90(c, mainWindow);
     w->show();
     w->raise();
@@ -74,6 +68,7 @@ void DialPicture::mouseReleaseEvent(QMouseEvent* event) {
 
 wheels_90::wheels_90(Context& ctx, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window), c(ctx), mainWindow_(mainWindow) {
+    c.windows.Add(this);
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("90 deg Chartwheels"));
     setAttribute(Qt::WA_DeleteOnClose);

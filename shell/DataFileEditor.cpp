@@ -28,6 +28,7 @@ DataFileEditor::DataFileEditor(Context& ctx, const QString& objectName, const QS
                                const QString& caption, QWidget* owner)
     : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx), path_(ResolvePath(path)),
       caption_(caption) {
+    c.windows.Add(this);
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips(9480), Twips(6795));

@@ -78,10 +78,7 @@ private:
 // The open editor of type T on context `c`, or null.
 template <class T>
 T* FindOpenEditor(Context& c) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<T*>(w); e && &e->context() == &c && !e->IsClosed())
-            return e;
-    return nullptr;
+    return c.windows.template Find<T>([](T* e) { return !e->IsClosed(); });
 }
 
 // Shows the editor of type T: an open one is brought forward without loading

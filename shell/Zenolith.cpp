@@ -308,7 +308,7 @@ void Zenolith::InstallWindowHooks() {
         SaveChartRecord(c, [this](const QString& pattern) { return PickNamesFile(c, pattern); });
     };
     InstallTimeZoneWindow(c, this);
-    c.unloadTipWindow = [] { UnloadWindow("frmTip"); };
+    c.unloadTipWindow = [this] { UnloadWindow("frmTip"); };
     c.showTipWindow = [this] { ShowTipWindow(c, this); };
     // The chart computation's default listing with option 33 and Data >
     // Transit Interpretations list the day's transit interpretations.
@@ -316,10 +316,7 @@ void Zenolith::InstallWindowHooks() {
 }
 
 void Zenolith::UnloadWindow(const char* objectName) {
-    const QString name = QString::fromLatin1(objectName);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            w->close();
+    c.windows.CloseNamed(QString::fromLatin1(objectName));
 }
 
 bool Zenolith::eventFilter(QObject* watched, QEvent* event) {

@@ -201,7 +201,7 @@ private:
     void ClearHouseChecks();
     void ApplyHouseSystem();
     // Closes the top-level window of that objectName when it is open.
-    static void UnloadWindow(const char* objectName);
+    void UnloadWindow(const char* objectName);
 
     Context& c;
     GlyphFonts fonts_;

@@ -57,6 +57,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 } // namespace
 
 frmTip::frmTip(Context& ctx, QWidget* owner) : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx) {
+    c.windows.Add(this);
     setObjectName(QStringLiteral("frmTip"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tip of the Day"));
@@ -160,16 +161,12 @@ void frmTip::closeEvent(QCloseEvent* event) {
 }
 
 frmTip* ShowTipWindow(Context& c, QWidget* owner) {
-    const QWidgetList windows =
-        owner ? QWidgetList(owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-              : QApplication::topLevelWidgets();
-    for (QWidget* w : windows)
-        if (auto* open = qobject_cast<frmTip*>(w); open && open->IsLoaded()) {
-            open->show();
-            open->raise();
-            open->activateWindow();
-            return open;
-        }
+    if (auto* open = c.windows.Find<frmTip>([](frmTip* t) { return t->IsLoaded(); })) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
     auto* tip = new frmTip(c, owner);
     tip->Form_Load();
     tip->show();

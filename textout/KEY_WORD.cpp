@@ -30,6 +30,7 @@ constexpr int kButtonHeight = 375;
 
 KEY_WORD::KEY_WORD(Context& ctx, OutputD1* data, QWidget* owner)
     : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx), dataWindow(data) {
+    c.windows.Add(this);
     setObjectName(QStringLiteral("KEY_WORD"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Delineation by Keywords"));

@@ -35,6 +35,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 Keywords::Keywords(Context& ctx, QWidget* owner)
     : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx) {
+    c.windows.Add(this);
     setObjectName(QStringLiteral("Keywords"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Keywords"));

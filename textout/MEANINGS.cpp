@@ -28,6 +28,7 @@ constexpr int kFrameTop = 120;
 
 MEANINGS::MEANINGS(Context& ctx, OutputD1* data, QWidget* owner)
     : QWidget(owner, FixedWindowFlags(Qt::Tool)), c(ctx), dataWindow(data) {
+    c.windows.Add(this);
     setObjectName(QStringLiteral("MEANINGS"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Natal Chart Meanings"));

@@ -39,6 +39,7 @@ constexpr int kButtons = 8;
 
 Report::Report(Context& ctx, QWidget* owner)
     : QWidget(owner, FixedWindowFlags(Qt::Window)), c(ctx) {
+    c.windows.Add(this);
     InstallFontSubstitutions();
     setObjectName(QStringLiteral("Report"));
     setWindowTitle(QStringLiteral("Report"));
@@ -138,15 +139,8 @@ void Report::ShowReportScreen() {
 }
 
 Report* ShowReport(Context& c, QWidget* owner) {
-    Report* r = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* candidate = qobject_cast<Report*>(w);
-        // A closed viewer is hidden until it is deleted.
-        if (candidate && &candidate->context() == &c && candidate->isVisible()) {
-            r = candidate;
-            break;
-        }
-    }
+    // A closed viewer is hidden until it is deleted.
+    Report* r = c.windows.Find<Report>([](Report* w) { return w->isVisible(); });
     if (!r)
         r = new Report(c, owner);
     r->ShowFromStart();

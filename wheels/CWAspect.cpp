@@ -16,6 +16,7 @@ CWAspect::CWAspect(Context& ctx)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       c(ctx) {
+    c.windows.Add(this);
     setObjectName(QStringLiteral("CWAspect"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Aspects"));
@@ -59,7 +60,7 @@ void UnloadAspectWindow() {
 }
 
 CWAspect* ShowAspectWindow(Context& c) {
-    UnloadAspectWindow();
+    c.windows.CloseNamed(QStringLiteral("CWAspect"));
     auto* w = new CWAspect(c);
     w->Form_Load();
     return w;

@@ -27,6 +27,7 @@ constexpr int kHeightTwips = 4000;
 Kirrovan::Kirrovan(Context& ctx, QWidget* mainWindow)
     : PictureWindow(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), c(ctx),
       mainWindow_(mainWindow) {
+    c.windows.Add(this);
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("Synastry Aspects"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -95,9 +96,7 @@ void Kirrovan::Form_KeyPress(int key) {
 }
 
 Kirrovan* ShowKirrovan(Context& c, QWidget* mainWindow) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == kWindowName)
-            w->close();
+    c.windows.CloseNamed(kWindowName);
     auto* w = new Kirrovan(c, mainWindow);
     w->show();
     w->raise();

@@ -27,12 +27,6 @@ namespace {
 
 const QString kWindowName = QStringLiteral("Wheels");
 
-void CloseWindowsNamed(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            w->close();
-}
-
 } // namespace
 
 // ---- Picture area ----
@@ -53,6 +47,7 @@ void WheelPicture::mouseReleaseEvent(QMouseEvent* event) {
 // ---- Window ----
 
 Wheels::Wheels(Context& ctx, QWidget* owner) : QWidget(owner, Qt::Window), c(ctx), owner_(owner) {
+    c.windows.Add(this);
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("Chartwheels"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -185,7 +180,7 @@ void Wheels::Form_Load() {
 
     w.AspectLinesChecked = false;
     w.DisplaySextilesChecked = false;
-    UnloadAspectWindow();
+    c.windows.CloseNamed(QStringLiteral("CWAspect"));
 }
 
 void Wheels::Form_Resize() {
@@ -371,7 +366,7 @@ Wheels* OpenWheelWindow() {
 }
 
 Wheels* OpenWheels(Context& c, QWidget* owner) {
-    CloseWindowsNamed(kWindowName);
+    c.windows.CloseNamed(kWindowName, true);
     auto* w = new Wheels(c, owner);
     w->show();
     w->raise();

@@ -96,6 +96,7 @@ struct MainMenu : ::testing::Test {
         others.push_back(std::make_unique<QWidget>());
         QWidget* w = others.back().get();
         w->setObjectName(QString::fromLatin1(name));
+        c.windows.Add(w); // a window of this context
         w->show();
         return w;
     }

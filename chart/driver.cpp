@@ -10,6 +10,7 @@
 #include "chart/housesystems.h"
 #include "chart/inputcheck.h"
 #include "chart/natalgrid.h"
+#include "chart/optionnumbers.h"
 #include "chart/positionlistings.h"
 
 namespace zen {
@@ -37,7 +38,7 @@ bool EntryChosen(EntryPort* w, const char* name) {
 
 void ChooseNodes(Context& c) {
     ChartState& s = c.chart;
-    const bool trueNode = s.Option(49) != 0;
+    const bool trueNode = s.Option(kOptionTrueNode) != 0;
     const double lon = trueNode ? s.TrueNodeLon : s.MeanNodeLon;
     const double decl = trueNode ? s.TrueNodeDecl : s.MeanNodeDecl;
     s.WorkLon[kNorthNode] = lon;
@@ -286,7 +287,7 @@ void CalculateCharts(Context& c) {
     if (c.dataWindow)
         c.dataWindow->HideMoreMenu();
 
-    if (s.Option(33) != 0) {
+    if (s.Option(kOptionListTransitsFirst) != 0) {
         NewDataPage(c);
         if (c.listTransitInterpsDay)
             c.listTransitInterpsDay(c);

@@ -3,6 +3,7 @@
 #include "chart/angles.h"
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 
 #include <QFile>
 #include <cmath>
@@ -144,7 +145,7 @@ void ComputePositions(Context& c) {
 
     // Point 13: the Part of Fortune (Moon + Ascendant - Sun, by day and by
     // night) or the mean apogee; its speed and declination are the apogee's.
-    if (s.Option(15) == 0.0f)
+    if (s.Option(kOptionBlackMoon) == 0.0f)
         s.WorkLon[kPoint13] = NormalizeDegrees(s.WorkLon[kMoon] + s.WorkCusps[4] - s.WorkLon[kSun]);
     s.WorkLon[kAscendant] = s.WorkCusps[4];
     s.WorkLon[kMidheaven] = s.WorkCusps[1];

@@ -8,6 +8,7 @@
 #include "chart/databuffer.h"
 #include "chart/ephemeris.h"
 #include "chart/inputcheck.h"
+#include "chart/optionnumbers.h"
 #include "platform/files.h"
 #include "platform/regional.h"
 #include "textout/interpretation.h"
@@ -162,7 +163,7 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     s.DiurnalDay = day;
     s.DiurnalMonth = month;
     s.DiurnalYear = year;
-    const double node = s.Option(49) == 0 ? s.MeanNodeLon : s.TrueNodeLon;
+    const double node = s.Option(kOptionTrueNode) == 0 ? s.MeanNodeLon : s.TrueNodeLon;
     s.WorkLon[kNorthNode] = node;
     s.WorkLon[kSouthNode] = NormalizeDegrees(node + 180);
 
@@ -204,7 +205,7 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     bool aspectWritten = false;
     QStringList body;
     for (int t = 1; t <= kTransitNatalPoints; ++t) {
-        if (s.Option(35) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
+        if (s.Option(kOptionRetroNotes) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
             const QString key = RetrogradeKey(c, t);
             if (lookUp(RetroFileName(), key, body)) {
                 s.OutLine = Space(5) + key;

@@ -119,7 +119,7 @@ bool RunEphemeris(Context& c, const ChartSnapshot& before, QString& chironError)
     ComputePositions(c);
     chironError.clear();
     QString text;
-    const bool onlyChiron = s.EphErrors.size() == 1 && s.EphErrors[0].body == 15;
+    const bool onlyChiron = s.EphErrors.size() == 1 && s.EphErrors[0].body == kChironBody;
     if (onlyChiron) {
         chironError = s.EphErrors[0].message;
         s.WorkLon[kChiron] = s.WorkDecl[kChiron] = s.WorkSpeed[kChiron] = kNotComputed;

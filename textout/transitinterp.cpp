@@ -153,10 +153,10 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     s.EphLongitude = m.longitude;
     s.EphLatitude = m.latitude;
     ComputePositions(c);
-    // Chiron (body 15) is not listed; any other body that failed leaves the
+    // Chiron is not listed; any other body that failed leaves the
     // day without positions to list.
     for (const EphemerisError& e : s.EphErrors)
-        if (e.body != 15) {
+        if (e.body != kChironBody) {
             c.MsgBox(EphemerisErrorText(c), Prompt::Exclamation, QStringLiteral("Warning!"));
             return false;
         }

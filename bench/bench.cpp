@@ -6,11 +6,19 @@
 //
 //   chart     one natal + transit request through the chart driver with the
 //             default listing, against the bare Swiss Ephemeris calls for the
-//             same bodies, houses and moments.
+//             same bodies, houses and moments (the data path given once, the
+//             files closed after each moment).
+//   chart shown
+//             the same request from OK to the page shown in the data window,
+//             against the bare calls plus a plain-text box filled with the
+//             same text; both painted once.
 //   transit report 366 days
 //             the Transit Report's body for 366 days from the chart request's
 //             transit date, against the bare Swiss Ephemeris calls for the
 //             same bodies, houses and moments, one moment a day.
+//   transit report 366 days, first of a session
+//             the same report as the first of a fresh context (nothing of
+//             the program read before), against the same floor.
 //   wheel redraw
 //             one drawing of the dual wheel (aspect lines on) into a 1024 x 768
 //             image through the wheel's drawing routine, against drawing the
@@ -20,9 +28,16 @@
 //             one drawing of the natal-vs-transit dial (the shipped planet
 //             list, sector style) into a 1024 x 768 image through the dial's
 //             drawing routine, against the same calls straight onto a QImage.
+//   names file 100,000 records
+//             the names window opened on a names file of 100,000 records up
+//             to the list painted, against reading the file and painting a
+//             bare list of the same names.
 //   start-up  our start-up up to the entry windows shown, the notice answered,
-//             against a Qt Widgets program that shows one window; both run
-//             offscreen as processes of their own.
+//             against a Qt Widgets program that shows one window with a text
+//             label; both run offscreen as processes of their own.
+//   start-up under Xvfb
+//             the same on an X server of its own (skipped, with a note, when
+//             Xvfb is not installed).
 
 #include "chart/context.h"
 #include "chart/driver.h"
@@ -35,10 +50,15 @@
 #include "dial90/dialshow.h"
 #include "platform/GlyphFonts.h"
 #include "platform/GuiSetup.h"
+#include "platform/files.h"
 #include "shell/App.h"
+#include "shell/Names.h"
 #include "shell/TITLE.h"
 #include "shell/editors.h"
+#include "shell/namesfile.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
+#include "textout/OutputD1.h"
 #include "textout/reportstore.h"
 #include "textout/transitinterp.h"
 #include "wheels/PainterSurface.h"
@@ -54,10 +74,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QListWidget>
 #include <QMap>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -71,6 +94,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -147,6 +172,27 @@ bool MakeProgramFolder(const QString& dir) {
 // The chart request every measure starts from: 10 Jan 1990 10:43 A.M., zone 5
 // West, 74.00 West 40.43 North, against 21 Dec 2026 12:00 at Greenwich, in a
 // program folder made ready as the start-up makes it.
+// One moment's library calls as the chart driver makes them; a sum of the
+// results, so that none is left out.
+double BareMoment(double jdUT, const Moment& place) {
+    char serr[AS_MAXCH];
+    double xx[6], cusps[13], ascmc[10];
+    const double jdEt = jdUT + swe_deltat(jdUT);
+    double sum = 0;
+    for (int body = SE_SUN; body <= SE_CHIRON; ++body) {
+        if (body == SE_OSCU_APOG || body == SE_EARTH)
+            continue;
+        swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED, xx, serr);
+        sum += xx[0];
+        swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_EQUATORIAL, xx, serr);
+        sum += xx[1];
+    }
+    swe_houses(jdUT, place.latitude, place.longitude, 'P', cusps, ascmc);
+    swe_calc(jdEt, SE_ECL_NUT, 0, xx, serr);
+    swe_close();
+    return sum + cusps[1] + xx[0];
+}
+
 struct BenchRequest {
     explicit BenchRequest(const QString& appPath) {
         c.shell.AppPath = appPath;
@@ -170,14 +216,13 @@ struct BenchRequest {
         zen::BuildSharedTables(c);
         zen::SetStartFiles(c);
         zen::SetEphemerisPath(c);
-        ephePath = QFile::encodeName(c.chart.EphemerisPath);
+        swe_set_ephe_path(QFile::encodeName(c.chart.EphemerisPath).constData());
     }
 
     zen::Context c;
     SilentPrompt prompt;
     Entry natal, diurnal;
     Shell shell;
-    QByteArray ephePath;
 };
 
 class ChartMeasure : BenchRequest {
@@ -202,40 +247,74 @@ public:
     // The library calls of one request: per moment the Julian day, the bodies
     // Sun .. Chiron (without the osculating apogee and the Earth) in ecliptic
     // and equatorial coordinates, Placidus houses and the obliquity; the data
-    // path is given and the files closed per moment as the driver does.
+    // path was given once (the library keeps it), the files are closed per
+    // moment as the driver does.
     double Floor() {
         const auto start = Clock::now();
         double sum = 0;
         for (int i = 0; i < kRequests; ++i)
             for (const Moment& m : {kNatal, kTransit})
-                sum += Bare(m);
+                sum += BareMoment(swe_julday(m.year, m.month, m.day, m.hourUT, SE_GREG_CAL), m);
         sink += sum;
         return MillisecondsSince(start) / kRequests;
     }
 
     double sink = 0; // keeps the floor's results alive
+};
+
+// The request from OK to the page painted in the data window, against the
+// bare library calls and a plain-text box, of the data window's size and
+// font, filled with the same text and painted once.
+class ChartShownMeasure : BenchRequest {
+public:
+    static constexpr int kRequests = 10; // per round
+
+    explicit ChartShownMeasure(const QString& appPath) : BenchRequest(appPath), data(c) {
+        c.text.DataFontName = QStringLiteral("COURIER NEW");
+        zen::LoadSettings(c); // the data window's size and font as at start-up
+        data.EnsureLoaded();
+        zen::CalculateNewRequest(c);
+        page = data.RichText1->toPlainText();
+        box.setFont(data.RichText1->font());
+        box.setReadOnly(true);
+        box.setLineWrapMode(QPlainTextEdit::NoWrap);
+        box.resize(data.RichText1->size());
+        box.show();
+    }
+
+    // Whether the request's page is on screen in the data window.
+    bool Works() const {
+        return c.chart.InputErrorFlag == 0 && data.isVisible() && page.count(u'\n') > 40;
+    }
+
+    double Ours() {
+        const auto start = Clock::now();
+        for (int i = 0; i < kRequests; ++i) {
+            zen::CalculateNewRequest(c);
+            data.RichText1->viewport()->repaint();
+        }
+        return MillisecondsSince(start) / kRequests;
+    }
+
+    double Floor() {
+        const auto start = Clock::now();
+        double sum = 0;
+        for (int i = 0; i < kRequests; ++i) {
+            for (const Moment& m : {kNatal, kTransit})
+                sum += BareMoment(swe_julday(m.year, m.month, m.day, m.hourUT, SE_GREG_CAL), m);
+            box.setPlainText(page);
+            box.viewport()->repaint();
+        }
+        sink += sum;
+        return MillisecondsSince(start) / kRequests;
+    }
+
+    double sink = 0;
 
 private:
-    double Bare(const Moment& m) {
-        char serr[AS_MAXCH];
-        double xx[6], cusps[13], ascmc[10];
-        swe_set_ephe_path(ephePath.data());
-        const double jdUT = swe_julday(m.year, m.month, m.day, m.hourUT, SE_GREG_CAL);
-        const double jdEt = jdUT + swe_deltat(jdUT);
-        double sum = 0;
-        for (int body = SE_SUN; body <= SE_CHIRON; ++body) {
-            if (body == SE_OSCU_APOG || body == SE_EARTH)
-                continue;
-            swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED, xx, serr);
-            sum += xx[0];
-            swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_EQUATORIAL, xx, serr);
-            sum += xx[1];
-        }
-        swe_houses(jdUT, m.latitude, m.longitude, 'P', cusps, ascmc);
-        swe_calc(jdEt, SE_ECL_NUT, 0, xx, serr);
-        swe_close();
-        return sum + cusps[1] + xx[0];
-    }
+    zen::OutputD1 data;
+    QPlainTextEdit box;
+    QString page;
 };
 
 // ---- transit report ----
@@ -269,7 +348,7 @@ public:
             swe_julday(kTransit.year, kTransit.month, kTransit.day, kTransit.hourUT, SE_GREG_CAL);
         double sum = 0;
         for (int d = 0; d < kDays; ++d)
-            sum += Bare(jd0 + d);
+            sum += BareMoment(jd0 + d, kTransit);
         sink += sum;
         return MillisecondsSince(start);
     }
@@ -283,34 +362,95 @@ private:
         return zen::AddTransitReportDays(c, kDays);
     }
 
-    // One moment's library calls, as ChartMeasure::Bare makes them.
-    double Bare(double jdUT) {
-        char serr[AS_MAXCH];
-        double xx[6], cusps[13], ascmc[10];
-        swe_set_ephe_path(ephePath.data());
-        const double jdEt = jdUT + swe_deltat(jdUT);
-        double sum = 0;
-        for (int body = SE_SUN; body <= SE_CHIRON; ++body) {
-            if (body == SE_OSCU_APOG || body == SE_EARTH)
-                continue;
-            swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED, xx, serr);
-            sum += xx[0];
-            swe_calc(jdEt, body, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_EQUATORIAL, xx, serr);
-            sum += xx[1];
+    double firstDay = 0;
+};
+
+// The same report as the first of a session: a fresh context each round,
+// made ready (untimed) as the chart request leaves it.
+class FirstTransitReportMeasure {
+public:
+    explicit FirstTransitReportMeasure(const QString& appPath) : appPath_(appPath) {}
+
+    double Ours() {
+        TransitReportMeasure fresh(appPath_);
+        return fresh.Ours();
+    }
+    double Floor() { return TransitReportMeasure(appPath_).Floor(); }
+
+private:
+    QString appPath_;
+};
+
+// ---- names file ----
+
+// The names window opened on a names file of 100,000 records up to its list
+// painted, against reading the file and painting a bare list (uniform rows)
+// of the same names.
+class NamesFileMeasure : BenchRequest {
+public:
+    static constexpr int kRecords = 100000;
+
+    explicit NamesFileMeasure(const QString& appPath)
+        : BenchRequest(appPath), path_(appPath + "/BENCH100K.FIL") {
+        QByteArray text;
+        for (int i = 0; i < kRecords; ++i) {
+            // Names in no order, so that the list's sort has work to do.
+            const int n = int((i * 7919LL) % kRecords);
+            text += "Person " + QByteArray::number(n).rightJustified(6, '0') +
+                    ",10 Jan 1990,10.43,A,5,074.00,40.43,\r\n";
         }
-        swe_houses(jdUT, kTransit.latitude, kTransit.longitude, 'P', cusps, ascmc);
-        swe_calc(jdEt, SE_ECL_NUT, 0, xx, serr);
-        swe_close();
-        return sum + cusps[1] + xx[0];
+        QFile f(path_);
+        written_ = f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        c.shell.NamesFilePath = path_;
+        QStringList lines;
+        zen::ReadTextLines(path_, lines);
+        names_ = zen::SortedNames(zen::ReadNamesFile(lines).records);
     }
 
-    double firstDay = 0;
+    bool Works() {
+        zen::Names w(c);
+        w.show();
+        auto* list = w.findChild<QListWidget*>(QStringLiteral("NamesOnFile"));
+        return written_ && names_.size() == kRecords && list && list->count() == kRecords;
+    }
+
+    double Ours() {
+        const auto start = Clock::now();
+        {
+            zen::Names w(c);
+            w.show();
+            w.repaint();
+        }
+        return MillisecondsSince(start);
+    }
+
+    double Floor() {
+        const auto start = Clock::now();
+        {
+            QFile f(path_);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll().size() == 0)
+                return -1;
+            QListWidget list;
+            list.setUniformItemSizes(true);
+            list.resize(160, 300);
+            list.addItems(names_);
+            list.show();
+            list.repaint();
+        }
+        return MillisecondsSince(start);
+    }
+
+private:
+    QString path_;
+    bool written_ = false;
+    QStringList names_;
 };
 
 // ---- start-up ----
 
-// Runs a program to its end; the milliseconds from its start, or -1.
-double RunProcess(const std::vector<std::string>& args) {
+// Runs a program to its end in the environment `env` (this process's when
+// empty); the milliseconds from its start, or -1.
+double RunProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
     std::vector<char*> argv;
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -319,9 +459,14 @@ double RunProcess(const std::vector<std::string>& args) {
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> envp;
+    for (const std::string& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
     const auto start = Clock::now();
     pid_t pid;
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(),
+                                    env.empty() ? environ : envp.data());
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0)
         return -1;
@@ -522,20 +667,95 @@ private:
     bool computed = false;
 };
 
+// This process's environment with the platform plugin and display replaced.
+std::vector<std::string> EnvironmentFor(const std::string& platform, const std::string& display) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("DISPLAY=", 0) != 0)
+            env.push_back(v);
+    }
+    env.push_back("QT_QPA_PLATFORM=" + platform);
+    if (!display.empty())
+        env.push_back("DISPLAY=" + display);
+    return env;
+}
+
+// An X server of our own for the start-up under Xvfb, on a display number
+// the server picks; stopped when this ends.
+class OwnXServer {
+public:
+    OwnXServer() {
+        const std::string xvfb =
+            QStandardPaths::findExecutable(QStringLiteral("Xvfb")).toStdString();
+        int fds[2];
+        if (xvfb.empty() || pipe(fds) != 0)
+            return;
+        const std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args = {xvfb, "-displayfd",  fd,          "-screen",
+                                         "0",  "1024x768x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&quiet, fds[0]);
+        const bool started =
+            posix_spawn(&pid_, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&quiet);
+        close(fds[1]);
+        if (!started) {
+            pid_ = -1;
+            close(fds[0]);
+            return;
+        }
+        // The server writes its display number once it accepts clients.
+        std::string number;
+        char ch;
+        while (read(fds[0], &ch, 1) == 1 && ch != '\n')
+            number += ch;
+        close(fds[0]);
+        if (!number.empty())
+            display_ = ":" + number;
+    }
+    ~OwnXServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
+
+    bool Installed() const { return pid_ > 0; }
+    const std::string& Display() const { return display_; } // empty: not running
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
 class StartupMeasure {
 public:
-    StartupMeasure(const QString& self, const QString& appPath)
+    // `platform` "offscreen", or "xcb" with the X display to show on.
+    StartupMeasure(const QString& self, const QString& appPath, const std::string& platform,
+                   const std::string& display = {})
         : self_(self.toStdString()), appPath_(appPath.toStdString()),
-          window_((QFileInfo(self).path() + "/zen_bench_window").toStdString()) {}
+          window_((QFileInfo(self).path() + "/zen_bench_window").toStdString()),
+          env_(EnvironmentFor(platform, display)) {}
 
     double Ours() {
         QTemporaryDir lockFolder; // a fresh single-copy lock each run
-        return RunProcess({self_, "--start-up-child", appPath_, lockFolder.path().toStdString()});
+        return RunProcess({self_, "--start-up-child", appPath_, lockFolder.path().toStdString()},
+                          env_);
     }
-    double Floor() { return RunProcess({window_}); }
+    double Floor() { return RunProcess({window_}, env_); }
 
 private:
     std::string self_, appPath_, window_;
+    std::vector<std::string> env_;
 };
 
 std::string Milliseconds(double ms) {
@@ -569,12 +789,15 @@ bool Run(const Measure& m) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--start-up-child") {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc == 4 && std::string(argv[1]) == "--start-up-child") // on the platform given
         return StartupChild(argc, argv, QString::fromLocal8Bit(argv[2]),
                             QString::fromLocal8Bit(argv[3]));
-    }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The offscreen platform's notes (it has no raise()) are not results.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith(QLatin1String("This plugin does not support")))
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     // Text drawing needs the GUI application.
     QApplication application(argc, argv);
 
@@ -603,22 +826,57 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zen_bench: the natal-vs-transit dial does not draw\n");
         return 1;
     }
-    StartupMeasure startup(QCoreApplication::applicationFilePath(), folder.path());
+    ChartShownMeasure chartShown(folder.path());
+    if (!chartShown.Works()) {
+        std::fprintf(stderr, "zen_bench: the data window does not show the chart's page\n");
+        return 1;
+    }
+    FirstTransitReportMeasure firstTransitReport(folder.path());
+    NamesFileMeasure namesFile(folder.path());
+    if (!namesFile.Works()) {
+        std::fprintf(stderr, "zen_bench: the names window does not list the names file\n");
+        return 1;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    StartupMeasure startup(self, folder.path(), "offscreen");
+    std::vector<std::string> wanted(argv + 1, argv + argc);
+    auto asked = [&](const char* name) {
+        return wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end();
+    };
+    const char* const kXvfbStartup = "start-up under Xvfb";
+    std::optional<OwnXServer> xServer;
+    if (asked(kXvfbStartup))
+        xServer.emplace();
+    StartupMeasure xvfbStartup(self, folder.path(), "xcb",
+                               xServer ? xServer->Display() : std::string());
 
     const std::vector<Measure> measures = {
         {"chart", 31, [&] { return chart.Ours(); }, [&] { return chart.Floor(); }},
+        {"chart shown", 31, [&] { return chartShown.Ours(); }, [&] { return chartShown.Floor(); }},
         {"transit report 366 days", 11, [&] { return transitReport.Ours(); },
          [&] { return transitReport.Floor(); }},
+        {"transit report 366 days, first of a session", 11,
+         [&] { return firstTransitReport.Ours(); }, [&] { return firstTransitReport.Floor(); }},
         {"wheel redraw", 31, [&] { return wheelRedraw.Ours(); },
          [&] { return wheelRedraw.Floor(); }},
         {"dial redraw", 31, [&] { return dialRedraw.Ours(); }, [&] { return dialRedraw.Floor(); }},
+        {"names file 100,000 records", 11, [&] { return namesFile.Ours(); },
+         [&] { return namesFile.Floor(); }},
         {"start-up", 11, [&] { return startup.Ours(); }, [&] { return startup.Floor(); }},
+        {kXvfbStartup, 11, [&] { return xvfbStartup.Ours(); }, [&] { return xvfbStartup.Floor(); }},
     };
 
-    std::vector<std::string> wanted(argv + 1, argv + argc);
     bool ok = true;
-    for (const Measure& m : measures)
-        if (wanted.empty() || std::find(wanted.begin(), wanted.end(), m.name) != wanted.end())
-            ok = Run(m) && ok;
+    for (const Measure& m : measures) {
+        if (!asked(m.name))
+            continue;
+        if (m.name == std::string(kXvfbStartup) && !(xServer && xServer->Display().size())) {
+            std::printf("%s: skipped (%s)\n", m.name,
+                        xServer && xServer->Installed() ? "Xvfb did not start"
+                                                        : "Xvfb is not installed");
+            continue;
+        }
+        ok = Run(m) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -4,6 +4,9 @@
 #include "chart/context.h"
 #include "platform/files.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace zen {
@@ -61,13 +64,6 @@ AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, do
     return r;
 }
 
-void ApplyAspectRule(Context& c, const OrbArray& orbs, std::span<const int> order) {
-    const AspectResult r = EvaluateAspect(orbs, order, c.chart.AspectSep);
-    c.chart.FoldedSep = r.folded;
-    c.chart.AspectCode = r.code;
-    c.chart.AspectSep = r.distance;
-}
-
 bool DeclinationsParallel(double d1, double d2, float orb) {
     const float diff = static_cast<float>(std::fabs(std::fabs(d1) - std::fabs(d2)));
     return diff <= orb;
@@ -106,21 +102,44 @@ float OrbLineValue(const QString& line) {
 }
 
 bool ReadOrbFile(Context& c, const QString& path, OrbArray& table) {
-    QStringList lines;
-    if (path.isEmpty() || !ReadTextLines(path, lines)) {
-        c.MsgBox(QStringLiteral("The orb file ") + path +
-                     QStringLiteral(" is missing or cannot be read. Aspects that need its "
-                                    "orbs cannot be shown."),
-                 Prompt::Exclamation, QStringLiteral("Warning!"));
-        return false;
+    // An unchanged file is not read again: an orb file is consulted for every
+    // chart and every listed transit day, and an editor's save changes its
+    // modification time (or its size) so that the next use reads it.
+    const QString onDisk = path.isEmpty() ? QString() : ResolvePath(path);
+    const QFileInfo info(onDisk);
+    const bool readable = !onDisk.isEmpty() && info.isFile() && info.isReadable();
+    auto& read = c.chart.OrbFilesRead;
+    auto known = readable ? read.find(onDisk) : read.end();
+    const qint64 modifiedMs = readable ? info.lastModified().toMSecsSinceEpoch() : 0;
+    // A file changed within two seconds of its reading may change again with
+    // the same size and time stamp (the file system's clock is coarse): it is
+    // trusted only once that time has passed.
+    if (known == read.end() || known->second.size != info.size() ||
+        known->second.modifiedMs != modifiedMs || !known->second.settled) {
+        QStringList lines;
+        if (!readable || !ReadTextLines(onDisk, lines)) {
+            read.erase(onDisk);
+            c.MsgBox(QStringLiteral("The orb file ") + path +
+                         QStringLiteral(" is missing or cannot be read. Aspects that need its "
+                                        "orbs cannot be shown."),
+                     Prompt::Exclamation, QStringLiteral("Warning!"));
+            return false;
+        }
+        // The table has room for 16 orbs; further value lines are ignored.
+        const qint64 readMs = QDateTime::currentMSecsSinceEpoch();
+        ChartState::OrbFileRead file{info.size(), modifiedMs, readMs - modifiedMs > 2000, {}};
+        for (int k = 1; k <= 16 && k <= lines.size(); ++k) {
+            const QString& line = lines[k - 1];
+            if (line.isEmpty())
+                break;
+            file.values.push_back(OrbLineValue(line));
+        }
+        known = read.insert_or_assign(onDisk, std::move(file)).first;
     }
-    // The table has room for 16 orbs; further value lines are ignored.
-    for (int k = 1; k <= 16 && k <= lines.size(); ++k) {
-        const QString& line = lines[k - 1];
-        if (line.isEmpty())
-            break;
-        table[k] = OrbLineValue(line);
-    }
+    // Orbs after the file's last value line keep what the table held.
+    const std::vector<float>& values = known->second.values;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        table[k + 1] = values[k];
     return true;
 }
 
@@ -136,6 +155,8 @@ bool LoadSynastryOrbs(Context& c) {
     return ReadOrbFile(c, c.AppFile(QStringLiteral("\\SYNASTRY.ORB")), c.chart.TransitOrbs);
 }
 
-void FindTransitAspect(Context& c) { ApplyAspectRule(c, c.chart.TransitOrbs, kTransitFindOrder); }
+AspectResult FindTransitAspect(const Context& c, double separation) {
+    return EvaluateAspect(c.chart.TransitOrbs, kTransitFindOrder, separation);
+}
 
 } // namespace zen

@@ -69,9 +69,16 @@ bool Failed(const Context& c, int body) {
     return false;
 }
 
+// The library keeps its data path across swe_close (Debian's libswe 2.10: a
+// body computed after swe_close is looked up in the folder given before), so
+// the path is given only when it is not the one given last. Giving it is not
+// free: the library opens a file and computes a Moon position each time.
 void GiveLibraryPath(const QString& path) {
-    if (!path.isEmpty())
-        swe_set_ephe_path(QFile::encodeName(path).constData());
+    thread_local QString given;
+    if (path.isEmpty() || path == given)
+        return;
+    swe_set_ephe_path(QFile::encodeName(path).constData());
+    given = path;
 }
 
 } // namespace
@@ -84,9 +91,6 @@ void SetEphemerisPath(Context& c) {
 void ComputePositions(Context& c) {
     auto& s = c.chart;
     s.EphErrors.clear();
-    // The Debian build keeps its data path across swe_close, other versions
-    // forget it; giving it again costs nothing, since swe_close has already
-    // closed every file.
     GiveLibraryPath(s.EphemerisPath);
 
     const double hour = double(s.EphHourUT) + double(s.EphMinute) / 60.0;

@@ -172,9 +172,12 @@ void ListNatalAspects(Context& c) {
                 // A point that was not computed has no aspects and no parallels.
                 out.Put(u"---  ");
             } else if (u > t) {
-                ch.AspectSep = std::fabs(lon[t] - lon[u]);
-                ApplyAspectRule(c, ch.NatalOrbs, kNatalAspectOrder);
-                const int code = ch.AspectCode;
+                const AspectResult r =
+                    EvaluateAspect(ch.NatalOrbs, kNatalAspectOrder, std::fabs(lon[t] - lon[u]));
+                // The grid leaves the last pair's outcome in the aspect cells.
+                ch.AspectSep = r.distance;
+                ch.AspectCode = r.code;
+                const int code = r.code;
                 if (code == kNoAspect) {
                     out.Put(u"---  ");
                     continue;
@@ -183,7 +186,7 @@ void ListNatalAspects(Context& c) {
                 out.Whole(c.shell.AspectAngles[code], 1, 3);
                 out.Put(u"  ");
                 if (t != 12) {
-                    const double folded = ch.FoldedSep, exact = std::fabs(ch.AspectSep);
+                    const double folded = r.folded, exact = std::fabs(r.distance);
                     if (std::fabs(folded) < 1e15 && exact < 1e15) {
                         Tail line(detail, 2 + std::max<qsizetype>(11, name[t].size()) +
                                               std::max<qsizetype>(11, name[u].size()) +

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace zen {
@@ -165,10 +166,21 @@ struct ChartState {
     // The point or cusp the position listings are writing.
     int ListIndex = 0;
 
-    // Aspect rule cells and orb tables.
-    double AspectSep = 0, AspectDiff = 0, FoldedSep = 0;
+    // The outcome of the last pair an aspect search tested (the rule itself
+    // takes its separation and gives its result as values), and the orb tables.
+    double AspectSep = 0;
     int AspectCode = 1;
     OrbArray NatalOrbs{}, TransitOrbs{};
+    // The orb files as last read: the values of each file's lines, kept while
+    // the file's size and modification time stay the same and the file was
+    // last changed well before it was read (`settled`).
+    struct OrbFileRead {
+        qint64 size = -1;
+        qint64 modifiedMs = 0;
+        bool settled = false;
+        std::vector<float> values;
+    };
+    std::map<QString, OrbFileRead> OrbFilesRead; // by the path on disk
     // AspectFlags(code, later traditional index, earlier traditional index).
     std::array<std::array<std::array<int, 17>, 17>, 18> AspectFlags{};
 

@@ -115,13 +115,12 @@ void ListSynastryAspects(Context& c) {
                 continue;
             s.OuterLoopIndex = i;
             s.LoopIndex = j;
-            s.AspectDiff = s.NatalLon[i] - s.TransitLon[j];
-            s.AspectSep = std::fabs(s.AspectDiff);
-            FindTransitAspect(c);
-            if (s.AspectCode == 1)
+            const double diff = s.NatalLon[i] - s.TransitLon[j];
+            const AspectResult r = FindTransitAspect(c, std::fabs(diff));
+            if (r.code == kNoAspect)
                 continue;
-            s.AspectSep = SignedAspectDistance(s.AspectDiff, s.AspectSep);
-            s.OutLine = AspectLineText(c, i, j, s.AspectCode, s.AspectSep, QStringLiteral("0.0"));
+            const double printed = SignedAspectDistance(diff, r.distance);
+            s.OutLine = AspectLineText(c, i, j, r.code, printed, QStringLiteral("0.0"));
             AddDataLine(c);
         }
     }

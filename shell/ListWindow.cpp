@@ -44,6 +44,9 @@ ListWindow::ListWindow(Context& ctx, QWidget* parent, const QString& name, const
     list->setGeometry(TwipsRect(120, 980, 2175, 4545));
     list->setFont(DesignFont(false));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of text in the list's font: the rows are laid out
+    // without measuring each item, which a list of 100,000 names needs.
+    list->setUniformItemSizes(true);
     list->installEventFilter(this);
 
     cmdNewFileList = button("cmdNewFileList", QStringLiteral("Change List"), 5700, 275);

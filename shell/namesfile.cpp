@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace zen {
 
@@ -116,12 +118,40 @@ QString ListEndNote(const QString& fileName, int line) {
 }
 
 QStringList SortedNames(const QList<ChartRecord>& records) {
-    QStringList names;
-    for (const ChartRecord& r : records)
-        names << r.name;
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    // A name of ASCII characters only is compared through its lower-case
+    // bytes, made once: the same order as Qt's comparison without regard to
+    // case (which folds A-Z to a-z), without folding each character again at
+    // every one of the sort's comparisons. Other names compare through Qt.
+    struct Key {
+        const QString* name;
+        std::string lower; // empty unless `ascii`
+        bool ascii;
+    };
+    std::vector<Key> keys;
+    keys.reserve(records.size());
+    for (const ChartRecord& r : records) {
+        Key k{&r.name, {}, true};
+        k.lower.reserve(r.name.size());
+        for (QChar ch : r.name) {
+            const char16_t u = ch.unicode();
+            if (u >= 128) {
+                k.ascii = false;
+                k.lower.clear();
+                break;
+            }
+            k.lower += char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+        }
+        keys.push_back(std::move(k));
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.ascii && b.ascii)
+            return a.lower < b.lower;
+        return a.name->compare(*b.name, Qt::CaseInsensitive) < 0;
     });
+    QStringList names;
+    names.reserve(qsizetype(keys.size()));
+    for (const Key& k : keys)
+        names << *k.name;
     return names;
 }
 

@@ -2,10 +2,13 @@
 
 #include "aspect_fixture.h"
 #include "chart/aspects.h"
+#include "shell/editors.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <cfloat>
 #include <span>
 
@@ -146,33 +149,28 @@ TEST(AspectsRule, Parallels) {
     }
 }
 
-TEST(AspectsRule, ApplyOnCellsAndFindTransitAspect) {
+TEST(AspectsRule, FindTransitAspect) {
     AspectApp a;
     ChartState& ch = a.c.chart;
     ch.TransitOrbs = BaseOrbs();
-    ch.AspectDiff = 12.5;
     ch.LoopIndex = 3;
     ch.OuterLoopIndex = 4;
-    ch.AspectSep = 236; // folds to 124: a trine 4 beyond exact
-    FindTransitAspect(a.c);
-    EXPECT_EQ(ch.AspectCode, 5);
-    EXPECT_DOUBLE_EQ(ch.FoldedSep, 124);
-    EXPECT_DOUBLE_EQ(ch.AspectSep, 4);
-    // It reads neither the difference nor the loop cells.
-    EXPECT_EQ(ch.AspectDiff, 12.5);
+    AspectResult r = FindTransitAspect(a.c, 236); // folds to 124: a trine 4 beyond exact
+    EXPECT_EQ(r.code, 5);
+    EXPECT_DOUBLE_EQ(r.folded, 124);
+    EXPECT_DOUBLE_EQ(r.distance, 4);
+    // It touches none of the loop cells.
     EXPECT_EQ(ch.LoopIndex, 3);
     EXPECT_EQ(ch.OuterLoopIndex, 4);
 
-    ch.AspectSep = 7; // a conjunction: the distance is the separation itself
-    FindTransitAspect(a.c);
-    EXPECT_EQ(ch.AspectCode, 2);
-    EXPECT_DOUBLE_EQ(ch.AspectSep, 7);
+    r = FindTransitAspect(a.c, 7); // a conjunction: the distance is the separation itself
+    EXPECT_EQ(r.code, 2);
+    EXPECT_DOUBLE_EQ(r.distance, 7);
 
-    ch.AspectSep = 20; // none
-    FindTransitAspect(a.c);
-    EXPECT_EQ(ch.AspectCode, 1);
-    EXPECT_DOUBLE_EQ(ch.AspectSep, 20);
-    EXPECT_DOUBLE_EQ(ch.FoldedSep, 20);
+    r = FindTransitAspect(a.c, 20); // none
+    EXPECT_EQ(r.code, 1);
+    EXPECT_DOUBLE_EQ(r.distance, 20);
+    EXPECT_DOUBLE_EQ(r.folded, 20);
 }
 
 TEST(AspectsOrbFile, LineValues) {
@@ -285,6 +283,53 @@ TEST(AspectsOrbFile, MissingOrUnreadableFileIsReported) {
     OrbArray twos;
     twos.fill(2);
     EXPECT_EQ(a.c.chart.NatalOrbs, twos);
+}
+
+// Orb files are read again only when they changed: an editor's save (a new
+// modification time, or a new size) takes effect at the next chart, and a
+// file read before is still applied to a table that other orbs overwrote.
+TEST(AspectsOrbFile, AChangedFileIsReadAgainAtItsNextUse) {
+    AspectApp a;
+    const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1700000000);
+    auto put = [&](const QByteArray& text, const QDateTime& modified) {
+        a.write("NATAL.ORB", text);
+        QFile f(a.path("NATAL.ORB"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    struct Step {
+        const char* what;
+        QByteArray text; // empty: the file is left as it is
+        QDateTime modified;
+        std::vector<float> expect; // orbs 1, 2, 3, 4
+    } steps[] = {
+        {"first read", "3\r\n4\r\n", t0, {3, 4, 0, 0}},
+        {"same size, later time", "5\r\n6\r\n", t0.addSecs(1), {5, 6, 0, 0}},
+        {"same size, earlier time", "7\r\n8\r\n", t0, {7, 8, 0, 0}},
+        {"same time, other size", "9\r\n8\r\n7\r\n", t0, {9, 8, 7, 0}},
+        {"a millisecond later", "1\r\n2\r\n3\r\n", t0.addMSecs(1), {1, 2, 3, 0}},
+        {"unchanged", "", {}, {1, 2, 3, 0}},
+    };
+    for (const Step& k : steps) {
+        SCOPED_TRACE(k.what);
+        if (!k.text.isEmpty())
+            put(k.text, k.modified);
+        a.c.chart.NatalOrbs.fill(0);
+        ASSERT_TRUE(LoadNatalOrbs(a.c));
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(a.c.chart.NatalOrbs[i], k.expect[i - 1]) << i;
+    }
+    // The orbs editor's save, as the user makes it.
+    QString error;
+    ASSERT_TRUE(SaveEditorText(a.path("NATAL.ORB"), "12\r\n", &error)) << error.toStdString();
+    ASSERT_TRUE(LoadNatalOrbs(a.c));
+    EXPECT_EQ(a.c.chart.NatalOrbs[1], 12);
+    EXPECT_EQ(a.c.chart.NatalOrbs[2], 2); // beyond the file's lines: as the table held it
+    // A file removed after it was read is reported, not taken from memory.
+    ASSERT_TRUE(QFile::remove(a.path("NATAL.ORB")));
+    EXPECT_FALSE(LoadNatalOrbs(a.c));
+    ASSERT_EQ(a.prompt.shown.size(), 1u);
+    EXPECT_TRUE(a.prompt.shown[0].text.contains("NATAL.ORB"));
 }
 
 TEST(AspectsOrbFile, ShippedFiles) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zen;
 
 namespace {
@@ -159,6 +161,28 @@ TEST(NamesFile, SortedListAndFirstMatch) {
     EXPECT_EQ(FindRecord(records, "John Smith"), 5); // letter case counts
     EXPECT_EQ(FindRecord(records, "nobody"), -1);
     EXPECT_EQ(FindRecord(records, ""), -1);
+}
+
+// Names beyond ASCII sort among the others as Qt compares them without
+// regard to case; equal names keep their file order.
+TEST(NamesFile, SortedListWithNamesBeyondAscii) {
+    const char* names[] = {"\u00c9mile", "emile", "Zo\u00eb", "zoe", "\u00e9mile", "Emile",
+                           "[x]",        "_a",    "Ab",       "ab",  "\u00d6zil",  "ozil",
+                           "Oz",         "",      "a b",      "a-b", "\u00f6zil",  "AB"};
+    QList<ChartRecord> records;
+    for (const char* n : names) {
+        ChartRecord r;
+        r.name = QString::fromUtf8(n);
+        records << r;
+    }
+    QStringList expected;
+    for (const ChartRecord& r : records)
+        expected << r.name;
+    std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(SortedNames(records), expected);
+    EXPECT_EQ(expected.indexOf("Ab"), expected.indexOf("ab") - 1); // file order kept
 }
 
 TEST(NamesFile, YearFirstDate) {

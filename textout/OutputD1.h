@@ -12,13 +12,13 @@
 #include "chart/context.h"
 #include "textout/datasave.h"
 
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
 
 class QAction;
 class QMenu;
 class QMenuBar;
-class QTextEdit;
 
 namespace zen {
 
@@ -59,7 +59,7 @@ public:
     int LeftTwips();
     int WidthTwips();
 
-    QTextEdit* RichText1 = nullptr;
+    QPlainTextEdit* RichText1 = nullptr;
 
 public slots:
     void mnuFileSave_Click();

@@ -8,47 +8,31 @@
 #include "platform/files.h"
 #include "textout/reportstore.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <QHash>
 #include <cmath>
 
 namespace zen {
 
+namespace {
+
+TextFileLines MakeTextFileLines(QStringList&& lines) {
+    TextFileLines file;
+    file.lines = std::move(lines);
+    file.stripped.reserve(file.lines.size());
+    for (const QString& line : file.lines)
+        file.stripped << LTrim(line);
+    return file;
+}
+
+} // namespace
+
 struct TextFileCache {
-    struct Entry {
-        std::shared_ptr<const TextFileLines> file;
-        qint64 size = -1;
-        QDateTime modified;
-    };
-    QHash<QString, Entry> files;
+    CachedTextFiles<TextFileLines> files{MakeTextFileLines};
 };
 
 std::shared_ptr<const TextFileLines> CachedTextFile(Context& c, const QString& path) {
     if (!c.text.FileCache)
         c.text.FileCache = std::make_shared<TextFileCache>();
-    auto& files = c.text.FileCache->files;
-    const QString onDisk = ResolvePath(path);
-    const QFileInfo info(onDisk);
-    if (!info.isFile()) {
-        files.remove(onDisk);
-        return nullptr;
-    }
-    const qint64 size = info.size();
-    const QDateTime modified = info.lastModified();
-    auto it = files.find(onDisk);
-    if (it != files.end() && it->size == size && it->modified == modified)
-        return it->file;
-    auto file = std::make_shared<TextFileLines>();
-    if (!ReadTextLines(onDisk, file->lines)) {
-        files.remove(onDisk);
-        return nullptr;
-    }
-    file->stripped.reserve(file->lines.size());
-    for (const QString& line : file->lines)
-        file->stripped << LTrim(line);
-    files.insert(onDisk, {file, size, modified});
-    return file;
+    return c.text.FileCache->files.Get(ResolvePath(path));
 }
 
 bool IsEntryEndLine(const QString& stripped) {

@@ -44,22 +44,20 @@ bool PainterSurface::Finish() {
     return ended;
 }
 
-const QFont& PainterSurface::DeviceFont() const {
-    if (fontMadeFor_ != Font()) {
-        QFont font;
-        font.setFamily(Font().face);
-        font.setPointSizeF(Font().size);
-        font.setBold(Font().bold);
-        deviceFont_ = QFont(font, device_);
-        deviceMetrics_.emplace(deviceFont_, device_);
-        fontMadeFor_ = Font();
-    }
-    return deviceFont_;
-}
-
-const QFontMetricsF& PainterSurface::DeviceMetrics() const {
-    DeviceFont();
-    return *deviceMetrics_;
+PainterSurface::DeviceFontEntry& PainterSurface::Current() const {
+    if (current_ && current_->spec == Font())
+        return *current_;
+    for (const auto& entry : fonts_)
+        if (entry->spec == Font())
+            return *(current_ = entry.get());
+    QFont font;
+    font.setFamily(Font().face);
+    font.setPointSizeF(Font().size);
+    font.setBold(Font().bold);
+    const QFont deviceFont(font, device_);
+    fonts_.push_back(std::make_unique<DeviceFontEntry>(
+        DeviceFontEntry{Font(), deviceFont, QFontMetricsF(deviceFont, device_), {}}));
+    return *(current_ = fonts_.back().get());
 }
 
 QPen PainterSurface::PenOf(Rgb colour) const {
@@ -137,17 +135,27 @@ void PainterSurface::DoFilledCircle(double x, double y, double r, Rgb fill, Rgb 
 void PainterSurface::DoText(double x, double y, const QString& text) {
     if (!painter_.isActive() || text.isEmpty())
         return;
-    painter_.setFont(DeviceFont());
+    const DeviceFontEntry& font = Current();
+    if (painterFont_ != &font) {
+        painter_.setFont(font.font);
+        painterFont_ = &font;
+    }
     painter_.setPen(ColorOf(ForeColor()));
     const QPointF cell = Map(x, y);
-    painter_.drawText(QPointF(cell.x(), cell.y() + DeviceMetrics().ascent()), text);
+    painter_.drawText(QPointF(cell.x(), cell.y() + font.metrics.ascent()), text);
 }
 
 double PainterSurface::DeviceTextWidth(const QString& text) const {
-    return DeviceMetrics().horizontalAdvance(text);
+    DeviceFontEntry& font = Current();
+    auto known = font.widths.constFind(text);
+    if (known != font.widths.constEnd())
+        return *known;
+    const double width = font.metrics.horizontalAdvance(text);
+    font.widths.insert(text, width);
+    return width;
 }
 
-double PainterSurface::DeviceLineHeight() const { return DeviceMetrics().height(); }
+double PainterSurface::DeviceLineHeight() const { return Current().metrics.height(); }
 
 bool PrintImagePage(QPrinter& printer, const QImage& image) {
     QPainter painter;

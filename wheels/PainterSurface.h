@@ -11,8 +11,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
-#include <optional>
+#include <memory>
+#include <vector>
 
 class QImage;
 class QPaintDevice;
@@ -49,10 +51,18 @@ protected:
     double DeviceLineHeight() const override;
 
 private:
-    // The current font made for the device, and its metrics; made again
-    // only when the face, size or weight changes.
-    const QFont& DeviceFont() const;
-    const QFontMetricsF& DeviceMetrics() const;
+    // A font made for the device with its metrics and the widths of the texts
+    // measured in it. A drawing alternates between a few fonts (glyphs,
+    // labels, headers) and measures the same texts again and again; each
+    // font is made once a drawing and each text measured once in it.
+    struct DeviceFontEntry {
+        FontSpec spec;
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;
+    };
+    // The entry of the current font, made on its first use.
+    DeviceFontEntry& Current() const;
     QPen PenOf(Rgb colour) const;
     QRectF DeviceEllipse(double x, double y, double r) const;
 
@@ -60,9 +70,10 @@ private:
     QPainter painter_;
     bool isPrinter_ = false;
     bool finished_ = false;
-    mutable std::optional<FontSpec> fontMadeFor_;
-    mutable QFont deviceFont_;
-    mutable std::optional<QFontMetricsF> deviceMetrics_;
+    mutable std::vector<std::unique_ptr<DeviceFontEntry>> fonts_;
+    mutable DeviceFontEntry* current_ = nullptr;
+    // The entry whose font the painter holds.
+    const DeviceFontEntry* painterFont_ = nullptr;
 };
 
 // Prints `image` as one page on `printer`: scaled to the printable width

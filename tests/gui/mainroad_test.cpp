@@ -14,9 +14,9 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -93,7 +93,7 @@ TEST_F(MainRoad, OkShowsTheNatalListingAndAspectGrid) {
     EXPECT_TRUE(p.contains("Road Test"));
     EXPECT_TRUE(p.contains("20 CPR 08m 37s   SUN")) << p.toStdString();
     EXPECT_TRUE(p.contains("NATAL PLANET ASPECTS TO NATAL PLANETS")) << p.toStdString();
-    auto* rich = data->findChild<QTextEdit*>("RichText1");
+    auto* rich = data->findChild<QPlainTextEdit*>("RichText1");
     ASSERT_NE(rich, nullptr);
     EXPECT_TRUE(data->isVisible());
     EXPECT_EQ(data->windowTitle(), "Zenolith (Tropical zodiac) - Data");

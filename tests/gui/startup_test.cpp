@@ -26,10 +26,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSysInfo>
-#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <functional>
@@ -543,7 +543,7 @@ TEST_F(StartupRun, DoubleClickedNameIsComputedAndTheSettingsComeBackNextStart) {
     // swetest -edir/usr/share/libswe/ephe -b29.5.1917 -ut20:00 -p0 -fPlsd -head
     //   Sun 67.8435419 0.9586994 21.6273672   (-fPZ: 7 ge 50'36.7507)
     EXPECT_NEAR(c.chart.NatalLon[kSun], 67.8435419, 1e-6);
-    auto* rich = Main()->outputD1()->findChild<QTextEdit*>("RichText1");
+    auto* rich = Main()->outputD1()->findChild<QPlainTextEdit*>("RichText1");
     ASSERT_NE(rich, nullptr);
     EXPECT_TRUE(Main()->outputD1()->isVisible());
     const QString shown = rich->toPlainText();

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 namespace zen {
 namespace {
@@ -138,6 +140,56 @@ TEST(ImageSurface, TextHangsFromItsCellTopLeftAndMeasuresInLogicalUnits) {
         for (int x = int(cell.left()); x < int(cell.right()); ++x)
             upperHalf = upperHalf || PixelAt(image, x, y) != white;
     EXPECT_TRUE(upperHalf);
+}
+
+// A drawing that alternates fonts and measures the same texts again draws
+// and measures exactly as texts each drawn by a surface of their own, which
+// makes its fonts and measures its texts afresh.
+TEST(ImageSurface, FontsAndWidthsKeptForADrawingChangeNoPixel) {
+    struct Piece {
+        const char* face;
+        double size;
+        bool bold;
+        const char* text;
+    } pieces[] = {
+        {"DejaVu Sans", 12, false, "Sun 10d 22m"}, {"Liberation Mono", 9, true, "R"},
+        {"DejaVu Sans", 12, false, "Sun 10d 22m"}, {"DejaVu Sans", 12, true, "Sun 10d 22m"},
+        {"Liberation Mono", 9, true, "R"},         {"DejaVu Sans", 8.25, false, "12"},
+        {"DejaVu Sans", 12, false, "Moon"},        {"Liberation Mono", 9, true, "0 Ari"},
+    };
+    auto setUp = [](PainterSurface& s, const Piece& k, int i) {
+        s.Scale(-300, 225, 300, -225);
+        s.SetFontName(k.face);
+        s.SetFontSize(k.size);
+        s.SetFontBold(k.bold);
+        s.SetForeColor(PaletteColor(i % 2 ? 9 : 0));
+        s.CurrentX = float(-280 + 60 * i);
+        s.CurrentY = float(200 - 50 * i);
+    };
+    QImage kept = BlankImage(600, 450), fresh = BlankImage(600, 450);
+    kept.fill(Qt::white);
+    fresh.fill(Qt::white);
+    std::vector<double> keptWidths, freshWidths;
+    {
+        PainterSurface s(&kept);
+        for (int i = 0; i < int(std::size(pieces)); ++i) {
+            setUp(s, pieces[i], i);
+            keptWidths.push_back(s.TextWidth(pieces[i].text));
+            s.Print(pieces[i].text);
+        }
+    }
+    for (int i = 0; i < int(std::size(pieces)); ++i) {
+        PainterSurface s(&fresh);
+        setUp(s, pieces[i], i);
+        freshWidths.push_back(s.TextWidth(pieces[i].text));
+        s.Print(pieces[i].text);
+    }
+    EXPECT_EQ(keptWidths, freshWidths);
+    EXPECT_NE(keptWidths[0], keptWidths[3]); // bold is a font of its own
+    EXPECT_TRUE(kept == fresh);
+    QImage blank = BlankImage(600, 450);
+    blank.fill(Qt::white);
+    EXPECT_FALSE(kept == blank);
 }
 
 TEST(PrinterSurface, FullPageWheelScaleToAOnePagePdf) {

@@ -148,7 +148,8 @@ inline constexpr int kOptionPrintLongerLine = 118;
 
 // The dial window.
 inline constexpr int kOptionDialMajorTickColour = 122; // the printer uses its spoke colour
-inline constexpr int kOptionDialTickLabelSize = 123;   // the printer uses the window's cusp degree size
+// The tick labels' size; the printer uses the window's cusp degree size.
+inline constexpr int kOptionDialTickLabelSize = 123;
 inline constexpr int kOptionDialGlyphSize = 124;       // in place of the body glyph size
 inline constexpr int kOptionDialLateGlyphOffset = 125; // radius offset of entries beyond 48
 

@@ -210,8 +210,9 @@ inline constexpr int kOptionDualGridSize = 190;
 // its lines above half the page's logical height.
 inline constexpr int kOptionPrintHeader2Lines = 191;
 
-// The reversed-order digit step: the window takes the correction from it
-// when its body minute size reaches the threshold, the printer likewise.
+// The digit step of a reversed column is made smaller by the correction when
+// the body minute size is at least the threshold: the window's pair and the
+// printer's.
 inline constexpr int kOptionWindowDigitStepThreshold = 193;
 inline constexpr int kOptionWindowDigitStepCorrection = 194;
 inline constexpr int kOptionPrinterDigitStepThreshold = 195;
@@ -226,7 +227,7 @@ inline constexpr int kOptionAspectLinesToRim = 231;
 
 // Printed wheel and dial: how far below the top edge the first header block
 // and the personal lines begin.
-inline constexpr int kOptionPrintHeaderRaise = 243;
-inline constexpr int kOptionPersonalRaise = 244;
+inline constexpr int kOptionPrintHeaderTop = 243;
+inline constexpr int kOptionPersonalTop = 244;
 
 } // namespace zen

@@ -128,7 +128,7 @@ void PrintHeaderBlocks(Context& c, Surface& s, const QStringList& first, const Q
     s.SetFontBold(false);
     s.SetForeColor(PaletteColor(o.Option(kOptionPrinterHeaderColour)));
     const double left = s.ScaleLeft();
-    s.CurrentY = float(s.ScaleTop() - o.Option(kOptionPrintHeaderRaise));
+    s.CurrentY = float(s.ScaleTop() - o.Option(kOptionPrintHeaderTop));
     WriteBlock(s, first, left + 30);
     const double lineHeight = std::fabs(s.TextHeight(HeaderLine(second, 1)));
     s.CurrentY = float(s.ScaleHeight() / 2 + o.Option(kOptionPrintHeader2Lines) * lineHeight);
@@ -138,7 +138,7 @@ void PrintHeaderBlocks(Context& c, Surface& s, const QStringList& first, const Q
         return;
     s.SetFontSize(o.Option(kOptionPersonalSize));
     s.SetForeColor(PaletteColor(o.Option(kOptionPersonalColour)));
-    s.CurrentY = float(s.ScaleTop() - o.Option(kOptionPersonalRaise));
+    s.CurrentY = float(s.ScaleTop() - o.Option(kOptionPersonalTop));
     QStringList lines;
     if (!ReadTextLines(c.AppFile(QStringLiteral("\\PERSONAL.NAM")), lines))
         return;

@@ -68,19 +68,18 @@ struct ChartSnapshot {
     double JdnYear, JdnMonth, JdnDay, JulianDayNumber, TransitDayNumber, TransitDayFraction;
 };
 
-#define ZEN_SNAPSHOT_CELLS(X)                                                                      \
-    X(WorkLon)                                                                                     \
-    X(WorkDecl) X(WorkSpeed) X(WorkRetro) X(WorkHouseText) X(WorkSidTime) X(WorkCusps)             \
-        X(WorkHouseCusps) X(Armc) X(Obliquity) X(MeanNodeLon) X(MeanNodeDecl) X(TrueNodeLon)       \
-            X(TrueNodeDecl) X(EphJulianDayUT) X(NatalLon) X(NatalDecl) X(NatalSpeed) X(NatalRetro) \
-                X(NatalHouseText) X(NatalSidTime) X(WheelHouseText) X(NatalChironError)            \
-                    X(NatalCusps) X(TransitLon) X(TransitDecl) X(InnerRingLon) X(TransitRetro)     \
-                        X(TransitHouseText) X(TransitSidTime) X(InnerRingRetro)                    \
-                            X(TransitChironError) X(TransitCusps) X(EphDay) X(EphMonth) X(EphYear) \
-                                X(EphHourUT) X(EphMinute) X(EphLongitude) X(EphLatitude)           \
-                                    X(ChartKind) X(JdnYear) X(JdnMonth) X(JdnDay)                  \
-                                        X(JulianDayNumber) X(TransitDayNumber)                     \
-                                            X(TransitDayFraction)
+// clang-format off
+#define ZEN_SNAPSHOT_CELLS(X) \
+    X(WorkLon) X(WorkDecl) X(WorkSpeed) X(WorkRetro) X(WorkHouseText) X(WorkSidTime) \
+    X(WorkCusps) X(WorkHouseCusps) X(Armc) X(Obliquity) X(MeanNodeLon) X(MeanNodeDecl) \
+    X(TrueNodeLon) X(TrueNodeDecl) X(EphJulianDayUT) X(NatalLon) X(NatalDecl) X(NatalSpeed) \
+    X(NatalRetro) X(NatalHouseText) X(NatalSidTime) X(WheelHouseText) X(NatalChironError) \
+    X(NatalCusps) X(TransitLon) X(TransitDecl) X(InnerRingLon) X(TransitRetro) \
+    X(TransitHouseText) X(TransitSidTime) X(InnerRingRetro) X(TransitChironError) \
+    X(TransitCusps) X(EphDay) X(EphMonth) X(EphYear) X(EphHourUT) X(EphMinute) \
+    X(EphLongitude) X(EphLatitude) X(ChartKind) X(JdnYear) X(JdnMonth) X(JdnDay) \
+    X(JulianDayNumber) X(TransitDayNumber) X(TransitDayFraction)
+// clang-format on
 
 ChartSnapshot TakeSnapshot(const ChartState& s) {
     ChartSnapshot k;

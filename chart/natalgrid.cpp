@@ -4,6 +4,7 @@
 #include "chart/basic.h"
 #include "chart/context.h"
 #include "chart/databuffer.h"
+#include "chart/optionnumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -126,7 +127,7 @@ void ListNatalAspects(ChartContext& c) {
         return;
     const int n = std::min(ch.PointCount, kPointCount);
     // Point 13 is the Black Moon for every option value but 0, as computed.
-    const bool blackMoon = ch.Option(15) != 0;
+    const bool blackMoon = ch.Option(kOptionBlackMoon) != 0;
 
     std::array<double, kPointCount + 1> lon{}, decl{};
     std::array<QString, kPointCount + 1> name;

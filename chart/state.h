@@ -4,6 +4,8 @@
 // the options table, the data line buffer, the calendar, angle and aspect
 // working cells. One instance lives in the application context.
 
+#include "chart/optionnumbers.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -153,8 +155,8 @@ struct ChartState {
     int InputErrorFlag = 0;
 
     // Options table: options 1..244 (element 0 unused).
-    std::array<float, 245> OptionValues{};
-    float Option(int k) const { return (k >= 1 && k <= 244) ? OptionValues[k] : 0.0f; }
+    std::array<float, kOptionCount + 1> OptionValues{};
+    float Option(int k) const { return (k >= 1 && k <= kOptionCount) ? OptionValues[k] : 0.0f; }
 
     // Data line buffer.
     QString OutLine;

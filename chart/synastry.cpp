@@ -5,6 +5,7 @@
 #include "chart/basic.h"
 #include "chart/context.h"
 #include "chart/databuffer.h"
+#include "chart/optionnumbers.h"
 #include "chart/positionlistings.h"
 #include "chart/transitaspects.h"
 
@@ -20,7 +21,7 @@ void AddLine(ChartContext& c, const QString& text) {
 }
 
 // Point 13 is the Black Moon for any option 15 but 0, as the computation takes it.
-bool BlackMoon(const ChartContext& c) { return c.chart.Option(15) != 0; }
+bool BlackMoon(const ChartContext& c) { return c.chart.Option(kOptionBlackMoon) != 0; }
 
 QString GridHeading(const ChartContext& c) {
     QString heading = QStringLiteral(
@@ -59,12 +60,12 @@ int GridAspectCode(const ChartContext& c, int i, int j) {
     if (!IsComputed(st.NatalLon[i]) || !IsComputed(st.TransitLon[j]))
         return 1;
     const double s = FoldSeparation(std::fabs(st.NatalLon[i] - st.TransitLon[j]));
-    float r = st.Option(55);
+    float r = st.Option(kOptionSynastryOrb);
     if (IsNode(i) || IsNode(j))
-        r = st.Option(56);
+        r = st.Option(kOptionSynastryNodeOrb);
     if (IsLuminary(i) || IsLuminary(j))
-        r = st.Option(57);
-    const float r58 = st.Option(58);
+        r = st.Option(kOptionSynastryLuminaryOrb);
+    const float r58 = st.Option(kOptionSynastryMinorOrb);
     int code = 1;
     if (MajorWindowHolds(s, 60, r))
         code = 3;

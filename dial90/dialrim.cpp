@@ -1,5 +1,6 @@
 #include "dial90/dialrim.h"
 
+#include "chart/optionnumbers.h"
 #include "context/context.h"
 #include "dial90/dialframe.h"
 #include "wheels/bodies.h"
@@ -10,8 +11,10 @@
 
 namespace zen {
 
-const DialLabelTarget kWindowDialLabels{&kWindowCuspLabels, 123, 89, 3, false};
-const DialLabelTarget kPrinterDialLabels{&kPrinterCuspLabels, 69, 89, 6, true};
+const DialLabelTarget kWindowDialLabels{&kWindowCuspLabels, kOptionDialTickLabelSize,
+                                        kOptionWindowCuspDegreeColour, 3, false};
+const DialLabelTarget kPrinterDialLabels{&kPrinterCuspLabels, kOptionWindowCuspDegreeSize,
+                                         kOptionWindowCuspDegreeColour, 6, true};
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "textout/datasave.h"
 
 #include "chart/basic.h"
+#include "chart/optionnumbers.h"
 #include "context/context.h"
 #include "platform/files.h"
 
@@ -43,8 +44,8 @@ QString DefaultSaveName(const QString& chartName) {
 }
 
 bool WriteSavedDataFile(Context& c, const QString& path, QString* error) {
-    const QStringList out =
-        SavedDataFileLines(c.chart.DataLines, c.chart.DataLineCount, c.chart.Option(45));
+    const QStringList out = SavedDataFileLines(c.chart.DataLines, c.chart.DataLineCount,
+                                               c.chart.Option(kOptionSavedPageLines));
     return WriteTextLines(path, out, error);
 }
 

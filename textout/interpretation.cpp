@@ -3,6 +3,7 @@
 #include "chart/aspects.h"
 #include "chart/basic.h"
 #include "chart/databuffer.h"
+#include "chart/optionnumbers.h"
 #include "context/context.h"
 #include "platform/files.h"
 #include "textout/reportstore.h"
@@ -193,8 +194,8 @@ int NatalHouseOf(const Context& c, int point) {
 }
 
 QString NatalAspectWord(const Context& c, int code) {
-    const bool trineSextile = c.chart.Option(140) != 0;
-    const bool squareOpposite = c.chart.Option(141) != 0;
+    const bool trineSextile = c.chart.Option(kOptionTrineSextileWords) != 0;
+    const bool squareOpposite = c.chart.Option(kOptionSquareOppositeWords) != 0;
     switch (code) {
     case kConjunction: return QStringLiteral("blending with");
     case kSextile:
@@ -208,11 +209,13 @@ QString NatalAspectWord(const Context& c, int code) {
     }
 }
 
-int NatalAspectLastFirst(const Context& c) { return c.chart.Option(145) == 0 ? 10 : 14; }
+int NatalAspectLastFirst(const Context& c) {
+    return c.chart.Option(kOptionAllNatalAspects) == 0 ? 10 : 14;
+}
 
 std::vector<std::pair<int, int>> NatalAspectPairs(const Context& c) {
     std::vector<std::pair<int, int>> pairs;
-    const bool all = c.chart.Option(145) != 0;
+    const bool all = c.chart.Option(kOptionAllNatalAspects) != 0;
     const int lastFirst = NatalAspectLastFirst(c);
     const int lastSecond = all ? 15 : 14;
     for (int i = 1; i <= lastFirst; ++i)

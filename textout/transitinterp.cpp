@@ -7,6 +7,7 @@
 #include "chart/databuffer.h"
 #include "chart/ephemeris.h"
 #include "chart/inputcheck.h"
+#include "chart/optionnumbers.h"
 #include "context/context.h"
 #include "platform/files.h"
 #include "platform/regional.h"
@@ -140,17 +141,17 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     s.EphLongitude = m.longitude;
     s.EphLatitude = m.latitude;
     ComputePositions(c);
-    // Chiron (body 15) is not listed; any other body that failed leaves the
+    // Chiron is not listed; any other body that failed leaves the
     // day without positions to list.
     for (const EphemerisError& e : s.EphErrors)
-        if (e.body != 15) {
+        if (e.body != kChironBody) {
             c.MsgBox(EphemerisErrorText(c), Prompt::Exclamation, QStringLiteral("Warning!"));
             return false;
         }
     s.DiurnalDay = day;
     s.DiurnalMonth = month;
     s.DiurnalYear = year;
-    const double node = s.Option(49) == 0 ? s.MeanNodeLon : s.TrueNodeLon;
+    const double node = s.Option(kOptionTrueNode) == 0 ? s.MeanNodeLon : s.TrueNodeLon;
     s.WorkLon[kNorthNode] = node;
     s.WorkLon[kSouthNode] = NormalizeDegrees(node + 180);
 
@@ -192,7 +193,7 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     bool aspectWritten = false;
     QStringList body;
     for (int t = 1; t <= kTransitNatalPoints; ++t) {
-        if (s.Option(35) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
+        if (s.Option(kOptionRetroNotes) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
             const QString key = RetrogradeKey(c, t);
             if (lookUp(RetroFileName(), key, body)) {
                 s.OutLine = Space(5) + key;

@@ -3,7 +3,7 @@
 // the symbol key, the natal and transit (or second-person) positions of the
 // list, the rings the dial window draws, the dial's own working set and the
 // cells of the ring placement engine for the dial. The chart wheel keeps its
-// ring cells apart (wheels/state.h); neither picture writes the other's.
+// ring cells apart (context/wheelstate.h); neither picture writes the other's.
 //
 // Per-entry cells are indexed by list entry 1..DialEntryCount (element 0
 // unused) and hold exactly that many entries after ComputeDialPositions;

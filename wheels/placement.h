@@ -9,7 +9,7 @@
 // European wheel the glyph stands at its own angle from the Descendant instead
 // and is pushed along when it would overlap the glyph before it.
 //
-// The engine is plain logic on the cells of RingPlacement (wheels/state.h);
+// The engine is plain logic on the cells of RingPlacement (context/wheelstate.h);
 // it draws nothing itself but calls the body drawing routine it is given once
 // for every entry it places, with the entry's cells set. The wheel runs it
 // through the Context routines at the end of this header; the ninety-degree

@@ -113,7 +113,7 @@ public:
         }
         const QStringList entries = QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden |
                                                             QDir::System | QDir::NoDotAndDotDot);
-        timespec now {};
+        timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
         const qint64 listed = qint64(now.tv_sec) * kSecond + now.tv_nsec;
         QMutexLocker lock(&mutex_);

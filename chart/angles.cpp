@@ -2,6 +2,7 @@
 
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 
 #include <cmath>
 
@@ -76,7 +77,7 @@ void SolsticePoint(Context& c) {
     // Cancer/Capricorn axis: 1..6 <-> 6..1 and 7..12 <-> 12..7;
     // Aries/Libra axis: 1..12 <-> 12..1.
     int mirrored;
-    if (c.chart.Option(167) == 0)
+    if (c.chart.Option(kOptionSolsticeAriesAxis) == 0)
         mirrored = sign <= 6 ? 7 - sign : 19 - sign;
     else
         mirrored = 13 - sign;

@@ -64,13 +64,6 @@ AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, do
     return r;
 }
 
-void ApplyAspectRule(Context& c, const OrbArray& orbs, std::span<const int> order) {
-    const AspectResult r = EvaluateAspect(orbs, order, c.chart.AspectSep);
-    c.chart.FoldedSep = r.folded;
-    c.chart.AspectCode = r.code;
-    c.chart.AspectSep = r.distance;
-}
-
 bool DeclinationsParallel(double d1, double d2, float orb) {
     const float diff = static_cast<float>(std::fabs(std::fabs(d1) - std::fabs(d2)));
     return diff <= orb;
@@ -162,6 +155,8 @@ bool LoadSynastryOrbs(Context& c) {
     return ReadOrbFile(c, c.AppFile(QStringLiteral("\\SYNASTRY.ORB")), c.chart.TransitOrbs);
 }
 
-void FindTransitAspect(Context& c) { ApplyAspectRule(c, c.chart.TransitOrbs, kTransitFindOrder); }
+AspectResult FindTransitAspect(const Context& c, double separation) {
+    return EvaluateAspect(c.chart.TransitOrbs, kTransitFindOrder, separation);
+}
 
 } // namespace zen

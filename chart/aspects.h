@@ -73,10 +73,6 @@ struct AspectResult {
 // The rule for one separation |lon1 - lon2| with an orb table and a test order.
 AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation);
 
-// The rule on the shared cells: reads AspectSep (|lon1 - lon2|), sets
-// FoldedSep, AspectCode and AspectSep = the distance from exact.
-void ApplyAspectRule(Context& c, const OrbArray& orbs, std::span<const int> order);
-
 // Whether two declinations (degrees, north positive) are in parallel:
 // ||d1| - |d2||, as a 32-bit float, is at most the orb.
 bool DeclinationsParallel(double d1, double d2, float orb);
@@ -105,9 +101,9 @@ bool LoadTransitOrbs(Context& c);
 bool LoadSynastryOrbs(Context& c);
 
 // The rule for one transit pair with TransitOrbs (loaded by the caller) in
-// the order 3, 4, 5, 6, 8, 9, 10, 11, 2. In: AspectSep = |lon1 - lon2|.
-// Out: AspectCode, FoldedSep, AspectSep = the distance from exact (the
-// folded separation when the code is 1 or 2).
-void FindTransitAspect(Context& c);
+// the order 3, 4, 5, 6, 8, 9, 10, 11, 2, for the separation |lon1 - lon2|:
+// the code, the folded separation and the distance from exact (the folded
+// separation when the code is 1 or 2).
+AspectResult FindTransitAspect(const Context& c, double separation);
 
 } // namespace zen

@@ -4,6 +4,7 @@
 #include "chart/basic.h"
 #include "chart/context.h"
 #include "chart/databuffer.h"
+#include "chart/optionnumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,14 +217,14 @@ void BuildRow(Context& c) {
                  QStringLiteral("d ") + Format(minutes, QStringLiteral("00")) + QStringLiteral("m");
 
     if (retro == QLatin1String("R")) {
-        option(7);
+        option(kOptionRetrograde);
     } else {
         if (p > 1 && p < 10)
-            option(6);
+            option(kOptionDirect);
         if (word == QLatin1String("FAST"))
-            option(8);
+            option(kOptionFast);
         if (word == QLatin1String("SLOW") || word == QLatin1String("stat"))
-            option(9);
+            option(kOptionSlow);
     }
 
     if (p == kSun) {
@@ -237,11 +238,15 @@ void BuildRow(Context& c) {
     AddStateLine(c);
     switch (p) {
     case kMercury:
-    case kVenus: option(occidental ? 2 : 1); break;
+    case kVenus:
+        option(occidental ? kOptionMercuryVenusOccidental : kOptionMercuryVenusOriental);
+        break;
     case kMars:
     case kJupiter:
-    case kSaturn: option(occidental ? 4 : 3); break;
-    case kMoon: option(occidental ? 10 : 11); break;
+    case kSaturn:
+        option(occidental ? kOptionMarsJupiterSaturnOccidental : kOptionMarsJupiterSaturnOriental);
+        break;
+    case kMoon: option(occidental ? kOptionMoonOccidental : kOptionMoonOriental); break;
     default: break;
     }
 }
@@ -382,7 +387,7 @@ void BuildCosmicState(Context& c) {
     for (int p : kListOrder) {
         if (s.DignityFlag[p] == 0) {
             s.OutLine += c.shell.PointNames[p] + Space(1);
-            s.DignityScore[p] += s.Option(5);
+            s.DignityScore[p] += s.Option(kOptionPeregrine);
         }
     }
     AddStateLine(c);

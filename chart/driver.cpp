@@ -10,6 +10,7 @@
 #include "chart/housesystems.h"
 #include "chart/inputcheck.h"
 #include "chart/natalgrid.h"
+#include "chart/optionnumbers.h"
 #include "chart/positionlistings.h"
 
 namespace zen {
@@ -37,7 +38,7 @@ bool EntryChosen(EntryPort* w, const char* name) {
 
 void ChooseNodes(Context& c) {
     ChartState& s = c.chart;
-    const bool trueNode = s.Option(49) != 0;
+    const bool trueNode = s.Option(kOptionTrueNode) != 0;
     const double lon = trueNode ? s.TrueNodeLon : s.MeanNodeLon;
     const double decl = trueNode ? s.TrueNodeDecl : s.MeanNodeDecl;
     s.WorkLon[kNorthNode] = lon;
@@ -67,19 +68,18 @@ struct ChartSnapshot {
     double JdnYear, JdnMonth, JdnDay, JulianDayNumber, TransitDayNumber, TransitDayFraction;
 };
 
-#define ZEN_SNAPSHOT_CELLS(X)                                                                      \
-    X(WorkLon)                                                                                     \
-    X(WorkDecl) X(WorkSpeed) X(WorkRetro) X(WorkHouseText) X(WorkSidTime) X(WorkCusps)             \
-        X(WorkHouseCusps) X(Armc) X(Obliquity) X(MeanNodeLon) X(MeanNodeDecl) X(TrueNodeLon)       \
-            X(TrueNodeDecl) X(EphJulianDayUT) X(NatalLon) X(NatalDecl) X(NatalSpeed) X(NatalRetro) \
-                X(NatalHouseText) X(NatalSidTime) X(WheelHouseText) X(NatalChironError)            \
-                    X(NatalCusps) X(TransitLon) X(TransitDecl) X(InnerRingLon) X(TransitRetro)     \
-                        X(TransitHouseText) X(TransitSidTime) X(InnerRingRetro)                    \
-                            X(TransitChironError) X(TransitCusps) X(EphDay) X(EphMonth) X(EphYear) \
-                                X(EphHourUT) X(EphMinute) X(EphLongitude) X(EphLatitude)           \
-                                    X(ChartKind) X(JdnYear) X(JdnMonth) X(JdnDay)                  \
-                                        X(JulianDayNumber) X(TransitDayNumber)                     \
-                                            X(TransitDayFraction)
+// clang-format off
+#define ZEN_SNAPSHOT_CELLS(X) \
+    X(WorkLon) X(WorkDecl) X(WorkSpeed) X(WorkRetro) X(WorkHouseText) X(WorkSidTime) \
+    X(WorkCusps) X(WorkHouseCusps) X(Armc) X(Obliquity) X(MeanNodeLon) X(MeanNodeDecl) \
+    X(TrueNodeLon) X(TrueNodeDecl) X(EphJulianDayUT) X(NatalLon) X(NatalDecl) X(NatalSpeed) \
+    X(NatalRetro) X(NatalHouseText) X(NatalSidTime) X(WheelHouseText) X(NatalChironError) \
+    X(NatalCusps) X(TransitLon) X(TransitDecl) X(InnerRingLon) X(TransitRetro) \
+    X(TransitHouseText) X(TransitSidTime) X(InnerRingRetro) X(TransitChironError) \
+    X(TransitCusps) X(EphDay) X(EphMonth) X(EphYear) X(EphHourUT) X(EphMinute) \
+    X(EphLongitude) X(EphLatitude) X(ChartKind) X(JdnYear) X(JdnMonth) X(JdnDay) \
+    X(JulianDayNumber) X(TransitDayNumber) X(TransitDayFraction)
+// clang-format on
 
 ChartSnapshot TakeSnapshot(const ChartState& s) {
     ChartSnapshot k;
@@ -118,7 +118,7 @@ bool RunEphemeris(Context& c, const ChartSnapshot& before, QString& chironError)
     ComputePositions(c);
     chironError.clear();
     QString text;
-    const bool onlyChiron = s.EphErrors.size() == 1 && s.EphErrors[0].body == 15;
+    const bool onlyChiron = s.EphErrors.size() == 1 && s.EphErrors[0].body == kChironBody;
     if (onlyChiron) {
         chironError = s.EphErrors[0].message;
         s.WorkLon[kChiron] = s.WorkDecl[kChiron] = s.WorkSpeed[kChiron] = kNotComputed;
@@ -286,7 +286,7 @@ void CalculateCharts(Context& c) {
     if (c.dataWindow)
         c.dataWindow->HideMoreMenu();
 
-    if (s.Option(33) != 0) {
+    if (s.Option(kOptionListTransitsFirst) != 0) {
         NewDataPage(c);
         if (c.listTransitInterpsDay)
             c.listTransitInterpsDay(c);

@@ -3,6 +3,7 @@
 #include "chart/angles.h"
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 
 #include <QFile>
 #include <cmath>
@@ -13,23 +14,24 @@ namespace zen {
 
 namespace {
 
-// Swiss Ephemeris files (2) with speed (256); plus equatorial coordinates (2048).
-constexpr int32 kEclipticFlags = 258;
-constexpr int32 kEquatorialFlags = 2306;
+// Swiss Ephemeris files with speed; plus equatorial coordinates.
+constexpr int32 kEclipticFlags = SEFLG_SWIEPH | SEFLG_SPEED;
+constexpr int32 kEquatorialFlags = kEclipticFlags | SEFLG_EQUATORIAL;
 // The library's nutation and obliquity entry.
-constexpr int kObliquityBody = -1;
+constexpr int kObliquityBody = SE_ECL_NUT;
+static_assert(kChironBody == SE_CHIRON);
 
 // The chart point a body's longitude, speed and declination go to; 0 for the
 // nodes, which have cells of their own.
 int PointOfBody(int body) {
     switch (body) {
-    case 0: return kSun;
-    case 1: return kMoon;
-    case 10:
-    case 11: return 0;
-    case 12: return kPoint13;
-    case 15: return kChiron;
-    default: return body; // 2..9: Mercury .. Pluto
+    case SE_SUN: return kSun;
+    case SE_MOON: return kMoon;
+    case SE_MEAN_NODE:
+    case SE_TRUE_NODE: return 0;
+    case SE_MEAN_APOG: return kPoint13;
+    case SE_CHIRON: return kChiron;
+    default: return body; // SE_MERCURY .. SE_PLUTO: the points 2..9
     }
 }
 
@@ -96,31 +98,31 @@ void ComputePositions(Context& c) {
     const double jdEt = s.EphJulianDayUT + swe_deltat(s.EphJulianDayUT);
 
     double xx[6];
-    for (int body = 0; body <= 15; ++body) {
-        if (body == 13 || body == 14)
+    for (int body = SE_SUN; body <= SE_CHIRON; ++body) {
+        if (body == SE_OSCU_APOG || body == SE_EARTH)
             continue;
         const int point = PointOfBody(body);
         Calc(c, jdEt, body, kEclipticFlags, xx);
-        if (body == 10) {
+        if (body == SE_MEAN_NODE) {
             s.MeanNodeLon = xx[0];
-        } else if (body == 11) {
+        } else if (body == SE_TRUE_NODE) {
             s.TrueNodeLon = xx[0];
         } else {
             s.WorkLon[point] = xx[0];
             s.WorkSpeed[point] = xx[3];
         }
         Calc(c, jdEt, body, kEquatorialFlags, xx);
-        if (body == 10)
+        if (body == SE_MEAN_NODE)
             s.MeanNodeDecl = xx[1];
-        else if (body == 11)
+        else if (body == SE_TRUE_NODE)
             s.TrueNodeDecl = xx[1];
         else
             s.WorkDecl[point] = xx[1];
         // A body that failed in either call keeps no value at all.
         if (Failed(c, body)) {
-            if (body == 10) {
+            if (body == SE_MEAN_NODE) {
                 s.MeanNodeLon = s.MeanNodeDecl = 0;
-            } else if (body == 11) {
+            } else if (body == SE_TRUE_NODE) {
                 s.TrueNodeLon = s.TrueNodeDecl = 0;
             } else {
                 s.WorkLon[point] = s.WorkSpeed[point] = s.WorkDecl[point] = 0;
@@ -133,7 +135,7 @@ void ComputePositions(Context& c) {
     const QByteArray letter = s.HouseSystemLetter.toLatin1();
     swe_houses(s.EphJulianDayUT, s.EphLatitude, s.EphLongitude, letter.isEmpty() ? 0 : letter.at(0),
                cusps, ascmc);
-    s.Armc = ascmc[2];
+    s.Armc = ascmc[SE_ARMC];
     FormatSiderealTime(c);
     for (int i = 1; i <= 12; ++i)
         s.WorkHouseCusps[i] = cusps[i];
@@ -148,7 +150,7 @@ void ComputePositions(Context& c) {
 
     // Point 13: the Part of Fortune (Moon + Ascendant - Sun, by day and by
     // night) or the mean apogee; its speed and declination are the apogee's.
-    if (s.Option(15) == 0.0f)
+    if (s.Option(kOptionBlackMoon) == 0.0f)
         s.WorkLon[kPoint13] = NormalizeDegrees(s.WorkLon[kMoon] + s.WorkCusps[4] - s.WorkLon[kSun]);
     s.WorkLon[kAscendant] = s.WorkCusps[4];
     s.WorkLon[kMidheaven] = s.WorkCusps[1];

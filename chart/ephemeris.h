@@ -20,6 +20,10 @@
 namespace zen {
 struct Context;
 
+// The library's body number of Chiron, the one body a chart can go without
+// (as in EphErrors' body numbers).
+inline constexpr int kChironBody = 15;
+
 // Gives the library the program folder's ephems folder as its data path.
 // Called once at start-up; ComputePositions gives the same path again before
 // each run, since some library versions forget it on closing.

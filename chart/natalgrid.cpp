@@ -4,6 +4,7 @@
 #include "chart/basic.h"
 #include "chart/context.h"
 #include "chart/databuffer.h"
+#include "chart/optionnumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -65,7 +66,7 @@ void ListNatalAspects(Context& c) {
         return;
     const int n = std::min(ch.PointCount, kPointCount);
     // Point 13 is the Black Moon for every option value but 0, as computed.
-    const bool blackMoon = ch.Option(15) != 0;
+    const bool blackMoon = ch.Option(kOptionBlackMoon) != 0;
 
     std::array<double, kPointCount + 1> lon{}, decl{};
     std::array<QString, kPointCount + 1> name;
@@ -108,9 +109,12 @@ void ListNatalAspects(Context& c) {
                 // A point that was not computed has no aspects and no parallels.
                 row += u"---  ";
             } else if (u > t) {
-                ch.AspectSep = std::fabs(lon[t] - lon[u]);
-                ApplyAspectRule(c, ch.NatalOrbs, kNatalAspectOrder);
-                const int code = ch.AspectCode;
+                const AspectResult r =
+                    EvaluateAspect(ch.NatalOrbs, kNatalAspectOrder, std::fabs(lon[t] - lon[u]));
+                // The grid leaves the last pair's outcome in the aspect cells.
+                ch.AspectSep = r.distance;
+                ch.AspectCode = r.code;
+                const int code = r.code;
                 if (code == kNoAspect) {
                     row += u"---  ";
                     continue;
@@ -119,7 +123,7 @@ void ListNatalAspects(Context& c) {
                 AppendRight(row, c.shell.AspectAngles[code], "0", 3);
                 row += u"  ";
                 if (t != 12) {
-                    const double folded = ch.FoldedSep, exact = std::fabs(ch.AspectSep);
+                    const double folded = r.folded, exact = std::fabs(r.distance);
                     detail += u"  ";
                     AppendLeft(detail, name[t], 11);
                     AppendLeft(detail, name[u], 11);

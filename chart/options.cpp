@@ -2,6 +2,7 @@
 
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "chart/sharedtables.h"
 #include "platform/files.h"
 
@@ -15,7 +16,7 @@ bool LoadOptions(Context& c) {
     }
     int k = 0;
     for (const QString& line : lines) {
-        if (line.isEmpty() || k == 244)
+        if (line.isEmpty() || k == kOptionCount)
             break;
         ++k;
         c.chart.OptionValues[k] = float(Val(Left(line, 7)));

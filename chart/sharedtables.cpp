@@ -2,6 +2,7 @@
 
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ void BuildNameTables(Context& c) {
     ChartState& ch = c.chart;
     // Option 15 chooses point 13: 0 the Part of Fortune, otherwise the Black
     // Moon (the computation takes the Black Moon for any value but 0).
-    const bool blackMoon = ch.Option(15) != 0;
+    const bool blackMoon = ch.Option(kOptionBlackMoon) != 0;
 
     s.PointNameFields = Fields({"SUN", "MERCURY", "VENUS", "MARS", "JUPITER", "SATURN", "URANUS",
                                 "NEPTUNE", "PLUTO", "MOON", "N. NODE", "S. NODE",

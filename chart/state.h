@@ -4,6 +4,8 @@
 // the options table, the data line buffer, the calendar, angle and aspect
 // working cells. One instance lives in the application context.
 
+#include "chart/optionnumbers.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -134,8 +136,8 @@ struct ChartState {
     int InputErrorFlag = 0;
 
     // Options table: options 1..244 (element 0 unused).
-    std::array<float, 245> OptionValues{};
-    float Option(int k) const { return (k >= 1 && k <= 244) ? OptionValues[k] : 0.0f; }
+    std::array<float, kOptionCount + 1> OptionValues{};
+    float Option(int k) const { return (k >= 1 && k <= kOptionCount) ? OptionValues[k] : 0.0f; }
 
     // Data line buffer.
     QString OutLine;
@@ -164,8 +166,9 @@ struct ChartState {
     // The point or cusp the position listings are writing.
     int ListIndex = 0;
 
-    // Aspect rule cells and orb tables.
-    double AspectSep = 0, AspectDiff = 0, FoldedSep = 0;
+    // The outcome of the last pair an aspect search tested (the rule itself
+    // takes its separation and gives its result as values), and the orb tables.
+    double AspectSep = 0;
     int AspectCode = 1;
     OrbArray NatalOrbs{}, TransitOrbs{};
     // The orb files as last read: the values of each file's lines, kept while

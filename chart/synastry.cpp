@@ -5,6 +5,7 @@
 #include "chart/basic.h"
 #include "chart/context.h"
 #include "chart/databuffer.h"
+#include "chart/optionnumbers.h"
 #include "chart/positionlistings.h"
 #include "chart/transitaspects.h"
 
@@ -20,7 +21,7 @@ void AddLine(Context& c, const QString& text) {
 }
 
 // Point 13 is the Black Moon for any option 15 but 0, as the computation takes it.
-bool BlackMoon(const Context& c) { return c.chart.Option(15) != 0; }
+bool BlackMoon(const Context& c) { return c.chart.Option(kOptionBlackMoon) != 0; }
 
 QString GridHeading(const Context& c) {
     QString heading = QStringLiteral(
@@ -59,12 +60,12 @@ int GridAspectCode(const Context& c, int i, int j) {
     if (!IsComputed(st.NatalLon[i]) || !IsComputed(st.TransitLon[j]))
         return 1;
     const double s = FoldSeparation(std::fabs(st.NatalLon[i] - st.TransitLon[j]));
-    float r = st.Option(55);
+    float r = st.Option(kOptionSynastryOrb);
     if (IsNode(i) || IsNode(j))
-        r = st.Option(56);
+        r = st.Option(kOptionSynastryNodeOrb);
     if (IsLuminary(i) || IsLuminary(j))
-        r = st.Option(57);
-    const float r58 = st.Option(58);
+        r = st.Option(kOptionSynastryLuminaryOrb);
+    const float r58 = st.Option(kOptionSynastryMinorOrb);
     int code = 1;
     if (MajorWindowHolds(s, 60, r))
         code = 3;
@@ -114,13 +115,12 @@ void ListSynastryAspects(Context& c) {
                 continue;
             s.OuterLoopIndex = i;
             s.LoopIndex = j;
-            s.AspectDiff = s.NatalLon[i] - s.TransitLon[j];
-            s.AspectSep = std::fabs(s.AspectDiff);
-            FindTransitAspect(c);
-            if (s.AspectCode == 1)
+            const double diff = s.NatalLon[i] - s.TransitLon[j];
+            const AspectResult r = FindTransitAspect(c, std::fabs(diff));
+            if (r.code == kNoAspect)
                 continue;
-            s.AspectSep = SignedAspectDistance(s.AspectDiff, s.AspectSep);
-            s.OutLine = AspectLineText(c, i, j, s.AspectCode, s.AspectSep, QStringLiteral("0.0"));
+            const double printed = SignedAspectDistance(diff, r.distance);
+            s.OutLine = AspectLineText(c, i, j, r.code, printed, QStringLiteral("0.0"));
             AddDataLine(c);
         }
     }

@@ -29,16 +29,14 @@ QString AspectLineText(const Context& c, int first, int second, int code, double
            number + QStringLiteral(" degrees");
 }
 
-void TestAndWriteAspect(Context& c) {
-    ChartState& ch = c.chart;
-    ApplyAspectRule(c, ch.TransitOrbs, kTransitLineOrder);
-    if (ch.AspectCode == kNoAspect)
-        return;
-    ch.AspectSep = SignedAspectDistance(ch.AspectDiff, ch.AspectSep);
-    ch.OutLine =
-        AspectLineText(c, static_cast<int>(ch.OuterLoopIndex), static_cast<int>(ch.LoopIndex),
-                       ch.AspectCode, ch.AspectSep, QStringLiteral("0.00"));
+AspectResult TestAndWriteAspect(Context& c, int first, int second, double diff) {
+    AspectResult r = EvaluateAspect(c.chart.TransitOrbs, kTransitLineOrder, std::fabs(diff));
+    if (r.code == kNoAspect)
+        return r;
+    r.distance = SignedAspectDistance(diff, r.distance);
+    c.chart.OutLine = AspectLineText(c, first, second, r.code, r.distance, QStringLiteral("0.00"));
     AddDataLine(c);
+    return r;
 }
 
 namespace {
@@ -47,12 +45,10 @@ void TestPair(Context& c, int i, int j, double lon1, double lon2) {
     // A point that was not computed has no aspects.
     if (!IsComputed(lon1) || !IsComputed(lon2))
         return;
-    ChartState& ch = c.chart;
-    ch.AspectDiff = lon1 - lon2;
-    ch.AspectSep = std::fabs(ch.AspectDiff);
-    ch.OuterLoopIndex = i;
-    ch.LoopIndex = j;
-    TestAndWriteAspect(c);
+    // The listing's loop cells follow the pair, as the loops leave them.
+    c.chart.OuterLoopIndex = i;
+    c.chart.LoopIndex = j;
+    TestAndWriteAspect(c, i, j, lon1 - lon2);
 }
 
 void WriteHeading(Context& c, const QString& heading) {

@@ -4,6 +4,8 @@
 // line per aspect: the two point names, the aspect word and the signed
 // distance from exact. The South Node is left out on both sides.
 
+#include "chart/aspects.h"
+
 #include <QString>
 
 namespace zen {
@@ -15,11 +17,11 @@ void ListTransitToNatalAspects(Context& c);
 // Heading and one line per aspect among the transit points.
 void ListTransitAspects(Context& c);
 
-// Tests the pair in the cells (AspectSep = |lon1 - lon2|, AspectDiff =
-// lon1 - lon2, OuterLoopIndex = first point, LoopIndex = second point) with
-// TransitOrbs and writes its line when an aspect holds. Leaves AspectCode,
-// FoldedSep and AspectSep = the printed value.
-void TestAndWriteAspect(Context& c);
+// Tests the pair of points `first` and `second` whose longitudes differ by
+// diff = lon1 - lon2 with TransitOrbs and writes its line when an aspect
+// holds. Gives the code, the folded separation and, as the distance, the
+// printed value (signed by SignedAspectDistance when an aspect holds).
+AspectResult TestAndWriteAspect(Context& c, int first, int second, double diff);
 
 // The printed distance: -e when the first point lies ahead of the second by
 // less than half a circle (diff <= -180 or 0 <= diff < 180), else +e.

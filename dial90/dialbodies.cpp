@@ -3,6 +3,7 @@
 #include "chart/angles.h"
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "wheels/bodies.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
@@ -21,7 +22,7 @@ constexpr int kLastColumnEntry = 48;
 BodyTarget DialTarget(bool printer) {
     BodyTarget t = printer ? kPrinterBodies : kWindowBodies;
     if (!printer)
-        t.glyphSize = 124;
+        t.glyphSize = kOptionDialGlyphSize;
     return t;
 }
 
@@ -86,8 +87,8 @@ void DrawDialFigure(Context& c, Surface& s, const BodyTarget& t) {
         e.GlyphRadius *= 0.9875;
     const bool numberAlone = !t.printer && entry > kLastColumnEntry;
     if (numberAlone)
-        e.GlyphRadius =
-            MovedRadius(o.Option(125), e.GlyphRadius, e.GlyphAngle, s.TextHeight(GlyphChar(247)));
+        e.GlyphRadius = MovedRadius(o.Option(kOptionDialLateGlyphOffset), e.GlyphRadius,
+                                    e.GlyphAngle, s.TextHeight(GlyphChar(247)));
     w.TextX = CosDeg(e.GlyphAngle) * e.GlyphRadius;
     w.TextY = SinDeg(e.GlyphAngle) * e.GlyphRadius;
 
@@ -95,7 +96,7 @@ void DrawDialFigure(Context& c, Surface& s, const BodyTarget& t) {
     s.CurrentX = float(w.TextX);
     s.CurrentY = float(w.TextY);
     t.printer ? PrintDialGlyph(c, s) : DrawDialGlyph(c, s);
-    if (numberAlone || o.Option(50) == 2)
+    if (numberAlone || o.Option(kOptionDialStyle) == 2)
         return;
 
     WriteBodyColumn(c, s, t, ReversedInHouse(c, e.CurrentHouse), e.GlyphAngle, d.PrintingDial == 1);

@@ -1,13 +1,16 @@
 #include "dial90/dialframe.h"
 
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "wheels/frame.h"
 #include "wheels/surface.h"
 
 namespace zen {
 
-const DialFrameTarget kWindowDialFrame{101, 102, 122, 0.9875, false};
-const DialFrameTarget kPrinterDialFrame{115, 116, 116, 0.9475, true};
+const DialFrameTarget kWindowDialFrame{kOptionWindowRingColour, kOptionWindowSpokeColour,
+                                       kOptionDialMajorTickColour, 0.9875, false};
+const DialFrameTarget kPrinterDialFrame{kOptionPrinterRingColour, kOptionPrinterSpokeColour,
+                                        kOptionPrinterSpokeColour, 0.9475, true};
 
 namespace {
 
@@ -58,7 +61,7 @@ void Rings(const Context& c, Surface& s, const DialFrameTarget& t, double second
 
 } // namespace
 
-bool DialSectorStyle(const Context& c) { return !(c.chart.Option(50) >= 1); }
+bool DialSectorStyle(const Context& c) { return !(c.chart.Option(kOptionDialStyle) >= 1); }
 
 void DialSingleFrameOn(Context& c, Surface& s, const DialFrameTarget& t) {
     if (t.printer)

@@ -1,6 +1,7 @@
 #include "dial90/dialpaint.h"
 
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "dial90/dialbodies.h"
 #include "dial90/dialframe.h"
 #include "dial90/dialplacement.h"
@@ -55,8 +56,9 @@ void PaintDialWindow(Context& c, Surface& s, const DialSteps& steps) {
     const ChartState& o = c.chart;
     const double r = d.DialStartScale;
     const double k = 768.0 / 1024.0;
-    const Rgb background =
-        d.DialHalfPagePrint == 1 ? PaletteColor(15) : PaletteColor(o.Option(100));
+    const Rgb background = d.DialHalfPagePrint == 1
+                               ? PaletteColor(15)
+                               : PaletteColor(o.Option(kOptionWindowBackground));
     s.Clear(background);
     s.Scale(-r, k * r, r, -k * r);
     s.SetForeColor(PaletteColor(0));
@@ -64,7 +66,7 @@ void PaintDialWindow(Context& c, Surface& s, const DialSteps& steps) {
 
     Run(d.DialHasInnerRing != 0 ? steps.drawDualFrame : steps.drawSingleFrame, c, s);
     s.SetFontName(kDialFace);
-    s.SetFontSize(o.Option(69));
+    s.SetFontSize(o.Option(kOptionWindowCuspDegreeSize));
     if (d.DialHasInnerRing != 0)
         Run(steps.drawSectorNumbers, c, s);
 
@@ -72,8 +74,8 @@ void PaintDialWindow(Context& c, Surface& s, const DialSteps& steps) {
     Run(steps.drawLabels, c, s);
 
     s.SetFontName(kDialFace);
-    s.SetFontSize(o.Option(72));
-    SetTextSteps(c, s, 60);
+    s.SetFontSize(o.Option(kOptionWindowBodyGlyphSize));
+    SetTextSteps(c, s, kOptionWindowTextSteps);
     DrawRings(c, s, steps, steps.drawBody);
 
     Run(steps.drawHeader, c, s);
@@ -93,7 +95,7 @@ void PaintDialPrinter(Context& c, Surface& s, const DialSteps& steps) {
 
     Run(d.DialHasInnerRing != 0 ? steps.printDualFrame : steps.printSingleFrame, c, s);
     s.SetFontName(kDialFace);
-    s.SetFontSize(o.Option(79));
+    s.SetFontSize(o.Option(kOptionPrinterCuspDegreeSize));
     s.SetFontBold(false);
     if (d.DialHasInnerRing == 1)
         Run(steps.printSectorNumbers, c, s);
@@ -102,8 +104,8 @@ void PaintDialPrinter(Context& c, Surface& s, const DialSteps& steps) {
     Run(steps.printLabels, c, s);
 
     s.SetFontName(kDialFace);
-    s.SetFontSize(o.Option(82));
-    SetTextSteps(c, s, 64);
+    s.SetFontSize(o.Option(kOptionPrinterBodyGlyphSize));
+    SetTextSteps(c, s, kOptionPrinterTextSteps);
     DrawRings(c, s, steps, steps.printBody);
 
     Run(steps.printHeader, c, s);

@@ -1,6 +1,7 @@
 #include "dial90/dialrim.h"
 
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "dial90/dialframe.h"
 #include "wheels/bodies.h"
 #include "wheels/surface.h"
@@ -10,8 +11,10 @@
 
 namespace zen {
 
-const DialLabelTarget kWindowDialLabels{&kWindowCuspLabels, 123, 89, 3, false};
-const DialLabelTarget kPrinterDialLabels{&kPrinterCuspLabels, 69, 89, 6, true};
+const DialLabelTarget kWindowDialLabels{&kWindowCuspLabels, kOptionDialTickLabelSize,
+                                        kOptionWindowCuspDegreeColour, 3, false};
+const DialLabelTarget kPrinterDialLabels{&kPrinterCuspLabels, kOptionWindowCuspDegreeSize,
+                                         kOptionWindowCuspDegreeColour, 6, true};
 
 namespace {
 

@@ -391,4 +391,11 @@ int RemoveLeftoverSaveTemporaries(const QString& log) {
     return removed;
 }
 
+FileStamp StampOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    return {true, info.size(), info.lastModified()};
+}
+
 } // namespace zen

@@ -1,10 +1,16 @@
 #pragma once
 // Files of the program folder: names resolved without regard to letter case,
 // text files read with CR LF or LF line ends and written with CR LF, user data
-// replaced atomically, and the temporaries of saves cut short removed.
+// replaced atomically, the temporaries of saves cut short removed, and text
+// files kept in memory while they are unchanged.
 
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <utility>
 
 namespace zen {
 
@@ -60,5 +66,57 @@ void SetSaveTemporaryLog(const QString& path);
 // it, so no folder needs listing); then removes the log. Only files of the
 // temporaries' form are removed. Returns how many were.
 int RemoveLeftoverSaveTemporaries(const QString& log);
+
+// What tells a copy in memory that its file has changed on disk: whether the
+// path is a file, its size and its time of last change.
+struct FileStamp {
+    bool isFile = false;
+    qint64 size = -1;
+    QDateTime modified;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp StampOf(const QString& path);
+
+// Text files held in memory, each read again only when its stamp differs from
+// the one it had when it was read, so that thousands of lookups in one file
+// read it once. `Held` is what is kept of a file, made from its lines by the
+// function given at construction. A copy handed out stays as it is when its
+// file is read again.
+template <class Held>
+class CachedTextFiles {
+public:
+    using Make = Held (*)(QStringList&& lines);
+    explicit CachedTextFiles(Make make) : make_(make) {}
+
+    // What is held of the file at `path` (a path on disk): from memory while
+    // the file is unchanged, read again otherwise; null when the path is not a
+    // file or the file cannot be read.
+    std::shared_ptr<const Held> Get(const QString& path) {
+        const FileStamp stamp = StampOf(path);
+        if (!stamp.isFile) {
+            held_.remove(path);
+            return nullptr;
+        }
+        const auto it = held_.constFind(path);
+        if (it != held_.constEnd() && it->stamp == stamp)
+            return it->held;
+        QStringList lines;
+        if (!ReadTextLines(path, lines)) {
+            held_.remove(path);
+            return nullptr;
+        }
+        auto held = std::make_shared<const Held>(make_(std::move(lines)));
+        held_.insert(path, {held, stamp});
+        return held;
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const Held> held;
+        FileStamp stamp;
+    };
+    Make make_;
+    QHash<QString, Entry> held_;
+};
 
 } // namespace zen

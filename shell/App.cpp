@@ -1,6 +1,7 @@
 #include "shell/App.h"
 
 #include "chart/ephemeris.h"
+#include "chart/optionnumbers.h"
 #include "chart/options.h"
 #include "chart/regional.h"
 #include "chart/sharedtables.h"
@@ -100,7 +101,7 @@ void App::Finish() {
         names->activateWindow();
         names->setFocus();
     }
-    if (c.chart.Option(42) != 0 && c.showTipWindow)
+    if (c.chart.Option(kOptionTipAtStartup) != 0 && c.showTipWindow)
         c.showTipWindow();
     w.Hourglass(false);
 }

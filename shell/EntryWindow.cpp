@@ -1,6 +1,7 @@
 #include "shell/EntryWindow.h"
 
 #include "chart/basic.h"
+#include "chart/optionnumbers.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
@@ -220,13 +221,13 @@ void EntryWindow::SetMomentToNow(const MomentControls& m) {
     SetText(m.year, CStr(now.date().year()));
     SetText(m.hour, CStr(now.time().hour()));
     SetText(m.minute, CStr(now.time().minute()));
-    SetText(m.zone, CStrSingle(c.chart.Option(18)));
-    SetText(m.longDeg, CStrSingle(c.chart.Option(19)));
-    SetText(m.longMin, CStrSingle(c.chart.Option(20)));
-    SetText(m.latDeg, CStrSingle(c.chart.Option(22)));
-    SetText(m.latMin, CStrSingle(c.chart.Option(23)));
-    SelectOption(c.chart.Option(21) != 0 ? m.east : m.west);
-    SelectOption(c.chart.Option(24) != 0 ? m.south : m.north);
+    SetText(m.zone, CStrSingle(c.chart.Option(kOptionHomeZone)));
+    SetText(m.longDeg, CStrSingle(c.chart.Option(kOptionHomeLongitudeDeg)));
+    SetText(m.longMin, CStrSingle(c.chart.Option(kOptionHomeLongitudeMin)));
+    SetText(m.latDeg, CStrSingle(c.chart.Option(kOptionHomeLatitudeDeg)));
+    SetText(m.latMin, CStrSingle(c.chart.Option(kOptionHomeLatitudeMin)));
+    SelectOption(c.chart.Option(kOptionHomeEast) != 0 ? m.east : m.west);
+    SelectOption(c.chart.Option(kOptionHomeSouth) != 0 ? m.south : m.north);
 }
 
 void EntryWindow::FoldHourBox(QLineEdit* box, QRadioButton* pm, const QString& emptyMessage) {

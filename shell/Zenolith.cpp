@@ -4,8 +4,9 @@
 #include "chart/databuffer.h"
 #include "chart/driver.h"
 #include "chart/housesystems.h"
-#include "dial90/Wheels90.h"
+#include "chart/optionnumbers.h"
 #include "dial90/Options90.h"
+#include "dial90/Wheels90.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
@@ -443,7 +444,7 @@ QAction* Zenolith::HouseItem(const QString& name) const {
 }
 
 void Zenolith::TickStartupHouse() {
-    if (QAction* item = HouseItem(StartupHouseItem(c.chart.Option(27))))
+    if (QAction* item = HouseItem(StartupHouseItem(c.chart.Option(kOptionStartHouseSystem))))
         item->setChecked(true);
 }
 

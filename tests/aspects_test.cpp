@@ -149,33 +149,28 @@ TEST(AspectsRule, Parallels) {
     }
 }
 
-TEST(AspectsRule, ApplyOnCellsAndFindTransitAspect) {
+TEST(AspectsRule, FindTransitAspect) {
     AspectApp a;
     ChartState& ch = a.c.chart;
     ch.TransitOrbs = BaseOrbs();
-    ch.AspectDiff = 12.5;
     ch.LoopIndex = 3;
     ch.OuterLoopIndex = 4;
-    ch.AspectSep = 236; // folds to 124: a trine 4 beyond exact
-    FindTransitAspect(a.c);
-    EXPECT_EQ(ch.AspectCode, 5);
-    EXPECT_DOUBLE_EQ(ch.FoldedSep, 124);
-    EXPECT_DOUBLE_EQ(ch.AspectSep, 4);
-    // It reads neither the difference nor the loop cells.
-    EXPECT_EQ(ch.AspectDiff, 12.5);
+    AspectResult r = FindTransitAspect(a.c, 236); // folds to 124: a trine 4 beyond exact
+    EXPECT_EQ(r.code, 5);
+    EXPECT_DOUBLE_EQ(r.folded, 124);
+    EXPECT_DOUBLE_EQ(r.distance, 4);
+    // It touches none of the loop cells.
     EXPECT_EQ(ch.LoopIndex, 3);
     EXPECT_EQ(ch.OuterLoopIndex, 4);
 
-    ch.AspectSep = 7; // a conjunction: the distance is the separation itself
-    FindTransitAspect(a.c);
-    EXPECT_EQ(ch.AspectCode, 2);
-    EXPECT_DOUBLE_EQ(ch.AspectSep, 7);
+    r = FindTransitAspect(a.c, 7); // a conjunction: the distance is the separation itself
+    EXPECT_EQ(r.code, 2);
+    EXPECT_DOUBLE_EQ(r.distance, 7);
 
-    ch.AspectSep = 20; // none
-    FindTransitAspect(a.c);
-    EXPECT_EQ(ch.AspectCode, 1);
-    EXPECT_DOUBLE_EQ(ch.AspectSep, 20);
-    EXPECT_DOUBLE_EQ(ch.FoldedSep, 20);
+    r = FindTransitAspect(a.c, 20); // none
+    EXPECT_EQ(r.code, 1);
+    EXPECT_DOUBLE_EQ(r.distance, 20);
+    EXPECT_DOUBLE_EQ(r.folded, 20);
 }
 
 TEST(AspectsOrbFile, LineValues) {

@@ -218,3 +218,57 @@ TEST_F(FilesTest, RefusedSavesGiveTheSystemsReason) {
         EXPECT_EQ(error, "No space left on device");
     }
 }
+
+namespace {
+
+// How often the cache below has made a copy of a file it read.
+int reads = 0;
+QStringList CountedCopy(QStringList&& lines) {
+    ++reads;
+    return std::move(lines);
+}
+
+} // namespace
+
+TEST_F(FilesTest, CachedTextFilesReadAFileAgainOnlyWhenItsStampChanges) {
+    reads = 0;
+    CachedTextFiles<QStringList> files(CountedCopy);
+    auto write = [&](const QByteArray& bytes) {
+        QFile f(path("T.TXT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    auto stampAt = [&](const QDateTime& when) {
+        QFile f(path("T.TXT"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const QDateTime noon(QDate(2024, 3, 1), QTime(12, 0));
+    write("one\r\ntwo\r\n");
+    stampAt(noon);
+    const auto first = files.Get(path("T.TXT"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, (QStringList{"one", "two"}));
+    EXPECT_EQ(files.Get(path("T.TXT")), first); // unchanged: the same copy
+    EXPECT_EQ(reads, 1);
+
+    write("ONE\r\nTWO\r\n"); // the same size, another time of change
+    stampAt(noon.addSecs(60));
+    const auto second = files.Get(path("T.TXT"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*second, (QStringList{"ONE", "TWO"}));
+    EXPECT_EQ(*first, (QStringList{"one", "two"})); // a copy handed out stays as it was
+    EXPECT_EQ(reads, 2);
+
+    write("ONE\r\nTWO\r\nthree\r\n"); // another size, the same time of change
+    stampAt(noon.addSecs(60));
+    EXPECT_EQ(*files.Get(path("T.TXT")), (QStringList{"ONE", "TWO", "three"}));
+    EXPECT_EQ(reads, 3);
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    EXPECT_FALSE(files.Get(path("folder")));
+    ASSERT_TRUE(QFile::remove(path("T.TXT")));
+    EXPECT_FALSE(files.Get(path("T.TXT")));
+    EXPECT_FALSE(StampOf(path("T.TXT")).isFile);
+    EXPECT_EQ(reads, 3);
+}

@@ -144,13 +144,9 @@ TEST(TransitAspects, LineLayout) {
         ChartState& ch = a.c.chart;
         a.orbs("NAT2TRAN.ORB", aspecttest::OnlyOrbs(k.orbs));
         ASSERT_TRUE(LoadTransitOrbs(a.c));
-        ch.AspectDiff = k.diff;
-        ch.AspectSep = std::fabs(k.diff);
-        ch.OuterLoopIndex = k.first;
-        ch.LoopIndex = k.second;
-        TestAndWriteAspect(a.c);
-        EXPECT_EQ(ch.AspectCode, k.code);
-        EXPECT_NEAR(ch.AspectSep, k.printed, 1e-6);
+        const AspectResult r = TestAndWriteAspect(a.c, k.first, k.second, k.diff);
+        EXPECT_EQ(r.code, k.code);
+        EXPECT_NEAR(r.distance, k.printed, 1e-6);
         ASSERT_EQ(ch.PageLineCount, 1);
         const QString line = ch.PageLines[0];
         EXPECT_EQ(line, QString::fromLatin1(k.line));
@@ -164,11 +160,9 @@ TEST(TransitAspects, NoAspectWritesNoLine) {
     AspectApp a;
     a.orbs("NAT2TRAN.ORB", aspecttest::SameOrbs(1));
     LoadTransitOrbs(a.c);
-    a.c.chart.AspectDiff = -20;
-    a.c.chart.AspectSep = 20;
-    TestAndWriteAspect(a.c);
-    EXPECT_EQ(a.c.chart.AspectCode, 1);
-    EXPECT_DOUBLE_EQ(a.c.chart.FoldedSep, 20);
+    const AspectResult r = TestAndWriteAspect(a.c, kSun, kMoon, -20);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_DOUBLE_EQ(r.folded, 20);
     EXPECT_EQ(a.c.chart.PageLineCount, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "textout/PrntFile.h"
 
+#include "chart/optionnumbers.h"
 #include "platform/GuiSetup.h"
 #include "platform/PrinterTarget.h"
 #include "platform/Printing.h"
@@ -132,7 +133,7 @@ bool PrntFile::PrintLines(QPrinter& printer, const QStringList& lines) {
     // breaks the lines keep the font's height. A page holds as many lines as
     // fit on a sheet.
     const QFont font = PrinterTextFont(PrintFontPoints(PrintFontClass));
-    const float perPage = c.chart.Option(30);
+    const float perPage = c.chart.Option(kOptionPrintPageLines);
     const long sheetLines =
         perPage >= 1 && perPage <= kMaxPrintPageLines && perPage == std::floor(perPage)
             ? long(perPage)

@@ -1,6 +1,7 @@
 #include "textout/Report.h"
 
 #include "chart/basic.h"
+#include "chart/optionnumbers.h"
 #include "platform/GuiSetup.h"
 #include "platform/PrinterTarget.h"
 #include "platform/Printing.h"
@@ -262,7 +263,7 @@ namespace {
 // The lines one sheet is laid out for: the page length (option 131), or the
 // longest page when the layout makes pages longer than that.
 long ReportSheetLines(Context& c, const QList<QStringList>& pages) {
-    long lines = long(CInt(ReportLayoutOption(c, 131)));
+    long lines = long(CInt(ReportLayoutOption(c, kOptionReportPageLines)));
     for (const QStringList& page : pages)
         lines = std::max(lines, long(page.size()));
     return lines;

@@ -2,6 +2,7 @@
 
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "platform/files.h"
 
 namespace zen {
@@ -43,8 +44,8 @@ QString DefaultSaveName(const QString& chartName) {
 }
 
 bool WriteSavedDataFile(Context& c, const QString& path, QString* error) {
-    const QStringList out =
-        SavedDataFileLines(c.chart.DataLines, c.chart.DataLineCount, c.chart.Option(45));
+    const QStringList out = SavedDataFileLines(c.chart.DataLines, c.chart.DataLineCount,
+                                               c.chart.Option(kOptionSavedPageLines));
     return WriteTextLines(path, out, error);
 }
 

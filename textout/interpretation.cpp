@@ -4,50 +4,35 @@
 #include "chart/basic.h"
 #include "chart/context.h"
 #include "chart/databuffer.h"
+#include "chart/optionnumbers.h"
 #include "platform/files.h"
 #include "textout/reportstore.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <QHash>
 #include <cmath>
 
 namespace zen {
 
+namespace {
+
+TextFileLines MakeTextFileLines(QStringList&& lines) {
+    TextFileLines file;
+    file.lines = std::move(lines);
+    file.stripped.reserve(file.lines.size());
+    for (const QString& line : file.lines)
+        file.stripped << LTrim(line);
+    return file;
+}
+
+} // namespace
+
 struct TextFileCache {
-    struct Entry {
-        std::shared_ptr<const TextFileLines> file;
-        qint64 size = -1;
-        QDateTime modified;
-    };
-    QHash<QString, Entry> files;
+    CachedTextFiles<TextFileLines> files{MakeTextFileLines};
 };
 
 std::shared_ptr<const TextFileLines> CachedTextFile(Context& c, const QString& path) {
     if (!c.text.FileCache)
         c.text.FileCache = std::make_shared<TextFileCache>();
-    auto& files = c.text.FileCache->files;
-    const QString onDisk = ResolvePath(path);
-    const QFileInfo info(onDisk);
-    if (!info.isFile()) {
-        files.remove(onDisk);
-        return nullptr;
-    }
-    const qint64 size = info.size();
-    const QDateTime modified = info.lastModified();
-    auto it = files.find(onDisk);
-    if (it != files.end() && it->size == size && it->modified == modified)
-        return it->file;
-    auto file = std::make_shared<TextFileLines>();
-    if (!ReadTextLines(onDisk, file->lines)) {
-        files.remove(onDisk);
-        return nullptr;
-    }
-    file->stripped.reserve(file->lines.size());
-    for (const QString& line : file->lines)
-        file->stripped << LTrim(line);
-    files.insert(onDisk, {file, size, modified});
-    return file;
+    return c.text.FileCache->files.Get(ResolvePath(path));
 }
 
 bool IsEntryEndLine(const QString& stripped) {
@@ -209,8 +194,8 @@ int NatalHouseOf(const Context& c, int point) {
 }
 
 QString NatalAspectWord(const Context& c, int code) {
-    const bool trineSextile = c.chart.Option(140) != 0;
-    const bool squareOpposite = c.chart.Option(141) != 0;
+    const bool trineSextile = c.chart.Option(kOptionTrineSextileWords) != 0;
+    const bool squareOpposite = c.chart.Option(kOptionSquareOppositeWords) != 0;
     switch (code) {
     case kConjunction: return QStringLiteral("blending with");
     case kSextile:
@@ -224,11 +209,13 @@ QString NatalAspectWord(const Context& c, int code) {
     }
 }
 
-int NatalAspectLastFirst(const Context& c) { return c.chart.Option(145) == 0 ? 10 : 14; }
+int NatalAspectLastFirst(const Context& c) {
+    return c.chart.Option(kOptionAllNatalAspects) == 0 ? 10 : 14;
+}
 
 std::vector<std::pair<int, int>> NatalAspectPairs(const Context& c) {
     std::vector<std::pair<int, int>> pairs;
-    const bool all = c.chart.Option(145) != 0;
+    const bool all = c.chart.Option(kOptionAllNatalAspects) != 0;
     const int lastFirst = NatalAspectLastFirst(c);
     const int lastSecond = all ? 15 : 14;
     for (int i = 1; i <= lastFirst; ++i)

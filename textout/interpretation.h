@@ -11,7 +11,8 @@
 //
 // Every text file is read into memory once (TextState::FileCache) and read
 // again only when its size or time of change on disk differs, so a report
-// that makes thousands of lookups reads each file once.
+// that makes thousands of lookups reads each file once. The transit readers
+// share these copies.
 
 #include <QString>
 #include <QStringList>

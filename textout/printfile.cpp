@@ -1,6 +1,7 @@
 #include "textout/printfile.h"
 
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "platform/files.h"
 #include "textout/datasave.h"
 
@@ -87,8 +88,8 @@ LoadedPrintFile LoadPrintFile(Context& c, long textLimit) {
         lines.clear();
         out.complete = false;
     }
-    const float longLine = c.chart.Option(117);
-    const float longerLine = c.chart.Option(118);
+    const float longLine = c.chart.Option(kOptionPrintLongLine);
+    const float longerLine = c.chart.Option(kOptionPrintLongerLine);
     bool fits = out.complete;
     for (const QString& line : lines) {
         const float length = static_cast<float>(line.size());

@@ -2,6 +2,7 @@
 
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "platform/files.h"
 #include "platform/regional.h"
 
@@ -108,16 +109,18 @@ void AddReportTitlePage(Context& c) {
          s.NatalEastWest)
             .toUpper();
     add(CentredLine(data, 39));
-    const float fill = ReportLayoutOption(c, 131) - float(c.text.PersonalLineCount) - 11.0f -
-                       ReportLayoutOption(c, 129);
+    const float fill = ReportLayoutOption(c, kOptionReportPageLines) -
+                       float(c.text.PersonalLineCount) - 11.0f -
+                       ReportLayoutOption(c, kOptionReportFootLines);
     blanks(long(CInt(fill)));
     for (int i = 0; i < c.text.PersonalLineCount; ++i)
         add(CentredLine(c.text.PersonalLines.value(i)));
 }
 
 QList<QStringList> ReportLayoutPages(Context& c) {
-    const float body = ReportLayoutOption(c, 131) - ReportLayoutOption(c, 129);
-    const long margin = long(CInt(ReportLayoutOption(c, 132)));
+    const float body = ReportLayoutOption(c, kOptionReportPageLines) -
+                       ReportLayoutOption(c, kOptionReportFootLines);
+    const long margin = long(CInt(ReportLayoutOption(c, kOptionReportTopLines)));
     const long top = std::max<long>(margin, 0);
     QList<QStringList> pages;
     QStringList page;

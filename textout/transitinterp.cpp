@@ -8,13 +8,12 @@
 #include "chart/databuffer.h"
 #include "chart/ephemeris.h"
 #include "chart/inputcheck.h"
+#include "chart/optionnumbers.h"
 #include "platform/files.h"
 #include "platform/regional.h"
 #include "textout/interpretation.h"
 #include "textout/reportstore.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 
 #include <cmath>
@@ -22,17 +21,15 @@
 
 namespace zen {
 
-// One file of the program folder as last read: its lines and, for each
+// One file of the program folder as the transit readers last saw it: its
+// copy in memory (shared with the interpretation readers) and, for each
 // heading text (leading blanks removed, case folded), the first line that
 // carries it within the part of the file a search reaches.
 struct TransitTextCache {
     struct File {
         QString path;
-        bool readable = false;
-        QDateTime modified;
-        qint64 size = -1;
-        QStringList lines;
-        bool indexed = false;
+        std::shared_ptr<const TextFileLines> text; // null: missing or unreadable
+        bool indexed = false;                      // headings belong to `text`
         bool tenEmptyLinesEnd = false;
         QHash<QString, int> headings;
         long checkedRun = -1;
@@ -56,15 +53,16 @@ QString HeadingText(const QString& line) { return LTrim(line).toCaseFolded(); }
 
 void IndexFile(TransitTextCache::File& f, bool tenEmptyLinesEnd) {
     f.headings.clear();
+    const QStringList& lines = f.text->lines;
     int emptyRun = 0;
-    for (int i = 0; i < f.lines.size(); ++i) {
-        if (f.lines[i].isEmpty()) {
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) {
             if (++emptyRun >= 10 && tenEmptyLinesEnd)
                 break;
             continue;
         }
         emptyRun = 0;
-        const QString heading = HeadingText(f.lines[i]);
+        const QString heading = HeadingText(lines[i]);
         if (!f.headings.contains(heading))
             f.headings.insert(heading, i);
     }
@@ -86,21 +84,12 @@ TransitTextCache::File& CachedFile(Context& c, const QString& name) {
         return f;
     f.checkedRun = cache.run;
     f.path = c.AppFile(name);
-    const QFileInfo info(f.path);
-    if (!info.isFile()) {
-        f.readable = f.indexed = false;
-        f.lines.clear();
+    auto text = CachedTextFile(c, f.path);
+    if (text != f.text) {
+        f.text = std::move(text);
+        f.indexed = false;
         f.headings.clear();
-        f.size = -1;
-        return f;
     }
-    if (f.readable && info.lastModified() == f.modified && info.size() == f.size)
-        return f;
-    f.lines.clear();
-    f.readable = ReadTextLines(f.path, f.lines);
-    f.modified = info.lastModified();
-    f.size = info.size();
-    f.indexed = false;
     return f;
 }
 
@@ -152,17 +141,17 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     s.EphLongitude = m.longitude;
     s.EphLatitude = m.latitude;
     ComputePositions(c);
-    // Chiron (body 15) is not listed; any other body that failed leaves the
+    // Chiron is not listed; any other body that failed leaves the
     // day without positions to list.
     for (const EphemerisError& e : s.EphErrors)
-        if (e.body != 15) {
+        if (e.body != kChironBody) {
             c.MsgBox(EphemerisErrorText(c), Prompt::Exclamation, QStringLiteral("Warning!"));
             return false;
         }
     s.DiurnalDay = day;
     s.DiurnalMonth = month;
     s.DiurnalYear = year;
-    const double node = s.Option(49) == 0 ? s.MeanNodeLon : s.TrueNodeLon;
+    const double node = s.Option(kOptionTrueNode) == 0 ? s.MeanNodeLon : s.TrueNodeLon;
     s.WorkLon[kNorthNode] = node;
     s.WorkLon[kSouthNode] = NormalizeDegrees(node + 180);
 
@@ -196,7 +185,7 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
         if (LookUpTransitEntry(c, fileName, key, body))
             return true;
         const TransitTextCache::File& f = CachedFile(c, fileName);
-        if (!f.readable && !unread.contains(f.path))
+        if (!f.text && !unread.contains(f.path))
             unread << f.path;
         return false;
     };
@@ -204,7 +193,7 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     bool aspectWritten = false;
     QStringList body;
     for (int t = 1; t <= kTransitNatalPoints; ++t) {
-        if (s.Option(35) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
+        if (s.Option(kOptionRetroNotes) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
             const QString key = RetrogradeKey(c, t);
             if (lookUp(RetroFileName(), key, body)) {
                 s.OutLine = Space(5) + key;
@@ -215,14 +204,16 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
         if (t > kTransitFilePoints)
             continue;
         for (int n = 1; n <= kTransitNatalPoints; ++n) {
-            s.AspectSep = std::fabs(s.WorkLon[t] - s.NatalLon[n]);
-            FindTransitAspect(c);
-            if (s.AspectCode == kNoAspect || s.AspectCode == kParallel)
+            const AspectResult r = FindTransitAspect(c, std::fabs(s.WorkLon[t] - s.NatalLon[n]));
+            // The day leaves the last pair's outcome in the aspect cells.
+            s.AspectSep = r.distance;
+            s.AspectCode = r.code;
+            if (r.code == kNoAspect || r.code == kParallel)
                 continue;
-            const QString key = TransitAspectKey(c, t, s.AspectCode, n);
+            const QString key = TransitAspectKey(c, t, r.code, n);
             const bool found = lookUp(TransitFileName(t), key, body);
             s.OutLine = Space(5) + key + QStringLiteral(" (") +
-                        Format(std::fabs(s.AspectSep), QStringLiteral("0.0")) +
+                        Format(std::fabs(r.distance), QStringLiteral("0.0")) +
                         QStringLiteral(" degree) - ") + RTrim(Name(c, t)) + QStringLiteral(" at ");
             s.AngleIn = s.WorkLon[t];
             AppendSignPosition(c);
@@ -317,7 +308,7 @@ bool FindTransitEntry(const QStringList& lines, const QString& key, bool tenEmpt
 bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key,
                         QStringList& body) {
     TransitTextCache::File& f = CachedFile(c, fileName);
-    if (!f.readable)
+    if (!f.text)
         return false;
     const bool tenEmptyLinesEnd = fileName.compare(RetroFileName(), Qt::CaseInsensitive) != 0;
     if (!f.indexed || f.tenEmptyLinesEnd != tenEmptyLinesEnd)
@@ -325,7 +316,7 @@ bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key,
     const auto hit = f.headings.constFind(key.toCaseFolded());
     if (hit == f.headings.constEnd())
         return false;
-    CopyBody(f.lines, *hit, body);
+    CopyBody(f.text->lines, *hit, body);
     return true;
 }
 

@@ -38,20 +38,8 @@ import os
 import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..")
-APP = os.path.join(ROOT, "app")
-
-
-def traditional_point_names():
-    """TraditionalPointNames 1..16 from the program's shared tables."""
-    src = open(os.path.join(ROOT, "chart", "sharedtables.cpp"),
-               encoding="utf-8").read()
-    m = re.search(r"const char\* trad\[\] = \{(.*?)\};", src, re.S)
-    names = re.findall(r'"([^"]*)"', m.group(1))
-    assert len(names) == 17 and names[0] == "", names
-    return names  # index 0 unused
-
+from textfiles import (APP, body_to_end, find_heading, is_end, read_text,
+                       sentence_count, traditional_point_names)
 
 TRAD = traditional_point_names()
 
@@ -133,32 +121,6 @@ def own_heading(key):
     return key
 
 
-def lookup(lines, key, ten_empty_rule):
-    """Index of the heading line the key finds, or None."""
-    k = key.lower()
-    empty = 0
-    for n, line in enumerate(lines):
-        if line == "":
-            empty += 1
-            if ten_empty_rule and empty >= 10:
-                return None
-            continue
-        empty = 0
-        if line.lstrip(" ").lower().startswith(k):
-            return n
-    return None
-
-
-def entry_body(lines, n):
-    """Body lines after heading n, and whether an end line closed them."""
-    body = []
-    for line in lines[n + 1:]:
-        if line.lstrip(" ") in ("*", "[]"):
-            return body, True
-        body.append(line)
-    return body, False
-
-
 # The names the texts give the points in their sentences; they are masked
 # when sentences are compared as frames.
 SENTENCE_NAMES = ["the Sun", "the Moon", "Mercury", "Venus", "Mars",
@@ -180,13 +142,13 @@ def entries_of(lines):
     out = []
     after_end = True
     for n, line in enumerate(lines):
-        if line.lstrip(" ") in ("*", "[]"):
+        if is_end(line):
             after_end = True
             continue
         if line == "" or not after_end:
             continue
         after_end = False
-        out.append((line, " ".join(l.strip() for l in entry_body(lines, n)[0])))
+        out.append((line, " ".join(l.strip() for l in body_to_end(lines, n)[0])))
     return out
 
 
@@ -263,23 +225,8 @@ def main():
         if not os.path.exists(path):
             failures.append(name + ": missing")
             continue
-        raw = open(path, "rb").read()
-        try:
-            text = raw.decode("ascii")
-        except UnicodeDecodeError:
-            failures.append(name + ": not ASCII")
-            text = raw.decode("latin-1")
-        if not text.endswith("\r\n"):
-            failures.append(name + ": does not end with CR LF")
-        if text.replace("\r\n", "").count("\r") or text.replace("\r\n", "").count("\n"):
-            failures.append(name + ": a line end other than CR LF")
-        lines = text.split("\r\n")[:-1]
-        run = 0
-        for line in lines:
-            run = run + 1 if line == "" else 0
-            if run >= 10:
-                failures.append(name + ": ten empty lines in a row")
-                break
+        lines, problems = read_text(path)
+        failures.extend("%s: %s" % (name, p) for p in problems)
         files[name] = lines
 
     keys = sorted(report_keys() | meanings_keys())
@@ -288,14 +235,14 @@ def main():
         if name not in files:
             continue
         lines = files[name]
-        n = lookup(lines, key, ten_empty_rule=(source == "report"))
+        n = find_heading(lines, key, ten_empty_rule=(source == "report"))
         if n is None:
             failures.append("%s: %s key %r finds nothing" % (name, source, key))
             continue
         if lines[n] != own_heading(key):
             failures.append("%s: %s key %r finds %r" % (name, source, key, lines[n]))
             continue
-        body, closed = entry_body(lines, n)
+        body, closed = body_to_end(lines, n)
         if not closed:
             failures.append("%s: entry %r has no end line" % (name, lines[n]))
         if not "".join(body).strip():
@@ -310,7 +257,7 @@ def main():
         # line.
         after_end = True
         for n, line in enumerate(lines):
-            if line.lstrip(" ") in ("*", "[]"):
+            if is_end(line):
                 after_end = True
                 continue
             if line == "" or not after_end:
@@ -319,7 +266,7 @@ def main():
             headings += 1
             if (name, n) not in found:
                 failures.append("%s: entry %r is found by no key" % (name, line))
-            body = " ".join(entry_body(lines, n)[0])
+            body = " ".join(body_to_end(lines, n)[0])
             if body in bodies:
                 failures.append("%s: entry %r has the same body as %r" %
                                 (name, line, bodies[body]))
@@ -328,7 +275,7 @@ def main():
             heading_words = line.lower().split()
             if len(words) < 25:
                 failures.append("%s: entry %r is too short" % (name, line))
-            sentences = len(re.findall(r"[.!?](\s|$)", body))
+            sentences = sentence_count(body)
             if not 2 <= sentences <= 5:
                 failures.append("%s: entry %r has %d sentences" %
                                 (name, line, sentences))

@@ -20,6 +20,8 @@ import os
 import re
 import sys
 
+from textfiles import app_folder, files_named, read_text
+
 FIXED_FILES = [
     "INTRO1.TXT", "INTRO2.TXT", "GENERAL.TXT", "KEY.TXT",
     "EXAMPLE1.TXT", "EXAMPLE2.TXT", "ASPECTS.TXT",
@@ -68,43 +70,14 @@ def composed_names():
 
 
 def check_file(path):
-    problems = []
-    with open(path, "rb") as handle:
-        data = handle.read()
-    if not data:
-        return ["empty file"]
-    try:
-        text = data.decode("ascii")
-    except UnicodeDecodeError as error:
-        return ["not ASCII at byte %d" % error.start]
-    if not text.endswith("\r\n"):
-        problems.append("last line does not end in CR LF")
-    body = text[:-2] if text.endswith("\r\n") else text
-    lines = body.split("\r\n")
-    for number, line in enumerate(lines, 1):
-        if "\r" in line or "\n" in line:
-            problems.append("line %d: bare CR or LF" % number)
-        if "\t" in line:
-            problems.append("line %d: tab character" % number)
-        if len(line) > MAX_LINE:
-            problems.append("line %d: %d characters" % (number, len(line)))
-        if line != line.rstrip(" "):
-            problems.append("line %d: trailing blanks" % number)
-    empty_run = 0
-    for number, line in enumerate(lines, 1):
-        empty_run = empty_run + 1 if line == "" else 0
-        if empty_run == 10:
-            problems.append("line %d: ten empty lines in a row" % number)
+    lines, problems = read_text(path, max_width=MAX_LINE, trailing_blanks=False)
+    if not lines:
+        return problems
     if len(lines) < MIN_LINES:
         problems.append("only %d lines" % len(lines))
     if lines[0].strip() == "" or lines[0] != lines[0].upper():
         problems.append("first line is not a heading in capitals")
     return problems
-
-
-def read_lines(path):
-    with open(path, "rb") as handle:
-        return handle.read().decode("ascii", "replace").split("\r\n")
 
 
 TABLE_HEADERS = {
@@ -146,7 +119,7 @@ def table_keywords(row, first_column_width):
 
 def check_key_agreement(folder):
     problems = []
-    key = read_lines(os.path.join(folder, "KEY.TXT"))
+    key = read_text(os.path.join(folder, "KEY.TXT"))[0]
     checks = []
     planets = ["Sun", "Moon"] + PLANET_CAPTIONS[2:]
     for name, rows in key_rows(key, "Planet", planets).items():
@@ -175,7 +148,7 @@ def check_key_agreement(folder):
             path = os.path.join(folder, page)
             if not os.path.exists(path):
                 continue
-            pages[page] = " ".join(read_lines(path)).lower()
+            pages[page] = " ".join(read_text(path)[0]).lower()
         text = " ".join(pages[page].split())
         pattern = r"\b" + r"\s+".join(
             re.escape(w) for w in word.lower().split()) + r"\b"
@@ -185,19 +158,14 @@ def check_key_agreement(folder):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        here, "..", "app")
+    folder = app_folder()
     names = composed_names()
-    present = {}
-    for entry in os.listdir(folder):
-        present.setdefault(entry.lower(), []).append(entry)
     failures = 0
     if len(set(n.lower() for n in names)) != len(names):
         print("two composed names are equal apart from letter case")
         failures += 1
     for name in names:
-        matches = present.get(name.lower(), [])
+        matches = files_named(folder, name)
         if name not in matches:
             print("%s: missing (found %s)" % (name, matches or "nothing"))
             failures += 1

@@ -17,12 +17,12 @@ Run: /usr/bin/python3 tools/check_natal_house_texts.py [program folder]
 Exit status 0 when everything holds, 1 otherwise.
 """
 import os
-import re
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-APP = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "app")
-TABLES = os.path.join(ROOT, "chart", "sharedtables.cpp")
+from textfiles import (app_folder, find_entry, point_names, read_text,
+                       sentence_count)
+
+APP = app_folder()
 
 ORDINALS = ["First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh",
             "Eighth", "Ninth", "Tenth", "Eleventh", "Twelfth"]
@@ -41,81 +41,12 @@ def fail(msg):
     errors.append(msg)
 
 
-def point_names():
-    """PointNames 1..16 as the program's shared tables define them."""
-    with open(TABLES, encoding="utf-8") as f:
-        src = f.read()
-    m = re.search(r'const char\* names\[\]\s*=\s*\{(.*?)\};', src, re.S)
-    if not m:
-        sys.exit("cannot find the point name table in " + TABLES)
-    names = re.findall(r'"([^"]*)"', m.group(1))
-    if len(names) != 17:
-        sys.exit("unexpected point name table in " + TABLES)
-    return names
-
-
 def read_lines(path):
-    """The file's lines, checking CR LF ends and the character set."""
-    with open(path, "rb") as f:
-        data = f.read()
-    name = os.path.basename(path)
-    if not data:
-        fail(name + ": empty file")
-        return []
-    if not data.endswith(b"\r\n"):
-        fail(name + ": last line has no CR LF")
-    body = data[:-2] if data.endswith(b"\r\n") else data
-    lines = body.split(b"\r\n")
-    for n, raw in enumerate(lines, 1):
-        if b"\r" in raw or b"\n" in raw:
-            fail("%s line %d: bare CR or LF" % (name, n))
-        if b"\t" in raw:
-            fail("%s line %d: tab character" % (name, n))
-        if any(c >= 0x80 or (c < 0x20) for c in raw):
-            fail("%s line %d: not plain ASCII" % (name, n))
-    text = [raw.decode("latin-1") for raw in lines]
-    for n, line in enumerate(text, 1):
-        if len(line) > MAX_WIDTH:
-            fail("%s line %d: %d characters" % (name, n, len(line)))
-    run = 0
-    for n, line in enumerate(text, 1):
-        run = run + 1 if line == "" else 0
-        if run >= 10:
-            fail("%s line %d: ten empty lines in a row" % (name, n))
-            break
-    return text
-
-
-def is_end(line):
-    return line.lstrip(" ") in ("*", "[]")
-
-
-def find_entry(lines, key, empty_limit):
-    """(heading index, body lines) the key finds, or None.
-
-    empty_limit True follows the report's reader (ten exactly empty lines in
-    a row end the search); the body is None when the file ends inside it."""
-    run = 0
-    k = key.lower()
-    for i, line in enumerate(lines):
-        if line == "":
-            run += 1
-            if empty_limit and run >= 10:
-                return None
-            continue
-        run = 0
-        if line.lstrip(" ").lower().startswith(k):
-            body = []
-            for follow in lines[i + 1:]:
-                if is_end(follow):
-                    return i, body
-                body.append(follow)
-            return i, None
-    return None
-
-
-def sentences(text):
-    return len(re.findall(r"[.!?](?:\s|$)", text))
+    """The file's lines; each departure from the form is a failure."""
+    lines, problems = read_text(path, max_width=MAX_WIDTH)
+    for p in problems:
+        fail("%s: %s" % (os.path.basename(path), p))
+    return lines
 
 
 def check_house_files():
@@ -154,7 +85,7 @@ def check_house_files():
                     continue
                 if limit:
                     count += 1
-                    n = sentences(text)
+                    n = sentence_count(text)
                     if not 2 <= n <= 5:
                         fail("%s: entry %r has %d sentences"
                              % (fname, key, n))

@@ -20,12 +20,12 @@ Run: /usr/bin/python3 tools/check_natal_sign_texts.py [program folder]
 Exit status 0 when everything holds, 1 otherwise.
 """
 import os
-import re
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-APP = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "app")
-TABLES = os.path.join(ROOT, "chart", "sharedtables.cpp")
+from textfiles import (app_folder, files_named, find_entry, point_names,
+                       read_text, sentence_count, sign_abbrevs)
+
+APP = app_folder()
 
 # The natal report's rising-sign names, in sign order.
 RISING_NAMES = ["ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO",
@@ -52,100 +52,30 @@ def fail(msg):
     errors.append(msg)
 
 
-def shared_tables():
-    """(PointNames 0..16, SignAbbrevs) as the program's tables define them."""
-    with open(TABLES, encoding="utf-8") as f:
-        src = f.read()
-    m = re.search(r'const char\* names\[\]\s*=\s*\{(.*?)\};', src, re.S)
-    if not m:
-        sys.exit("cannot find the point name table in " + TABLES)
-    names = re.findall(r'"([^"]*)"', m.group(1))
-    if len(names) != 17:
-        sys.exit("unexpected point name table in " + TABLES)
-    m = re.search(r'SignAbbrevs\s*=\s*QStringLiteral\("([A-Z]{36})"\)', src)
-    if not m:
-        sys.exit("cannot find SignAbbrevs in " + TABLES)
-    abbrevs = [m.group(1)[i:i + 3] for i in range(0, 36, 3)]
-    return names, abbrevs
-
-
 def resolve(name):
     """The file of the program folder that name finds, letter case ignored."""
-    hits = [f for f in os.listdir(APP) if f.lower() == name.lower()]
+    hits = files_named(APP, name)
     if not hits:
         fail(name + ": no file of that name")
         return None
     if len(hits) > 1:
         fail(name + ": several files differ only in letter case: "
-             + ", ".join(sorted(hits)))
-    return os.path.join(APP, sorted(hits)[0])
+             + ", ".join(hits))
+    return os.path.join(APP, hits[0])
 
 
 _cache = {}
 
 
 def read_lines(path):
-    """The file's lines, checking CR LF ends, the character set and width."""
-    if path in _cache:
-        return _cache[path]
-    with open(path, "rb") as f:
-        data = f.read()
-    name = os.path.basename(path)
-    text = []
-    if not data:
-        fail(name + ": empty file")
-    else:
-        if not data.endswith(b"\r\n"):
-            fail(name + ": last line has no CR LF")
-        body = data[:-2] if data.endswith(b"\r\n") else data
-        lines = body.split(b"\r\n")
-        for n, raw in enumerate(lines, 1):
-            if b"\r" in raw or b"\n" in raw:
-                fail("%s line %d: bare CR or LF" % (name, n))
-            if any(c >= 0x80 or c < 0x20 for c in raw):
-                fail("%s line %d: not plain printable ASCII" % (name, n))
-        text = [raw.decode("latin-1") for raw in lines]
-        run = 0
-        for n, line in enumerate(text, 1):
-            if len(line) > MAX_WIDTH:
-                fail("%s line %d: %d characters" % (name, n, len(line)))
-            run = run + 1 if line == "" else 0
-            if run == 10:
-                fail("%s line %d: ten empty lines in a row" % (name, n))
-    _cache[path] = text
-    return text
-
-
-def is_end(line):
-    return line.lstrip(" ") in ("*", "[]")
-
-
-def find_entry(lines, key, empty_limit):
-    """(heading index, body lines) the key finds, or None.
-
-    empty_limit True follows the report's reader (ten exactly empty lines in
-    a row end the search); the body is None when the file ends inside it."""
-    run = 0
-    k = key.lower()
-    for i, line in enumerate(lines):
-        if line == "":
-            run += 1
-            if empty_limit and run >= 10:
-                return None
-            continue
-        run = 0
-        if line.lstrip(" ").lower().startswith(k):
-            body = []
-            for follow in lines[i + 1:]:
-                if is_end(follow):
-                    return i, body
-                body.append(follow)
-            return i, None
-    return None
-
-
-def sentences(text):
-    return len(re.findall(r"[.!?](?:\s|$)", text))
+    """The file's lines, read once; each departure from the form is a
+    failure."""
+    if path not in _cache:
+        lines, problems = read_text(path, max_width=MAX_WIDTH)
+        for p in problems:
+            fail("%s: %s" % (os.path.basename(path), p))
+        _cache[path] = lines
+    return _cache[path]
 
 
 seen_bodies = {}
@@ -174,7 +104,7 @@ def check_key(path, key, heading, low, high, who):
             return False
         if any(l == "" for l in body):
             fail("%s: entry %r has an empty line inside" % (fname, key))
-        n = sentences(text)
+        n = sentence_count(text)
         if not low <= n <= high:
             fail("%s: entry %r has %d sentences" % (fname, key, n))
         if text.lower().startswith(heading.lower()) and n < 2:
@@ -231,7 +161,7 @@ def check_signs(names, abbrevs):
 
 
 def main():
-    names, abbrevs = shared_tables()
+    names, abbrevs = point_names(), sign_abbrevs()
     rising = check_rising()
     signs = check_signs(names, abbrevs)
     for e in errors:

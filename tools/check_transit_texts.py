@@ -49,10 +49,8 @@ import os
 import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, ".."))
-APP = os.path.join(ROOT, "app")
-TABLES = os.path.join(ROOT, "chart", "sharedtables.cpp")
+from textfiles import (APP, aspect_names, body_to_empty, find_heading,
+                       point_13_names, point_names, read_text)
 
 TRANSIT_FILES = {1: "SUN_TR.TXT", 2: "MER_TR.TXT", 3: "VEN_TR.TXT", 4: "MAR_TR.TXT",
                  5: "JUP_TR.TXT", 6: "SAT_TR.TXT", 7: "URA_TR.TXT", 8: "NEP_TR.TXT",
@@ -64,65 +62,19 @@ NATAL_POINTS = range(1, 16)
 
 def read_tables():
     """PointNames 1..16 for each option-15 choice, AspectNames by code."""
-    src = open(TABLES, encoding="latin-1").read()
-    m = re.search(r"const char\*\s*names\[\]\s*=\s*\{(.*?)\};", src, re.S)
-    if not m:
-        sys.exit("no point-name table found in %s" % TABLES)
-    names = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))
-    m13 = re.search(r'PointNames\[13\]\s*=\s*blackMoon\s*\?\s*"([^"]*)"\s*:\s*"([^"]*)"', src)
-    if len(names) != 17 or not m13:
-        sys.exit("point-name table of %s not in the expected form" % TABLES)
     variants = []
-    for p13 in (m13.group(2), m13.group(1)):   # option 15 = 0, then otherwise
-        v = list(names)
+    for p13 in point_13_names():   # option 15 = 0, then otherwise
+        v = point_names()
         v[13] = p13
         variants.append(v)
-    m = re.search(r"AspectNames\s*=\s*Fields\(\{(.*?)\},\s*(\d+)\)", src, re.S)
-    if not m:
-        sys.exit("no aspect-name table found in %s" % TABLES)
-    width = int(m.group(2))
-    aspects = [w.ljust(width) for w in re.findall(r'"([^"]*)"', m.group(1))]
-    aspects = [None] + aspects   # code k is entry k - 1 of the list, so index by code
-    return variants, aspects
-
-
-def read_lines(path, faults):
-    data = open(path, "rb").read()
-    name = os.path.basename(path)
-    try:
-        data.decode("ascii")
-    except UnicodeDecodeError:
-        faults.append("%s: not plain ASCII" % name)
-    if data and not data.endswith(b"\r\n"):
-        faults.append("%s: last line has no CR LF" % name)
-    if b"\n" in data.replace(b"\r\n", b"") or b"\r" in data.replace(b"\r\n", b""):
-        faults.append("%s: a line end that is not CR LF" % name)
-    text = data.decode("latin-1")
-    lines = text.split("\r\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    return lines
+    return variants, aspect_names()
 
 
 def lookup(lines, key, transit_kind):
-    """(heading index, body lines) or None, by the program's rule."""
-    empty_run = 0
-    wanted = key.lower()
-    for i, line in enumerate(lines):
-        if line == "":
-            empty_run += 1
-            if transit_kind and empty_run >= 10:
-                return None
-            continue
-        empty_run = 0
-        if line.lstrip(" ").lower() == wanted:
-            body = []
-            for b in lines[i + 1:]:
-                if b == "":
-                    break
-                body.append(b)
-            return i, body
-    return None
+    """(heading index, body lines) or None, by the program's rule for these
+    files: the heading is the whole line, the body ends at an empty line."""
+    i = find_heading(lines, key, transit_kind, whole_line=True)
+    return None if i is None else (i, body_to_empty(lines, i))
 
 
 def self_test():
@@ -234,7 +186,8 @@ def check_file(name, keys, transit_kind, faults, bodies, texts=None):
     if not os.path.isfile(path):
         faults.append("%s: missing" % name)
         return 0
-    lines = read_lines(path, faults)
+    lines, problems = read_text(path)
+    faults.extend("%s: %s" % (name, p) for p in problems)
     found = set()
     for key in keys:
         hit = lookup(lines, key, transit_kind)

@@ -1,5 +1,6 @@
 #include "wheels/Wheels.h"
 
+#include "chart/optionnumbers.h"
 #include "platform/GuiSetup.h"
 #include "platform/PrinterTarget.h"
 #include "platform/Twips.h"
@@ -295,7 +296,7 @@ void Wheels::mnuOptionDisplaySextiles_Click() {
 }
 
 void Wheels::mnuOptions230Toggle_Click() {
-    float& option = c.chart.OptionValues[230];
+    float& option = c.chart.OptionValues[kOptionDualWheelAspectLines];
     option = option == 0 ? 1.0f : 0.0f;
     Form_Paint();
 }

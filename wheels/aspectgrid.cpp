@@ -2,6 +2,7 @@
 
 #include "chart/aspects.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "wheels/aspectlines.h"
 #include "wheels/glyphs.h"
 #include "wheels/wheelsetup.h"
@@ -15,17 +16,17 @@ namespace {
 // The colour option of a cell by aspect code.
 int CellColourOption(int code) {
     switch (code) {
-    case kConjunction: return 181;
+    case kConjunction: return kOptionGridConjunctionColour;
     case kSextile:
-    case kTrine: return 182;
+    case kTrine: return kOptionGridSextileTrineColour;
     case kSquare:
-    case kOpposition: return 183;
-    case kQuincunx: return 184;
+    case kOpposition: return kOptionGridSquareOppositionColour;
+    case kQuincunx: return kOptionGridQuincunxColour;
     case kSemiSquare:
-    case kSesquisquare: return 185;
+    case kSesquisquare: return kOptionGridSemiSesquisquareColour;
     case kQuintile:
-    case kBiQuintile: return 186;
-    default: return 187;
+    case kBiQuintile: return kOptionGridQuintileColour;
+    default: return kOptionGridMinorColour;
     }
 }
 
@@ -36,7 +37,7 @@ QString HeadingProbe(int point) { return QStringLiteral(" ") + QString::number(p
 } // namespace
 
 QString WheelPointGlyph(const Context& c, int point) {
-    if (point == kPoint13 && c.chart.Option(15) != 0)
+    if (point == kPoint13 && c.chart.Option(kOptionBlackMoon) != 0)
         return QStringLiteral("B");
     return GlyphChar(point + 223);
 }
@@ -51,10 +52,10 @@ AspectGridGeometry ComputeAspectGridGeometry(const Context& c, const Surface& s)
     g.u = std::fabs(s.TextHeight(probe));
     g.w = 1.25 * g.t;
     g.h = 1.25 * g.u;
-    g.x0 = s.ScaleWidth() / 2 - o.Option(179);
+    g.x0 = s.ScaleWidth() / 2 - o.Option(kOptionGridRightOffset);
     g.xr = g.x0 - g.t;
     g.xl = g.xr - n * g.w;
-    g.y0 = s.ScaleHeight() / 2 + o.Option(dual ? 189 : 188) * g.h;
+    g.y0 = s.ScaleHeight() / 2 + o.Option(dual ? kOptionDualGridRows : kOptionGridRows) * g.h;
     g.yb = g.y0 - (n + 1) * g.h;
     return g;
 }
@@ -67,7 +68,7 @@ void PrintAspectGrid(Context& c, Surface& s) {
 
     s.SetFontName(QStringLiteral("Quorvexa"));
     s.SetForeColor(PaletteColor(0));
-    s.SetFontSize(o.Option(dual ? 190 : 180));
+    s.SetFontSize(o.Option(dual ? kOptionDualGridSize : kOptionGridSize));
     s.SetFontBold(false);
     const AspectGridGeometry g = ComputeAspectGridGeometry(c, s);
     const double w = g.w, h = g.h, xr = g.xr, xl = g.xl, y0 = g.y0, yb = g.yb;

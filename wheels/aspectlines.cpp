@@ -3,6 +3,7 @@
 #include "chart/angles.h"
 #include "chart/aspects.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "wheels/glyphs.h"
 #include "wheels/wheelsetup.h"
 
@@ -100,7 +101,7 @@ void DrawAspectLines(Context& c, Surface& s, const AspectLineTarget& target) {
 
     const bool dual = w.WheelMode != 0;
     const double innerRadius = dual ? 138 : 120;
-    const double outerRadius = dual && ch.Option(231) != 0 ? 217 : innerRadius;
+    const double outerRadius = dual && ch.Option(kOptionAspectLinesToRim) != 0 ? 217 : innerRadius;
     const bool halfPage = w.PrintingWheel == 0 && w.HalfPagePrint == 1;
     const double k = target.yFactor;
     const int count = ch.PointCount;

@@ -14,6 +14,7 @@
 // Aspect codes are those of chart/aspects.h. Separations are degrees,
 // |lon1 - lon2| (0 up to 360), folded into 0..180 by the tests.
 
+#include "chart/optionnumbers.h"
 #include "chart/state.h"
 #include "wheels/surface.h"
 
@@ -56,8 +57,12 @@ struct AspectLineTarget {
     int quincunxColour;
     double yFactor; // vertical factor of the line ends
 };
-inline constexpr AspectLineTarget kWindowAspectLines{77, 97, 98, 99, 0.9675};
-inline constexpr AspectLineTarget kPrinterAspectLines{87, 112, 113, 114, 0.9475};
+inline constexpr AspectLineTarget kWindowAspectLines{
+    kOptionWindowAspectGlyphSize, kOptionWindowSextileTrineColour,
+    kOptionWindowSquareOppositionColour, kOptionWindowQuincunxColour, 0.9675};
+inline constexpr AspectLineTarget kPrinterAspectLines{
+    kOptionPrinterAspectGlyphSize, kOptionPrinterSextileTrineColour,
+    kOptionPrinterSquareOppositionColour, kOptionPrinterQuincunxColour, 0.9475};
 
 // The colour of a line of `code` (3, 4, 5, 6 or 11) on `target`; during a
 // half-page repaint of the window (`halfPage`) sextiles and trines are black.

@@ -3,6 +3,7 @@
 #include "chart/angles.h"
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
 
@@ -10,8 +11,18 @@
 
 namespace zen {
 
-const BodyTarget kWindowBodies{72, 73, 74, 75, 76, 92, 93, 94, 95, 96, 61, 63, 60, 62, false};
-const BodyTarget kPrinterBodies{82, 83, 84, 85, 86, 107, 108, 109, 110, 111, 65, 67, 64, 66, true};
+const BodyTarget kWindowBodies{
+    kOptionWindowBodyGlyphSize,    kOptionWindowBodyDegreeSize, kOptionWindowBodySignSize,
+    kOptionWindowBodyMinuteSize,   kOptionWindowRetroSize,      kOptionWindowBodyGlyphColour,
+    kOptionWindowBodyDegreeColour, kOptionWindowBodySignColour, kOptionWindowBodyMinuteColour,
+    kOptionWindowRetroColour,      kOptionWindowDigitStepX,     kOptionWindowDigitStepY,
+    kOptionWindowGlyphStepX,       kOptionWindowGlyphStepY,     false};
+const BodyTarget kPrinterBodies{
+    kOptionPrinterBodyGlyphSize,    kOptionPrinterBodyDegreeSize, kOptionPrinterBodySignSize,
+    kOptionPrinterBodyMinuteSize,   kOptionPrinterRetroSize,      kOptionPrinterBodyGlyphColour,
+    kOptionPrinterBodyDegreeColour, kOptionPrinterBodySignColour, kOptionPrinterBodyMinuteColour,
+    kOptionPrinterRetroColour,      kOptionPrinterDigitStepX,     kOptionPrinterDigitStepY,
+    kOptionPrinterGlyphStepX,       kOptionPrinterGlyphStepY,     true};
 
 namespace {
 
@@ -65,7 +76,9 @@ QString BodyGlyphText(int code, double option15) {
     return GlyphChar(code + 223);
 }
 
-void DrawBodyGlyph(Context& c, Surface& s) { Write(s, BodyGlyphText(Body(c), c.chart.Option(15))); }
+void DrawBodyGlyph(Context& c, Surface& s) {
+    Write(s, BodyGlyphText(Body(c), c.chart.Option(kOptionBlackMoon)));
+}
 void PrintBodyGlyph(Context& c, Surface& s) { DrawBodyGlyph(c, s); }
 
 void DrawSignGlyph(Context& c, Surface& s) {
@@ -124,8 +137,9 @@ void StepDigitInward(Context& c, Surface& s) {
 
 void AdjustDigitStep(Context& c) {
     const ChartState& o = c.chart;
-    if (o.Option(75) >= o.Option(193))
-        c.wheel.DigitStepY = StepCell(c.wheel.DigitStepY - o.Option(194));
+    if (o.Option(kOptionWindowBodyMinuteSize) >= o.Option(kOptionWindowDigitStepThreshold))
+        c.wheel.DigitStepY =
+            StepCell(c.wheel.DigitStepY - o.Option(kOptionWindowDigitStepCorrection));
 }
 
 void AdjustDigitStepPrinter(Context& c) { AdjustDigitStepPrinter(c, c.wheel.GlyphAngle); }
@@ -134,12 +148,13 @@ void AdjustDigitStepPrinter(Context& c, double a) {
     const ChartState& o = c.chart;
     if (!(a <= 75 || a >= 310))
         return;
-    if (o.Option(85) >= o.Option(195))
-        c.wheel.DigitStepY = StepCell(c.wheel.DigitStepY - o.Option(196));
+    if (o.Option(kOptionPrinterBodyMinuteSize) >= o.Option(kOptionPrinterDigitStepThreshold))
+        c.wheel.DigitStepY =
+            StepCell(c.wheel.DigitStepY - o.Option(kOptionPrinterDigitStepCorrection));
 }
 
 bool ReversedInHouse(const Context& c, double house) {
-    const int e = c.chart.Option(28) == 1 ? 3 : 4;
+    const int e = c.chart.Option(kOptionReversedFromThirdHouse) == 1 ? 3 : 4;
     return house >= e && house <= e + 5;
 }
 

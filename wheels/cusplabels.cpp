@@ -3,14 +3,31 @@
 #include "chart/angles.h"
 #include "chart/basic.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "wheels/bodies.h"
 #include "wheels/surface.h"
 
 namespace zen {
 
-const CuspLabelTarget kWindowCuspLabels{69,   70, 71, 89, 90, 91, -23, -49, {-2, 6, 16, 33, 40},
+const CuspLabelTarget kWindowCuspLabels{kOptionWindowCuspDegreeSize,
+                                        kOptionWindowCuspSignSize,
+                                        kOptionWindowCuspMinuteSize,
+                                        kOptionWindowCuspDegreeColour,
+                                        kOptionWindowCuspSignColour,
+                                        kOptionWindowCuspMinuteColour,
+                                        -23,
+                                        -49,
+                                        {-2, 6, 16, 33, 40},
                                         false};
-const CuspLabelTarget kPrinterCuspLabels{79,  80, 81, 104, 105, 106, -21, -39, {-2, 5, 12, 26, 30},
+const CuspLabelTarget kPrinterCuspLabels{kOptionPrinterCuspDegreeSize,
+                                         kOptionPrinterCuspSignSize,
+                                         kOptionPrinterCuspMinuteSize,
+                                         kOptionPrinterCuspDegreeColour,
+                                         kOptionPrinterCuspSignColour,
+                                         kOptionPrinterCuspMinuteColour,
+                                         -21,
+                                         -39,
+                                         {-2, 5, 12, 26, 30},
                                          true};
 
 namespace {

@@ -2,14 +2,15 @@
 
 #include "chart/angles.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "wheels/surface.h"
 
 #include <cmath>
 
 namespace zen {
 
-const FrameTarget kWindowFrame{101, 102, 0.9875, false};
-const FrameTarget kPrinterFrame{115, 116, 0.9475, true};
+const FrameTarget kWindowFrame{kOptionWindowRingColour, kOptionWindowSpokeColour, 0.9875, false};
+const FrameTarget kPrinterFrame{kOptionPrinterRingColour, kOptionPrinterSpokeColour, 0.9475, true};
 
 namespace {
 
@@ -124,7 +125,7 @@ void DrawDualFrameOn(Context& c, Surface& s, bool halfPagePrint) {
     for (int k = 0; k < 12; ++k)
         s.PieOutline(0, 0, kRim, 30.0 * k, 30.0 * k + 30, spokes);
     DualRings(c, s, kWindowFrame);
-    const Rgb hub = halfPagePrint ? PaletteColor(15) : Option(c, 100);
+    const Rgb hub = halfPagePrint ? PaletteColor(15) : Option(c, kOptionWindowBackground);
     s.FilledCircle(0, 0, kHub, hub);
     s.Circle(0, 0, kHub, Option(c, kWindowFrame.ringColour));
 }

@@ -3,6 +3,7 @@
 #include "chart/basic.h"
 #include "chart/context.h"
 #include "chart/housesystems.h"
+#include "chart/optionnumbers.h"
 #include "platform/files.h"
 #include "platform/regional.h"
 #include "wheels/surface.h"
@@ -101,8 +102,8 @@ void DrawHeaderBlocks(Context& c, Surface& s, const QStringList& first, const QS
                       const QString& face) {
     const ChartState& o = c.chart;
     s.SetFontName(face);
-    s.SetFontSize(o.Option(68));
-    s.SetForeColor(PaletteColor(o.Option(88)));
+    s.SetFontSize(o.Option(kOptionWindowHeaderSize));
+    s.SetForeColor(PaletteColor(o.Option(kOptionWindowHeaderColour)));
     const double left = s.ScaleLeft();
     s.CurrentY = float(s.ScaleTop());
     WriteBlock(s, first, left + 10);
@@ -123,26 +124,27 @@ void PrintHeaderBlocks(Context& c, Surface& s, const QStringList& first, const Q
                        const QString& face) {
     const ChartState& o = c.chart;
     s.SetFontName(face);
-    s.SetFontSize(o.Option(78));
+    s.SetFontSize(o.Option(kOptionPrinterHeaderSize));
     s.SetFontBold(false);
-    s.SetForeColor(PaletteColor(o.Option(103)));
+    s.SetForeColor(PaletteColor(o.Option(kOptionPrinterHeaderColour)));
     const double left = s.ScaleLeft();
-    s.CurrentY = float(s.ScaleTop() - o.Option(243));
+    s.CurrentY = float(s.ScaleTop() - o.Option(kOptionPrintHeaderTop));
     WriteBlock(s, first, left + 30);
     const double lineHeight = std::fabs(s.TextHeight(HeaderLine(second, 1)));
-    s.CurrentY = float(s.ScaleHeight() / 2 + o.Option(191) * lineHeight);
+    s.CurrentY = float(s.ScaleHeight() / 2 + o.Option(kOptionPrintHeader2Lines) * lineHeight);
     WriteBlock(s, second, left + 30);
 
-    if (o.Option(174) == 0)
+    if (o.Option(kOptionPrintPersonal) == 0)
         return;
-    s.SetFontSize(o.Option(175));
-    s.SetForeColor(PaletteColor(o.Option(176)));
-    s.CurrentY = float(s.ScaleTop() - o.Option(244));
+    s.SetFontSize(o.Option(kOptionPersonalSize));
+    s.SetForeColor(PaletteColor(o.Option(kOptionPersonalColour)));
+    s.CurrentY = float(s.ScaleTop() - o.Option(kOptionPersonalTop));
     QStringList lines;
     if (!ReadTextLines(c.AppFile(QStringLiteral("\\PERSONAL.NAM")), lines))
         return;
     for (const QString& line : lines) {
-        s.CurrentX = float(s.ScaleWidth() / 2 - o.Option(177) - s.TextWidth(line));
+        s.CurrentX =
+            float(s.ScaleWidth() / 2 - o.Option(kOptionPersonalRightOffset) - s.TextWidth(line));
         s.Print(line);
     }
 }

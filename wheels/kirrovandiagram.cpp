@@ -2,6 +2,7 @@
 
 #include "chart/aspects.h"
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
 
@@ -45,17 +46,17 @@ void MeasureEnds(Surface& s, const KirrovanView& view, Strip& strip) {
 void DrawStrip(const Context& c, Surface& s, const Strip& strip) {
     const double d = strip.StripRight - strip.StripLeft;
     const double y = strip.axis;
-    s.Line(strip.StripLeft, y, strip.StripRight, y, OptionColor(c, 160));
+    s.Line(strip.StripLeft, y, strip.StripRight, y, OptionColor(c, kOptionStripAxisColour));
     for (int n = 0; n <= 72; ++n) {
         const double x = strip.StripLeft + n * d / 72;
-        s.Line(x, y + 40, x, y - 40, OptionColor(c, 162));
+        s.Line(x, y + 40, x, y - 40, OptionColor(c, kOptionStripFiveDegreeColour));
     }
     for (int n = 0; n <= 36; ++n) {
         const double x = strip.StripLeft + n * d / 36;
-        s.Line(x, y + 60, x, y - 60, OptionColor(c, 161));
+        s.Line(x, y + 60, x, y - 60, OptionColor(c, kOptionStripTenDegreeColour));
     }
-    s.SetFontSize(c.chart.Option(164));
-    s.SetForeColor(OptionColor(c, 165));
+    s.SetFontSize(c.chart.Option(kOptionStripSignSize));
+    s.SetForeColor(OptionColor(c, kOptionStripSignColour));
     for (int n = 0; n <= 12; ++n) {
         const double x = strip.StripLeft + n * d / 12;
         if (n <= 11) {
@@ -66,7 +67,7 @@ void DrawStrip(const Context& c, Surface& s, const Strip& strip) {
             s.CurrentY = static_cast<float>(y + strip.signRow - h / 3);
             s.Print(GlyphChar(192 + n));
         }
-        s.Line(x, y + 120, x, y - 120, OptionColor(c, 160));
+        s.Line(x, y + 120, x, y - 120, OptionColor(c, kOptionStripAxisColour));
     }
 }
 
@@ -114,11 +115,11 @@ void DrawBodies(const Context& c, Surface& s, const Strip& strip, const PointArr
         glyphX[point] = x + w / 2;
         drawn[point] = true;
         if (IsRetrograde(retro, point)) {
-            s.SetFontSize(c.chart.Option(154));
-            s.SetForeColor(OptionColor(c, 158));
+            s.SetFontSize(c.chart.Option(kOptionStripRetroSize));
+            s.SetForeColor(OptionColor(c, kOptionStripRetroColour));
         } else {
-            s.SetFontSize(c.chart.Option(153));
-            s.SetForeColor(OptionColor(c, 157));
+            s.SetFontSize(c.chart.Option(kOptionStripBodySize));
+            s.SetForeColor(OptionColor(c, kOptionStripBodyColour));
         }
         s.CurrentX = static_cast<float>(x);
         s.CurrentY = static_cast<float>(strip.bodyRow);
@@ -127,8 +128,8 @@ void DrawBodies(const Context& c, Surface& s, const Strip& strip, const PointArr
 }
 
 void WriteName(const Context& c, Surface& s, double x, double y, const QString& text) {
-    s.SetFontSize(c.chart.Option(151));
-    s.SetForeColor(OptionColor(c, 155));
+    s.SetFontSize(c.chart.Option(kOptionStripNameSize));
+    s.SetForeColor(OptionColor(c, kOptionStripNameColour));
     s.CurrentX = static_cast<float>(x);
     s.CurrentY = static_cast<float>(y);
     s.Print(text);
@@ -173,8 +174,8 @@ KirrovanGlyphs PaintKirrovan(Context& c, Surface& s, const KirrovanView& view) {
     const ChartState& ch = c.chart;
     KirrovanGlyphs glyphs;
     s.SetFontName(QStringLiteral("Quorvexa"));
-    s.Clear(OptionColor(c, 159));
-    s.SetFontSize(ch.Option(153));
+    s.Clear(OptionColor(c, kOptionStripBackground));
+    s.SetFontSize(ch.Option(kOptionStripBodySize));
 
     Strip upper;
     MeasureEnds(s, view, upper);

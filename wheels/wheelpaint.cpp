@@ -1,6 +1,7 @@
 #include "wheels/wheelpaint.h"
 
 #include "chart/context.h"
+#include "chart/optionnumbers.h"
 #include "wheels/aspectgrid.h"
 #include "wheels/aspectlines.h"
 #include "wheels/bodies.h"
@@ -44,9 +45,9 @@ void DrawRings(Context& c, Surface& s, const WheelSteps& steps, const WheelStep&
             w.InnerRingAngle[i] = w.BodyAngle[i];
             w.InnerRingPlaced[i] = w.BodyPlaced[i];
         }
-        if (c.chart.Option(230) != 0)
+        if (c.chart.Option(kOptionDualWheelAspectLines) != 0)
             Run(steps.drawAspectLines, c, s);
-    } else if (c.chart.Option(47) == 1) {
+    } else if (c.chart.Option(kOptionSingleWheelAspectLines) == 1) {
         Run(steps.drawAspectLines, c, s);
     }
 }
@@ -89,7 +90,8 @@ void PaintWheelWindow(Context& c, Surface& s, const WheelSteps& steps) {
     WheelState& w = c.wheel;
     const ChartState& o = c.chart;
     w.ChartStyle = NormalChartStyle(w.ChartStyle);
-    const Rgb background = w.HalfPagePrint == 1 ? PaletteColor(15) : PaletteColor(o.Option(100));
+    const Rgb background =
+        w.HalfPagePrint == 1 ? PaletteColor(15) : PaletteColor(o.Option(kOptionWindowBackground));
     s.Clear(background);
     SetWheelWindowScale(c, s);
     s.SetForeColor(PaletteColor(0));
@@ -97,7 +99,7 @@ void PaintWheelWindow(Context& c, Surface& s, const WheelSteps& steps) {
 
     Run(w.WheelMode == 0 ? steps.drawSingleFrame : steps.drawDualFrame, c, s);
     s.SetFontName(QStringLiteral("Quorvexa"));
-    s.SetFontSize(o.Option(69));
+    s.SetFontSize(o.Option(kOptionWindowCuspDegreeSize));
     if (w.WheelMode != 0)
         Run(steps.drawHouseNumbers, c, s);
 
@@ -106,8 +108,8 @@ void PaintWheelWindow(Context& c, Surface& s, const WheelSteps& steps) {
     Run(steps.drawInterceptedSigns, c, s);
 
     s.SetFontName(QStringLiteral("Quorvexa"));
-    s.SetFontSize(o.Option(72));
-    SetTextSteps(c, s, 60);
+    s.SetFontSize(o.Option(kOptionWindowBodyGlyphSize));
+    SetTextSteps(c, s, kOptionWindowTextSteps);
     DrawRings(c, s, steps, steps.drawBody);
 
     Run(steps.drawHeader, c, s);
@@ -123,7 +125,7 @@ void PaintWheelPrinter(Context& c, Surface& s, const WheelSteps& steps) {
 
     Run(w.WheelMode == 0 ? steps.printSingleFrame : steps.printDualFrame, c, s);
     s.SetFontName(QStringLiteral("Quorvexa"));
-    s.SetFontSize(o.Option(79));
+    s.SetFontSize(o.Option(kOptionPrinterCuspDegreeSize));
     s.SetFontBold(false);
     if (w.WheelMode == 1)
         Run(steps.printHouseNumbers, c, s);
@@ -133,12 +135,12 @@ void PaintWheelPrinter(Context& c, Surface& s, const WheelSteps& steps) {
     Run(steps.drawInterceptedSigns, c, s);
 
     s.SetFontName(QStringLiteral("Quorvexa"));
-    s.SetFontSize(o.Option(82));
-    SetTextSteps(c, s, 64);
+    s.SetFontSize(o.Option(kOptionPrinterBodyGlyphSize));
+    SetTextSteps(c, s, kOptionPrinterTextSteps);
     DrawRings(c, s, steps, steps.printBody);
 
     Run(steps.printHeader, c, s);
-    if (o.Option(178) != 0)
+    if (o.Option(kOptionPrintAspectGrid) != 0)
         Run(steps.printAspectGrid, c, s);
 }
 

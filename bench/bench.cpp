@@ -410,7 +410,7 @@ public:
     bool Works() {
         zen::Names w(c);
         w.show();
-        auto* list = w.findChild<QListWidget*>(QStringLiteral("NamesOnFile"));
+        auto* list = w.findChild<zen::NamesListView*>(QStringLiteral("NamesOnFile"));
         return written_ && names_.size() == kRecords && list && list->count() == kRecords;
     }
 

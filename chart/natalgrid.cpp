@@ -14,90 +14,29 @@ namespace zen {
 
 namespace {
 
-// Writes at the end of a string through a pointer: room is made once, and
-// what was not used is cut off again at the end.
-class Tail {
-public:
-    Tail(QString& out, qsizetype room) : out_(out), at_(out.size()) {
-        out.resize(at_ + room);
-        begin_ = p_ = reinterpret_cast<char16_t*>(out.data()) + at_;
-    }
-    ~Tail() { Finish(); }
-    Tail(const Tail&) = delete;
-    Tail& operator=(const Tail&) = delete;
+// Appends `text` and blanks after it up to `width` characters.
+void AppendLeft(QString& out, const QString& text, qsizetype width) {
+    out += text;
+    if (text.size() < width)
+        out += QString(width - text.size(), u' ');
+}
 
-    // Cuts off the room not used; nothing may be written after it.
-    void Finish() {
-        if (begin_)
-            out_.resize(at_ + (p_ - begin_));
-        begin_ = p_ = nullptr;
-    }
-
-    void Put(QStringView text) { p_ = std::copy(text.utf16(), text.utf16() + text.size(), p_); }
-    void Blanks(qsizetype n) {
-        if (n > 0)
-            p_ = std::fill_n(p_, n, u' ');
-    }
-    // `text` with blanks after it up to `width` characters.
-    void Left(QStringView text, qsizetype width) {
-        Put(text);
-        Blanks(width - text.size());
-    }
-    // The whole number v as Format lays it out on "0" (minDigits 1) or "00"
-    // (minDigits 2), with blanks before it up to `width` characters; at most
-    // max(width, 21) characters.
-    void Whole(long long v, int minDigits, int width) {
-        char16_t digits[24];
-        qsizetype n = 0;
-        unsigned long long m = v < 0 ? 0ull - static_cast<unsigned long long>(v) : v;
-        do {
-            digits[n++] = char16_t(u'0' + m % 10);
-            m /= 10;
-        } while (m != 0);
-        while (n < minDigits)
-            digits[n++] = u'0';
-        Blanks(width - n - (v < 0 ? 1 : 0));
-        if (v < 0)
-            *p_++ = u'-';
-        while (n > 0)
-            *p_++ = digits[--n];
-    }
-    // "ddd" "d" " " "mm" "m" of a finite x below 10^15: whole degrees
-    // right-aligned in `width`, minutes rounded (a half upward) and at most
-    // 59; at most max(width, 21) + 25 characters.
-    void DegreesMinutes(double x, int width) {
-        const double whole = Fix(x);
-        const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
-        Whole(static_cast<long long>(whole), 1, width);
-        Put(u"d ");
-        Whole(static_cast<long long>(minutes), 2, 0);
-        *p_++ = u'm';
-    }
-
-private:
-    QString& out_;
-    qsizetype at_;
-    char16_t* begin_;
-    char16_t* p_;
-};
-
-// The longest DegreesMinutes text of the given width.
-constexpr qsizetype DegreesMinutesRoom(int width) { return std::max(width, 21) + 25; }
-
-// Appends "ddd" "d" " " "mm" "m" as Tail::DegreesMinutes lays it out, also
-// for values beyond it (not a number, or too large for a whole number).
-void AppendDegreesMinutes(QString& out, double x, int width) {
-    if (std::fabs(x) < 1e15) {
-        Tail(out, DegreesMinutesRoom(width)).DegreesMinutes(x, width);
-        return;
-    }
-    const double whole = Fix(x);
-    const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
+// Appends the whole number x as Format lays it out on `pattern`, with blanks
+// before it up to `width` characters.
+void AppendRight(QString& out, double x, const char* pattern, int width) {
     const qsizetype at = out.size();
-    AppendFormat(out, whole, "0");
+    AppendFormat(out, x, pattern);
     const qsizetype length = out.size() - at;
     if (length < width)
         out.insert(at, QString(width - length, u' '));
+}
+
+// Appends "ddd" "d" " " "mm" "m": whole degrees right-aligned in `width`,
+// minutes rounded (a half upward) and at most 59.
+void AppendDegreesMinutes(QString& out, double x, int width) {
+    const double whole = Fix(x);
+    const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
+    AppendRight(out, whole, "0", width);
     out += u"d ";
     AppendFormat(out, minutes, "00");
     out += u'm';
@@ -158,19 +97,17 @@ void ListNatalAspects(ChartContext& c) {
     const float parallelOrb = ch.NatalOrbs[6];
     for (int t = 1; t <= n; ++t) {
         const QString label = RowLabel(c, t, blackMoon);
-        QString row;
-        // One cell is at most 23 characters (an aspect angle of 21).
-        Tail out(row, label.size() + 23 * qsizetype(n));
-        out.Put(label);
+        QString row = label;
+        row.reserve(label.size() + 23 * qsizetype(n));
         for (int u = n; u >= 1; --u) {
             ch.OuterLoopIndex = t;
             ch.LoopIndex = u;
             if (u == t) {
-                out.Put(u"***  ");
+                row += u"***  ";
             } else if (!IsComputed(lon[t]) || !IsComputed(lon[u]) || !IsComputed(decl[t]) ||
                        !IsComputed(decl[u])) {
                 // A point that was not computed has no aspects and no parallels.
-                out.Put(u"---  ");
+                row += u"---  ";
             } else if (u > t) {
                 const AspectResult r =
                     EvaluateAspect(ch.NatalOrbs, kNatalAspectOrder, std::fabs(lon[t] - lon[u]));
@@ -179,45 +116,28 @@ void ListNatalAspects(ChartContext& c) {
                 ch.AspectCode = r.code;
                 const int code = r.code;
                 if (code == kNoAspect) {
-                    out.Put(u"---  ");
+                    row += u"---  ";
                     continue;
                 }
                 ch.AspectFlags[code][u][t] = 1;
-                out.Whole(c.chart.AspectAngles[code], 1, 3);
-                out.Put(u"  ");
+                AppendRight(row, c.chart.AspectAngles[code], "0", 3);
+                row += u"  ";
                 if (t != 12) {
                     const double folded = r.folded, exact = std::fabs(r.distance);
-                    if (std::fabs(folded) < 1e15 && exact < 1e15) {
-                        Tail line(detail, 2 + std::max<qsizetype>(11, name[t].size()) +
-                                              std::max<qsizetype>(11, name[u].size()) +
-                                              DegreesMinutesRoom(3) + 7 + DegreesMinutesRoom(4) +
-                                              2);
-                        line.Put(u"  ");
-                        line.Left(name[t], 11);
-                        line.Left(name[u], 11);
-                        line.DegreesMinutes(folded, 3);
-                        line.Put(u"       ");
-                        line.DegreesMinutes(exact, 4);
-                        line.Put(u"\r\n");
-                    } else {
-                        detail += u"  ";
-                        detail += name[t];
-                        detail += QString(std::max<qsizetype>(0, 11 - name[t].size()), u' ');
-                        detail += name[u];
-                        detail += QString(std::max<qsizetype>(0, 11 - name[u].size()), u' ');
-                        AppendDegreesMinutes(detail, folded, 3);
-                        detail += u"       ";
-                        AppendDegreesMinutes(detail, exact, 4);
-                        detail += crlf;
-                    }
+                    detail += u"  ";
+                    AppendLeft(detail, name[t], 11);
+                    AppendLeft(detail, name[u], 11);
+                    AppendDegreesMinutes(detail, folded, 3);
+                    detail += u"       ";
+                    AppendDegreesMinutes(detail, exact, 4);
+                    detail += crlf;
                 }
             } else if (DeclinationsParallel(decl[t], decl[u], parallelOrb)) {
-                out.Put(SameDeclinationSide(decl[t], decl[u]) ? u" P   " : u" CP  ");
+                row += SameDeclinationSide(decl[t], decl[u]) ? u" P   " : u" CP  ";
             } else {
-                out.Put(u"---  ");
+                row += u"---  ";
             }
         }
-        out.Finish();
         ch.OutLine = row;
         AddDataLine(c);
     }

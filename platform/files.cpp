@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace zen {
@@ -93,9 +94,59 @@ ResolvedNames& Resolved() {
     return names;
 }
 
+// The entries of folders listed before, each kept with the folder's
+// modification time. A listing is used again while that time is unchanged;
+// it is kept only when the time lay two seconds or more before the listing,
+// since a change within the same tick of the file system's clock as the
+// listing would leave the time as it was.
+class FolderListings {
+public:
+    QStringList Entries(const QString& dirPath) {
+        struct stat st {};
+        const bool known = ::stat(QFile::encodeName(dirPath).constData(), &st) == 0;
+        const qint64 changed = qint64(st.st_mtim.tv_sec) * kSecond + st.st_mtim.tv_nsec;
+        if (known) {
+            QMutexLocker lock(&mutex_);
+            const auto it = listings_.constFind(dirPath);
+            if (it != listings_.constEnd() && it->changed == changed)
+                return it->entries;
+        }
+        const QStringList entries = QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden |
+                                                            QDir::System | QDir::NoDotAndDotDot);
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const qint64 listed = qint64(now.tv_sec) * kSecond + now.tv_nsec;
+        QMutexLocker lock(&mutex_);
+        if (known && listed - changed >= 2 * kSecond) {
+            if (listings_.size() >= kLimit)
+                listings_.clear();
+            listings_.insert(dirPath, {changed, entries});
+        } else {
+            listings_.remove(dirPath);
+        }
+        return entries;
+    }
+
+private:
+    static constexpr qint64 kSecond = 1000000000;
+    static constexpr qsizetype kLimit = 64;
+    struct Listing {
+        qint64 changed; // the folder's modification time, nanoseconds
+        QStringList entries;
+    };
+    QMutex mutex_;
+    QHash<QString, Listing> listings_;
+};
+
+FolderListings& Listings() {
+    static FolderListings listings;
+    return listings;
+}
+
 // The entry of `dir` spelt like `part` without regard to letter case: the exact
 // spelling when it exists, else a name found before that still exists, else
-// the first match of a listing. Empty when there is none.
+// the first match of the folder's listing (listed again only when the folder
+// changed). Empty when there is none.
 QString MatchEntry(const QString& dirPath, const QString& part) {
     const QDir dir(dirPath);
     if (QFileInfo::exists(dir.filePath(part)))
@@ -106,8 +157,7 @@ QString MatchEntry(const QString& dirPath, const QString& part) {
             return known;
         Resolved().Forget(dirPath, part);
     }
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = Listings().Entries(dirPath);
     for (const QString& e : entries) {
         if (e.compare(part, Qt::CaseInsensitive) == 0) {
             Resolved().Store(dirPath, part, e);
@@ -322,26 +372,22 @@ void SetSaveTemporaryLog(const QString& path) {
     SaveLog().path = QFile::encodeName(path);
 }
 
-int RemoveLeftoverSaveTemporaries(const QString& log, const QStringList& folders) {
+int RemoveLeftoverSaveTemporaries(const QString& log) {
     int removed = 0;
-    auto removeIfOurs = [&removed](const QFileInfo& f) {
-        if (IsSaveTemporaryName(f.fileName()) && f.isFile() && !f.isSymLink() &&
-            QFile::remove(f.absoluteFilePath()))
-            ++removed;
-    };
     QFile noted(log);
     if (noted.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> paths = noted.readAll().split('\n');
         noted.close();
-        for (const QByteArray& p : paths)
-            if (!p.isEmpty())
-                removeIfOurs(QFileInfo(QFile::decodeName(p)));
+        for (const QByteArray& p : paths) {
+            if (p.isEmpty())
+                continue;
+            const QFileInfo f(QFile::decodeName(p));
+            if (IsSaveTemporaryName(f.fileName()) && f.isFile() && !f.isSymLink() &&
+                QFile::remove(f.absoluteFilePath()))
+                ++removed;
+        }
+        QFile::remove(log);
     }
-    for (const QString& folder : folders)
-        for (const QFileInfo& f :
-             QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-            removeIfOurs(f);
-    QFile::remove(log);
     return removed;
 }
 

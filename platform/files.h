@@ -17,8 +17,9 @@ namespace zen {
 // Turns a path written with "\" or "/" into the path on disk: each element is
 // matched without regard to letter case against what exists; elements that
 // do not exist keep the spelling given. An element that exists as spelt is
-// taken as it is; a folder is listed only when it does not, and the name found
-// is remembered for as long as it exists.
+// taken as it is; a folder is listed only when it does not, the name found
+// is remembered for as long as it exists, and a folder's listing serves
+// again until the folder changes.
 QString ResolvePath(const QString& path);
 
 // Reads every line of a text file: UTF-8 when the bytes are valid UTF-8,
@@ -61,10 +62,10 @@ bool IsSaveTemporaryName(const QString& fileName);
 void SetSaveTemporaryLog(const QString& path);
 
 // Removes what saves that never ended left behind: every temporary named in
-// `log` that still exists and every temporary in each of `folders`; then
-// empties the log. Only files of the temporaries' form are removed. Returns
-// how many were.
-int RemoveLeftoverSaveTemporaries(const QString& log, const QStringList& folders);
+// `log` that still exists (every save notes its temporary there before making
+// it, so no folder needs listing); then removes the log. Only files of the
+// temporaries' form are removed. Returns how many were.
+int RemoveLeftoverSaveTemporaries(const QString& log);
 
 // The lines the data-file editors' save rule writes for `text` (line breaks CR LF, LF or CR):
 // none for an empty text; otherwise the text less one final line break, split

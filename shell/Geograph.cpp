@@ -20,8 +20,8 @@ const QString kErrorTitle = QStringLiteral("Error!");
 Geograph::Geograph(Context& ctx, QWidget* parent)
     : ListWindow(ctx, parent, QStringLiteral("Geograph"), QStringLiteral("Cities"), 3660,
                  QStringLiteral("Click here for names"), QStringLiteral("lblCitiesOnFile"),
-                 QStringLiteral("CitiesOnFile")),
-      lblCitiesOnFile(fileLabel), CitiesOnFile(list) {
+                 QStringLiteral("CitiesOnFile"), new QListWidget),
+      lblCitiesOnFile(fileLabel), CitiesOnFile(static_cast<QListWidget*>(list)) {
     connect(CitiesOnFile, &QListWidget::itemClicked, this, &Geograph::CitiesOnFile_Click);
 }
 

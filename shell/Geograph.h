@@ -14,6 +14,8 @@
 #include "shell/ListWindow.h"
 #include "shell/cities.h"
 
+class QListWidget;
+
 namespace zen {
 
 class Geograph : public ListWindow {

@@ -9,15 +9,15 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 namespace zen {
 
 ListWindow::ListWindow(Context& ctx, QWidget* parent, const QString& name, const QString& caption,
                        int left, const QString& switchCaption, const QString& labelName,
-                       const QString& listName)
-    : QWidget(parent, FixedWindowFlags(Qt::Tool)), c(ctx) {
+                       const QString& listName, QListView* view)
+    : QWidget(parent, FixedWindowFlags(Qt::Tool)), c(ctx), list(view) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
@@ -39,7 +39,7 @@ ListWindow::ListWindow(Context& ctx, QWidget* parent, const QString& name, const
     fileLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     fileLabel->setFont(DesignFont(true));
 
-    list = new QListWidget(this);
+    list->setParent(this);
     list->setObjectName(listName);
     list->setGeometry(TwipsRect(120, 980, 2175, 4545));
     list->setFont(DesignFont(false));
@@ -69,9 +69,9 @@ void ListWindow::Load() {
 }
 
 void ListWindow::SelectRow(int row) {
-    if (row < 0 || row >= list->count())
+    if (row < 0 || row >= list->model()->rowCount())
         return;
-    list->setCurrentRow(row);
+    list->setCurrentIndex(list->model()->index(row, 0));
     ListClick();
 }
 
@@ -88,11 +88,12 @@ void ListWindow::showEvent(QShowEvent* event) {
 bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list && event->type() == QEvent::KeyPress && !forwardingKey_) {
         // A row chosen with the keyboard counts as a click on it.
-        const int before = list->currentRow();
+        const int before = list->currentIndex().row();
         forwardingKey_ = true;
         QCoreApplication::sendEvent(list, event);
         forwardingKey_ = false;
-        if (list->currentRow() != before && list->currentRow() >= 0)
+        const int now = list->currentIndex().row();
+        if (now != before && now >= 0)
             ListClick();
         return true;
     }

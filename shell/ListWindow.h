@@ -11,7 +11,7 @@
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace zen {
@@ -29,9 +29,11 @@ public:
 protected:
     // name, caption: the window's objectName and title; left: its left edge
     // in twips; switchCaption: Command1's caption; labelName, listName: the
-    // file label's and the list's objectNames.
+    // file label's and the list's objectNames; view: the list (a QListWidget,
+    // or a view of a model of its own), which the window takes over.
     ListWindow(Context& c, QWidget* parent, const QString& name, const QString& caption, int left,
-               const QString& switchCaption, const QString& labelName, const QString& listName);
+               const QString& switchCaption, const QString& labelName, const QString& listName,
+               QListView* view);
 
     virtual void Form_Load() = 0;
     // The list's click handler.
@@ -49,7 +51,7 @@ protected:
     Context& c;
     QPushButton *Command1, *cmdNewFileList, *cmdEditList;
     QLabel* fileLabel;
-    QListWidget* list;
+    QListView* list;
 
 private:
     bool loaded_ = false;

@@ -17,7 +17,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -29,11 +28,65 @@ const QString kErrorTitle = QStringLiteral("Error!");
 
 } // namespace
 
+QString NamesListView::Row::text() const {
+    return row_ >= 0 && row_ < view_->count() ? view_->rows_->names[row_] : QString();
+}
+
+NamesListView::NamesListView(QWidget* parent) : QListView(parent), rows_(new Rows(this)) {
+    setModel(rows_);
+}
+
+void NamesListView::SetRows(const QStringList& names) {
+    rows_->Set(names);
+    setCurrentRow(-1);
+}
+
+int NamesListView::count() const { return rows_->names.size(); }
+
+int NamesListView::currentRow() const { return currentIndex().row(); }
+
+void NamesListView::setCurrentRow(int row) { setCurrentIndex(rows_->index(row, 0)); }
+
+QList<NamesListView::Row> NamesListView::findItems(const QString& text,
+                                                   Qt::MatchFlags flags) const {
+    QList<Row> found;
+    if (count() == 0)
+        return found;
+    for (const QModelIndex& i : rows_->match(rows_->index(0, 0), Qt::DisplayRole, text, -1, flags))
+        found << Row(this, i.row());
+    return found;
+}
+
+QRect NamesListView::visualItemRect(const Row& row) const {
+    return visualRect(rows_->index(row.row(), 0));
+}
+
+int NamesListView::Rows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(names.size());
+}
+
+QVariant NamesListView::Rows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= names.size() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return names[index.row()];
+}
+
+Qt::ItemFlags NamesListView::Rows::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+void NamesListView::Rows::Set(const QStringList& list) {
+    beginResetModel();
+    names = list;
+    endResetModel();
+}
+
 Names::Names(Context& ctx, QWidget* parent)
     : ListWindow(ctx, parent, QStringLiteral("Names"), QStringLiteral("Names"), 3645,
                  QStringLiteral("Click here for cities"), QStringLiteral("lblNamesOnFile"),
-                 QStringLiteral("NamesOnFile")),
-      lblNamesOnFile(fileLabel), NamesOnFile(list) {
+                 QStringLiteral("NamesOnFile"), new NamesListView),
+      lblNamesOnFile(fileLabel), NamesOnFile(static_cast<NamesListView*>(list)) {
     QPalette pal = lblNamesOnFile->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
     lblNamesOnFile->setPalette(pal);
@@ -48,14 +101,14 @@ Names::Names(Context& ctx, QWidget* parent)
 
     setTabOrder(cmdEditList, Check1);
 
-    connect(NamesOnFile, &QListWidget::itemClicked, this, [this] {
+    connect(NamesOnFile, &QAbstractItemView::clicked, this, [this] {
         if (swallowClick_) {
             swallowClick_ = false;
             return;
         }
         NamesOnFile_Click();
     });
-    connect(NamesOnFile, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(NamesOnFile, &QAbstractItemView::doubleClicked, this, [this] {
         // The toolkit reports the release after a double click as one more
         // click; the double click has done the work already.
         swallowClick_ = true;
@@ -91,12 +144,10 @@ void Names::ShowNamesFileName() { lblNamesOnFile->setText(NamesFileLabel(c.shell
 void Names::LoadNamesList() {
     NameRecords.clear();
     NamesOnFile->setUpdatesEnabled(false);
-    NamesOnFile->clear();
     const NamesFileContent content = ReadNamesFile(openLines_);
     openLines_.clear();
     NameRecords = content.records;
-    NamesOnFile->addItems(SortedNames(NameRecords));
-    NamesOnFile->setCurrentRow(-1);
+    NamesOnFile->SetRows(SortedNames(NameRecords));
     NamesOnFile->setUpdatesEnabled(true);
     if (content.cutShort)
         c.MsgBox(QStringLiteral(
@@ -151,8 +202,7 @@ void Names::FormatError() {
 
 void Names::NamesOnFile_Click() {
     c.shell.SkipLockedReselect = 0;
-    QListWidgetItem* current = NamesOnFile->currentItem();
-    const int k = FindRecord(NameRecords, current ? current->text() : QString());
+    const int k = FindRecord(NameRecords, NamesOnFile->item(NamesOnFile->currentRow()).text());
     if (Check1->isChecked())
         c.shell.LockedNameIndex = NamesOnFile->currentRow();
     if (k < 0) {
@@ -238,7 +288,7 @@ void Names::Check1_Click() {
     } else {
         c.shell.NamesListLocked = 1;
         c.shell.LockedNameIndex =
-            NamesOnFile->selectedItems().isEmpty() ? -1 : NamesOnFile->currentRow();
+            NamesOnFile->selectionModel()->hasSelection() ? NamesOnFile->currentRow() : -1;
     }
 }
 

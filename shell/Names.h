@@ -12,9 +12,59 @@
 #include "shell/ListWindow.h"
 #include "shell/namesfile.h"
 
+#include <QAbstractListModel>
+#include <QListView>
+
 class QCheckBox;
 
 namespace zen {
+
+// The names list's rows: the names as one list of texts, shown through a
+// model of its own rather than an item object per row, so that a names file
+// of 100,000 records opens at once. It answers as a QListWidget does for what
+// its users ask of it: the count, the current row, a row's text and place.
+class NamesListView : public QListView {
+    Q_OBJECT
+public:
+    // A row as the list hands one out: its text and its place.
+    class Row {
+    public:
+        Row(const NamesListView* view, int row) : view_(view), row_(row) {}
+        QString text() const;
+        int row() const { return row_; }
+        const Row* operator->() const { return this; }
+
+    private:
+        const NamesListView* view_;
+        int row_;
+    };
+
+    explicit NamesListView(QWidget* parent = nullptr);
+
+    // The rows replaced by `names`, none current.
+    void SetRows(const QStringList& names);
+    void clear() { SetRows({}); }
+    int count() const;
+    int currentRow() const;
+    // The row made current and selected; -1: none.
+    void setCurrentRow(int row);
+    Row item(int row) const { return Row(this, row); }
+    void setCurrentItem(const Row& row) { setCurrentRow(row.row()); }
+    QList<Row> findItems(const QString& text, Qt::MatchFlags flags) const;
+    QRect visualItemRect(const Row& row) const;
+
+private:
+    class Rows : public QAbstractListModel {
+    public:
+        using QAbstractListModel::QAbstractListModel;
+        int rowCount(const QModelIndex& parent = {}) const override;
+        QVariant data(const QModelIndex& index, int role) const override;
+        Qt::ItemFlags flags(const QModelIndex& index) const override;
+        void Set(const QStringList& names);
+        QStringList names;
+    };
+    Rows* rows_;
+};
 
 class EntryWindow;
 struct EntryNames;
@@ -55,7 +105,7 @@ private:
     void FormatError();
 
     QLabel* lblNamesOnFile;
-    QListWidget* NamesOnFile;
+    NamesListView* NamesOnFile;
     QCheckBox* Check1;
     QStringList openLines_; // the open names file
     bool swallowClick_ = false;

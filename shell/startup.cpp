@@ -18,10 +18,7 @@ void CreateProgramFolders(Context& c) {
 QString SaveLogPath(const Context& c) { return c.AppFile(QStringLiteral(".zensave.log")); }
 
 int TidyUnfinishedSaves(Context& c) {
-    QStringList folders{c.AppPath};
-    for (const char* name : {"reports", "n_report"})
-        folders << c.AppFile(QString::fromLatin1(name));
-    const int removed = RemoveLeftoverSaveTemporaries(SaveLogPath(c), folders);
+    const int removed = RemoveLeftoverSaveTemporaries(SaveLogPath(c));
     SetSaveTemporaryLog(SaveLogPath(c));
     return removed;
 }

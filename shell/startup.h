@@ -19,9 +19,9 @@ void CreateProgramFolders(Context& c);
 // so that one cut short is found again: ".zensave.log" in the program folder.
 QString SaveLogPath(const Context& c);
 
-// Removes what saves cut short by an earlier run left behind (their
-// temporaries in the program folder, its report folders and wherever the save
-// log names one), then notes every later save's temporary in the log. Only
+// Removes what saves cut short by an earlier run left behind (the
+// temporaries the save log names, wherever they are), then notes every later
+// save's temporary in the log. Only
 // the single running copy calls this, once it holds the lock, so that no save
 // of another copy is under way. The number of files removed.
 int TidyUnfinishedSaves(Context& c);

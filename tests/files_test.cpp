@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <time.h>
 
 using namespace zen;
 
@@ -81,6 +84,40 @@ TEST_F(FilesTest, ResolvePathFollowsChangesOnDisk) {
     EXPECT_EQ(resolve("CHART.DAT"), path("Chart.dat"));
     ASSERT_TRUE(root.rename("Chart.dat", "CHART.dat"));
     EXPECT_EQ(resolve("chart.DAT"), path("CHART.dat"));
+}
+
+// A folder that has not changed for a while is listed once for the lookups
+// of names not spelt as on disk; each change to it is seen all the same.
+TEST_F(FilesTest, ResolvePathSeesChangesToAFolderListedBefore) {
+    // The folder's time set back an hour (a second later at each call), as
+    // for a folder last changed long before.
+    int step = 0;
+    auto settle = [&] {
+        timespec now{};
+        ASSERT_EQ(clock_gettime(CLOCK_REALTIME, &now), 0);
+        const timespec times[2] = {{now.tv_sec - 3600 + step, 0}, {now.tv_sec - 3600 + step, 0}};
+        ++step;
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(dir.path()).constData(), times, 0), 0)
+            << std::strerror(errno);
+    };
+    touch("Chart.dat");
+    settle();
+    EXPECT_EQ(resolve("CHART.DAT"), path("Chart.dat"));
+    EXPECT_EQ(resolve("NOTES.TXT"), path("NOTES.TXT"));
+
+    touch("notes.txt"); // the folder's time is now
+    EXPECT_EQ(resolve("NOTES.TXT"), path("notes.txt"));
+
+    settle();
+    EXPECT_EQ(resolve("OTHER.TXT"), path("OTHER.TXT"));
+    ASSERT_TRUE(QDir(dir.path()).rename("notes.txt", "Notes.Txt"));
+    settle(); // changed, then set back: still another time than at the listing
+    EXPECT_EQ(resolve("NOTES.TXT"), path("Notes.Txt"));
+
+    ASSERT_TRUE(QFile::remove(path("Notes.Txt")));
+    settle();
+    EXPECT_EQ(resolve("NOTES.TXT"), path("NOTES.TXT"));
+    EXPECT_EQ(resolve("chart.dat"), path("Chart.dat"));
 }
 
 TEST_F(FilesTest, ResolvePathPrefersTheExactSpelling) {

@@ -376,8 +376,8 @@ TEST(Settings, MainWindowPlacementIsClamped) {
 }
 
 // What saves killed midway left (the settings file's temporary among them) is
-// removed at start-up, in the program folder, its report folders and wherever
-// the save log names; nothing else is touched: not a user's own
+// removed at start-up: the temporaries the save log names, in the program
+// folder, its report folders or elsewhere; nothing else is touched: not a user's own
 // Zenolith.INI.backup, nor a file of another program's six-letter form.
 TEST(Settings, TemporariesOfUnfinishedSavesAreRemovedAtStartUp) {
     struct Case {
@@ -412,8 +412,13 @@ TEST(Settings, TemporariesOfUnfinishedSavesAreRemovedAtStartUp) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     {
+        // Every temporary the program made was noted before it was made; the
+        // other names noted too show that only the temporaries' form goes.
         QFile log(SaveLogPath(app.c));
         ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        for (const Case& k : cases)
+            log.write(QFile::encodeName(app.path(k.name)) + "\n");
+        log.write(QFile::encodeName(app.path(".OPTIONS.OPT.zensave-ABCDEF")) + "\n");
         log.write(QFile::encodeName(noted) + "\n" + QFile::encodeName(app.path("NATAL.ORB")) +
                   "\n");
     }

@@ -49,7 +49,7 @@ struct NamesWindow : ::testing::Test {
         w->Load();
         return w;
     }
-    QListWidget* List() { return w->findChild<QListWidget*>("NamesOnFile"); }
+    NamesListView* List() { return w->findChild<NamesListView*>("NamesOnFile"); }
     QStringList Rows() {
         QStringList rows;
         for (int i = 0; i < List()->count(); ++i)
@@ -203,7 +203,7 @@ TEST_F(NamesWindow, SecondPersonClickFillsTheTransitWindow) {
 TEST_F(NamesWindow, MouseAndKeyboardReachTheHandlers) {
     Open();
     w->show();
-    QListWidget* list = List();
+    NamesListView* list = List();
     auto mouse = [&](QEvent::Type type, int row) {
         const QPoint at = list->visualItemRect(list->item(row)).center();
         QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,

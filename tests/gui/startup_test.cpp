@@ -532,7 +532,7 @@ TEST_F(StartupRun, DoubleClickedNameIsComputedAndTheSettingsComeBackNextStart) {
     StartAll();
     Names* names = Main()->namesWindow();
     ASSERT_NE(names, nullptr);
-    auto* list = names->findChild<QListWidget*>("NamesOnFile");
+    auto* list = names->findChild<NamesListView*>("NamesOnFile");
     ASSERT_NE(list, nullptr);
     const auto found = list->findItems("John F. Kennedy", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);

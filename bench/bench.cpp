@@ -160,11 +160,19 @@ struct Shell : zen::ShellPort {
 };
 
 // A program folder of its own: the build's data files, its ephemeris files.
+// The copies keep the files' times, as an installed program folder's files
+// have times long past (a file changed moments ago is read again on every
+// use until its time is safely past, which no user's orb files are).
 bool MakeProgramFolder(const QString& dir) {
     const QDir source(QStringLiteral(ZEN_APP_DIR));
-    for (const QFileInfo& f : source.entryInfoList(QDir::Files))
-        if (!f.isExecutable() && !QFile::copy(f.filePath(), dir + "/" + f.fileName()))
+    for (const QFileInfo& f : source.entryInfoList(QDir::Files)) {
+        if (f.isExecutable())
+            continue;
+        QFile copy(dir + "/" + f.fileName());
+        if (!QFile::copy(f.filePath(), copy.fileName()) || !copy.open(QIODevice::ReadWrite) ||
+            !copy.setFileTime(f.lastModified(), QFileDevice::FileModificationTime))
             return false;
+    }
     return QFile::link(source.filePath(QStringLiteral("ephems")), dir + "/ephems") &&
            QDir(dir).mkdir(QStringLiteral("reports"));
 }

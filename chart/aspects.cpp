@@ -5,7 +5,6 @@
 #include "platform/files.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -106,15 +105,15 @@ bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
     // chart and every listed transit day, and an editor's save changes its
     // modification time (or its size) so that the next use reads it.
     const QString onDisk = path.isEmpty() ? QString() : ResolvePath(path);
-    const QFileInfo info(onDisk);
-    const bool readable = !onDisk.isEmpty() && info.isFile() && info.isReadable();
+    const ReadableFile info = ReadableFileAt(onDisk);
+    const bool readable = info.readable;
     auto& read = c.chart.OrbFilesRead;
     auto known = readable ? read.find(onDisk) : read.end();
-    const qint64 modifiedMs = readable ? info.lastModified().toMSecsSinceEpoch() : 0;
+    const qint64 modifiedMs = info.modifiedMs;
     // A file changed within two seconds of its reading may change again with
     // the same size and time stamp (the file system's clock is coarse): it is
     // trusted only once that time has passed.
-    if (known == read.end() || known->second.size != info.size() ||
+    if (known == read.end() || known->second.size != info.size ||
         known->second.modifiedMs != modifiedMs || !known->second.settled) {
         QStringList lines;
         if (!readable || !ReadTextLines(onDisk, lines)) {
@@ -127,7 +126,7 @@ bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
         }
         // The table has room for 16 orbs; further value lines are ignored.
         const qint64 readMs = QDateTime::currentMSecsSinceEpoch();
-        ChartState::OrbFileRead file{info.size(), modifiedMs, readMs - modifiedMs > 2000, {}};
+        ChartState::OrbFileRead file{info.size, modifiedMs, readMs - modifiedMs > 2000, {}};
         for (int k = 1; k <= 16 && k <= lines.size(); ++k) {
             const QString& line = lines[k - 1];
             if (line.isEmpty())

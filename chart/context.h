@@ -24,7 +24,9 @@ public:
     virtual void HideMoreNewDate() = 0;
     // Shows the More menu with its New Date item (daily transit interpretations).
     virtual void ShowMoreMenu() {}
-    virtual void LoadPageFile(const QString& path) = 0;
+    // Shows the page just written to `path`: `text` is the file's text as it
+    // reads back (its lines, each followed by a line feed).
+    virtual void LoadPageFile(const QString& path, const QString& text) = 0;
     virtual void ShowWindow() = 0;
     virtual void SetCaption(const QString& caption) = 0;
 };

@@ -3,8 +3,6 @@
 #include "chart/context.h"
 #include "platform/files.h"
 
-#include <QFileInfo>
-
 namespace zen {
 
 namespace {
@@ -23,12 +21,12 @@ void EnsureSpare(QStringList& lines, long count) {
         lines.append(QString());
 }
 
-// The data page file of the program folder. Its name is resolved (letter case
-// matched against the disk) once, and again only when the program folder
-// changes or the name found no longer exists.
-QString PageFilePath(const ChartContext& c) {
+// The data page file of the program folder, its name resolved (letter case
+// matched against the disk) once per program folder; `vanished` resolves it
+// again, for when the name found no longer exists.
+const QString& PageFilePath(const ChartContext& c, bool vanished = false) {
     thread_local QString folder, path;
-    if (path.isEmpty() || folder != c.AppPath || !QFileInfo::exists(path)) {
+    if (vanished || path.isEmpty() || folder != c.AppPath) {
         folder = c.AppPath;
         path = c.AppFile(QStringLiteral("\\REPORTS\\LASTPAGE.TXT"));
     }
@@ -81,15 +79,25 @@ void ShowDataPage(ChartContext& c) {
         return;
     AddBlankDataLine(c);
 
-    // The page's lines and the empty spare after them.
+    // The page's lines and the empty spare after them, written in one call.
     QStringList lines;
+    lines.reserve(s.PageLineCount + 1);
     for (long i = 0; i <= s.PageLineCount; ++i)
         lines << (i < s.PageLines.size() ? s.PageLines[i] : QString());
-    const QString path = PageFilePath(c);
+    const QByteArray bytes = TextLineBytes(lines);
     // A scratch file for the data window, rewritten by every listing: written
     // in place, without the atomic replace that files of the user's data get.
+    // The name resolved before is written as it is; only when that file is
+    // gone is the name resolved again and the file made.
     QString error;
-    if (!WriteScratchTextLines(path, lines, &error)) {
+    bool missing = false;
+    QString path = PageFilePath(c);
+    bool written = WriteScratchFile(path, bytes, false, &error, &missing);
+    if (!written && missing) {
+        path = PageFilePath(c, true);
+        written = WriteScratchFile(path, bytes, true, &error);
+    }
+    if (!written) {
         // Showing the file now would show an earlier page as if it were this one.
         c.MsgBox(QStringLiteral("The data page could not be written to ") + path + " (" + error +
                      ").",
@@ -97,7 +105,8 @@ void ShowDataPage(ChartContext& c) {
         return;
     }
     if (w) {
-        w->LoadPageFile(path);
+        // The window shows the page as it would read it back from the file.
+        w->LoadPageFile(path, TextAsRead(bytes));
         w->ShowWindow();
         w->SetCaption(c.CaptionPrefix + QStringLiteral("Data"));
     }

@@ -10,7 +10,7 @@ void NewDataPage(ChartContext& c);
 // either holds DataLineLimit lines already, warns and drops the line.
 void AddDataLine(ChartContext& c);
 void AddBlankDataLine(ChartContext& c);
-// Writes REPORTS\LASTPAGE.TXT and has the data window show it. Does nothing
+// Writes REPORTS\LASTPAGE.TXT and has the data window show its text. Does nothing
 // while the data window is minimized or nothing is collected; when the file
 // cannot be written the user is told and no page is shown.
 void ShowDataPage(ChartContext& c);

@@ -248,6 +248,17 @@ QString ResolvePath(const QString& path) {
     p.replace(u'\\', u'/');
     const bool absolute = p.startsWith(u'/');
     const QStringList parts = p.split(u'/', Qt::SkipEmptyParts);
+    // A path that exists as spelt is its own answer: the system found every
+    // element of it as given, which the search below would confirm element by
+    // element (one look-up instead of one per element).
+    {
+        QString spelt = parts.join(u'/');
+        if (absolute)
+            spelt.prepend(u'/');
+        struct stat st {};
+        if (!spelt.isEmpty() && ::stat(QFile::encodeName(spelt).constData(), &st) == 0)
+            return spelt;
+    }
     QString current = absolute ? QStringLiteral("/") : QString();
     bool onDisk = true;
     for (int i = 0; i < parts.size(); ++i) {
@@ -301,21 +312,58 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
 }
 
 bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error) {
+    return WriteScratchFile(ResolvePath(path), TextLineBytes(lines), true, error);
+}
+
+bool WriteScratchFile(const QString& pathOnDisk, const QByteArray& data, bool create,
+                      QString* error, bool* missing) {
     // Overwritten and then cut to its new length rather than emptied first: a
     // file emptied and written again is pushed to the disk when it is closed
     // (the file system's guard for replace-by-truncate), which costs a
     // millisecond or more on every listing.
-    const QByteArray name = QFile::encodeName(ResolvePath(path));
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (missing)
+        *missing = false;
+    const QByteArray name = QFile::encodeName(pathOnDisk);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    if (fd < 0) {
+        if (missing)
+            *missing = errno == ENOENT;
         return Failed(errno, error);
-    const QByteArray data = TextBytes(lines);
+    }
+    // Cut only when the file was longer: cutting a file to the length it has
+    // still changes it on disk (its times, the journal).
+    struct stat st {};
+    const bool longer = ::fstat(fd, &st) != 0 || st.st_size > off_t(data.size());
     int err = WriteAll(fd, data);
-    if (err == 0 && ::ftruncate(fd, off_t(data.size())) != 0)
+    if (err == 0 && longer && ::ftruncate(fd, off_t(data.size())) != 0)
         err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
     return err == 0 || Failed(err, error);
+}
+
+QByteArray TextLineBytes(const QStringList& lines) { return TextBytes(lines); }
+
+QString TextAsRead(const QByteArray& data) {
+    // The line ends ReadTextLines splits at (CR LF, then a lone CR or LF) each
+    // become one LF; a text that does not end with one gains it.
+    const QString decoded = DecodeText(data);
+    QString text;
+    text.reserve(decoded.size() + 1);
+    const qsizetype n = decoded.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = decoded[i];
+        if (ch == u'\r') {
+            text += u'\n';
+            if (i + 1 < n && decoded[i + 1] == u'\n')
+                ++i;
+        } else {
+            text += ch;
+        }
+    }
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text += u'\n';
+    return text;
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error, bool flush) {
@@ -431,6 +479,16 @@ FileStamp StampOf(const QString& path) {
     if (!info.isFile())
         return {};
     return {true, info.size(), info.lastModified()};
+}
+
+ReadableFile ReadableFileAt(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::access(name.constData(), R_OK) != 0)
+        return {};
+    return {true, qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
 }
 
 } // namespace zen

@@ -37,6 +37,20 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
 // leave them short). False when the file cannot be written; `error` says why.
 bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// Writes `data` in place, as WriteScratchTextLines does, to the file at
+// `pathOnDisk` taken as spelt (no letter case is matched). With `create`
+// false a missing file is not made: the write fails, with `missing` set.
+// False when the file cannot be written; `error` says why.
+bool WriteScratchFile(const QString& pathOnDisk, const QByteArray& data, bool create,
+                      QString* error = nullptr, bool* missing = nullptr);
+
+// The bytes WriteTextLines and WriteScratchTextLines write for `lines`.
+QByteArray TextLineBytes(const QStringList& lines);
+
+// The text ReadTextLines gives back from a file holding `data`: its lines,
+// each followed by a line feed.
+QString TextAsRead(const QByteArray& data);
+
 // Replaces the file at `path` (when it is a symbolic link, the file it leads
 // to) with `data` in one step: the bytes go to a temporary beside it, which is
 // flushed to disk and renamed over it, so the file holds either its old or its
@@ -86,6 +100,16 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 FileStamp StampOf(const QString& path);
+
+// Whether `path` is a file this process may read, with its size and its time
+// of last change (milliseconds since 1970 UTC), from one look-up of the file
+// and one of its permission.
+struct ReadableFile {
+    bool readable = false;
+    qint64 size = -1;
+    qint64 modifiedMs = 0;
+};
+ReadableFile ReadableFileAt(const QString& path);
 
 // Text files held in memory, each read again only when its stamp differs from
 // the one it had when it was read, so that thousands of lookups in one file

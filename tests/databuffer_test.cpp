@@ -1,6 +1,7 @@
 #include "chart/databuffer.h"
 
 #include "fixture.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,11 @@ struct FakeDataWindow : DataWindowPort {
     int ScaleHeight() override { return height; }
     void HideMoreMenu() override { calls << "HideMoreMenu"; }
     void HideMoreNewDate() override { calls << "HideMoreNewDate"; }
-    void LoadPageFile(const QString& path) override { calls << "LoadPageFile " + path; }
+    QString shown;
+    void LoadPageFile(const QString& path, const QString& text) override {
+        calls << "LoadPageFile " + path;
+        shown = text;
+    }
     void ShowWindow() override { calls << "ShowWindow"; }
     void SetCaption(const QString& caption) override { calls << "SetCaption " + caption; }
 };
@@ -53,6 +58,12 @@ TEST_F(DataBufferTest, PageFileBytes) {
         {{"A", "~", "B"}, 1, "A\r\n\r\nB\r\n\r\n\r\n"},
         // An element holding line breaks is one element, written unchanged.
         {{"x\r\ny"}, 1, "x\r\ny\r\n\r\n\r\n"},
+        {{"a\rb"}, 1, "a\rb\r\n\r\n\r\n"},
+        // Latin-1 while every character fits, else UTF-8.
+        {{QString::fromLatin1("Z\xfcrich")}, 1, "Z\xfcrich\r\n\r\n\r\n"},
+        {{QString::fromUtf8("\xd0\x9c \xc3\xbc")}, 1, "\xd0\x9c \xc3\xbc\r\n\r\n\r\n"},
+        // Latin-1 bytes that happen to be valid UTF-8 read back as UTF-8.
+        {{QString::fromLatin1("\xc3\xa9")}, 1, "\xc3\xa9\r\n\r\n\r\n"},
     };
     for (const auto& k : cases) {
         app.write("reports/LASTPAGE.TXT", "an older and much longer page\r\n\r\n\r\n\r\n\r\n");
@@ -67,6 +78,10 @@ TEST_F(DataBufferTest, PageFileBytes) {
         for (int i = 0; i < k.shows; ++i)
             ShowDataPage(c);
         EXPECT_EQ(Page(), k.bytes) << k.lines.join('|').toStdString();
+        // The window is given the page's text as the file reads back.
+        QStringList back;
+        ASSERT_TRUE(ReadTextLines(app.path("reports/LASTPAGE.TXT"), back));
+        EXPECT_EQ(window.shown, back.join(u'\n') + u'\n') << k.lines.join('|').toStdString();
         EXPECT_EQ(c.chart.PageLineCount, k.lines.size() + k.shows);
         EXPECT_EQ(c.chart.DataLineCount, k.lines.size() + k.shows);
     }
@@ -117,6 +132,29 @@ TEST_F(DataBufferTest, ShowDataPageShowsWindow) {
     EXPECT_EQ(path, app.path("reports/LASTPAGE.TXT"));
     EXPECT_EQ(window.calls, QStringList({"LoadPageFile " + path, "ShowWindow",
                                          "SetCaption Zenolith (Tropical zodiac) - Data"}));
+}
+
+// The page file removed between two listings is made again; when a name of
+// other letter case is there instead, that file is written.
+TEST_F(DataBufferTest, VanishedPageFileIsFoundAgain) {
+    NewDataPage(c);
+    Add("SUN");
+    ShowDataPage(c);
+    ASSERT_TRUE(QFile::remove(app.path("reports/LASTPAGE.TXT")));
+    NewDataPage(c);
+    Add("MOON");
+    ShowDataPage(c);
+    EXPECT_EQ(Page(), "MOON\r\n\r\n\r\n");
+    ASSERT_TRUE(QFile::rename(app.path("reports/LASTPAGE.TXT"), app.path("reports/lastpage.txt")));
+    NewDataPage(c);
+    Add("MARS");
+    window.calls.clear();
+    ShowDataPage(c);
+    EXPECT_EQ(app.read("reports/lastpage.txt"), "MARS\r\n\r\n\r\n");
+    EXPECT_FALSE(PageExists());
+    ASSERT_FALSE(window.calls.isEmpty());
+    EXPECT_EQ(window.calls[0], "LoadPageFile " + app.path("reports/lastpage.txt"));
+    EXPECT_TRUE(app.prompt.shown.empty());
 }
 
 TEST_F(DataBufferTest, ShowDataPageDoesNothing) {

@@ -22,7 +22,7 @@ struct FakeDataWindow : DataWindowPort {
     int ScaleHeight() override { return 300; }
     void HideMoreMenu() override { calls << "HideMoreMenu"; }
     void HideMoreNewDate() override {}
-    void LoadPageFile(const QString&) override { calls << "LoadPageFile"; }
+    void LoadPageFile(const QString&, const QString&) override { calls << "LoadPageFile"; }
     void ShowWindow() override { calls << "ShowWindow"; }
     void SetCaption(const QString& caption) override { calls << "SetCaption " + caption; }
 };

@@ -4,7 +4,6 @@
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
-#include "platform/files.h"
 #include "textout/NewDate.h"
 #include "textout/PrntFile.h"
 #include "textout/printfile.h"
@@ -250,15 +249,8 @@ void OutputD1::ShowMoreMenu() {
     mnuMoreNewDate->setVisible(true);
 }
 
-void OutputD1::LoadPageFile(const QString& path) {
+void OutputD1::LoadPageFile(const QString&, const QString& text) {
     EnsureLoaded();
-    // Read as the page was written: a page with characters beyond Latin-1 is UTF-8.
-    QStringList lines;
-    if (!ReadTextLines(path, lines))
-        return;
-    QString text = lines.join(u'\n');
-    if (!lines.isEmpty())
-        text += u'\n';
     RichText1->setPlainText(text);
 }
 

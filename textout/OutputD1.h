@@ -1,7 +1,7 @@
 #pragma once
-// The data window: shows the current page of the data line buffer (loaded
-// from REPORTS\LASTPAGE.TXT) in a read-only plain-text box, keeps its font and
-// placement in the text cells, saves the whole buffer with page breaks and
+// The data window: shows the current page of the data line buffer (as
+// written to REPORTS\LASTPAGE.TXT) in a read-only plain-text box, keeps its
+// font and placement in the text cells, saves the whole buffer with page breaks and
 // offers the print, More and Help commands.
 //
 // The object stands for the window for the whole run: it is registered as the
@@ -45,7 +45,7 @@ public:
     int ScaleHeight() override;
     void HideMoreMenu() override;
     void HideMoreNewDate() override;
-    void LoadPageFile(const QString& path) override;
+    void LoadPageFile(const QString& path, const QString& text) override;
     void ShowWindow() override;
     void SetCaption(const QString& caption) override;
 

@@ -47,9 +47,27 @@ struct RuleCase {
 };
 
 QStringList RuleFile() {
-    QStringList l = Lines({"SUN conjunct MC ", "     body one", "", "  sun SQUARE moon", "  ",
-                           "body two", "", "SUN trine ASC", "body three", "", "SUN conjunct ASC ",
-                           "trailing blank only", "", "MOON trine SUN", "last line"});
+    QStringList l = Lines({"SUN conjunct MC ",
+                           "     body one",
+                           "",
+                           "  sun SQUARE moon",
+                           "  ",
+                           "body two",
+                           "",
+                           "SUN trine ASC",
+                           "body three",
+                           "",
+                           "SUN conjunct ASC ",
+                           "trailing blank only",
+                           "",
+                           "MOON trine SUN",
+                           "last line",
+                           "",
+                           "  moon TRINE sun",
+                           "second copy",
+                           "",
+                           "Z\xdcRICH trine MOON",
+                           "umlaut"});
     for (int i = 0; i < 9; ++i)
         l << QString();
     l << "SUN sextile MOON"
@@ -77,6 +95,10 @@ const RuleCase kRuleCases[] = {
     {"ten empty lines end the search", "SUN opposite ASC", true, false, {}},
     {"RETRO.TXT's rule has no such limit", "SUN opposite ASC", false, true, Lines({"hidden"})},
     {"a body line can be found as a heading", "body three", true, true, {}},
+    {"a heading given twice: the first is found", "MOON TRINE SUN", true, true,
+     Lines({"last line"})},
+    {"letters beyond ASCII in other letter case", "z\xc3\xbcrich trine moon", true, true,
+     Lines({"umlaut"})},
 };
 
 } // namespace

@@ -14,24 +14,27 @@
 #include "textout/interpretation.h"
 #include "textout/reportstore.h"
 
-#include <QHash>
+#include <QStringView>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace zen {
 
 // One file of the program folder as the transit readers last saw it: its
-// copy in memory (shared with the interpretation readers) and, for each
-// heading text (leading blanks removed, case folded), the first line that
-// carries it within the part of the file a search reaches.
+// copy in memory (shared with the interpretation readers) and an index of
+// the lines within the part of the file a search reaches, by a hash of
+// their heading text (leading blanks removed, case folded), sorted by hash
+// and then by line, so that a key's candidates are found at once and the
+// first line that carries it is the first candidate whose text matches.
 struct TransitTextCache {
     struct File {
         QString path;
         std::shared_ptr<const TextFileLines> text; // null: missing or unreadable
         bool indexed = false;                      // headings belong to `text`
         bool tenEmptyLinesEnd = false;
-        QHash<QString, int> headings;
+        std::vector<std::pair<size_t, int>> headings; // (hash, line)
         long checkedRun = -1;
     };
     std::map<QString, File> files; // by the name as the caller gives it
@@ -51,9 +54,38 @@ void CopyBody(const QStringList& lines, int heading, QStringList& body) {
 // The heading text a line offers: without its leading blanks, case folded.
 QString HeadingText(const QString& line) { return LTrim(line).toCaseFolded(); }
 
+// A hash of the case-folded form of `text` (FNV-1a over its UTF-16 units),
+// made without a copy while the text is ASCII, whose folding is to lower case.
+size_t FoldedHash(QStringView text) {
+    size_t h = 1469598103934665603ull;
+    auto add = [&h](char16_t u) { h = (h ^ u) * 1099511628211ull; };
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 128) {
+            h = 1469598103934665603ull;
+            for (const QChar f : text.toString().toCaseFolded())
+                add(f.unicode());
+            return h;
+        }
+    }
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        add(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+    }
+    return h;
+}
+
+// `line` without its leading blanks, as a view.
+QStringView WithoutLeadingBlanks(const QString& line) {
+    qsizetype i = 0;
+    while (i < line.size() && line[i] == u' ')
+        ++i;
+    return QStringView(line).mid(i);
+}
+
 void IndexFile(TransitTextCache::File& f, bool tenEmptyLinesEnd) {
     f.headings.clear();
     const QStringList& lines = f.text->lines;
+    f.headings.reserve(size_t(lines.size()));
     int emptyRun = 0;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty()) {
@@ -62,12 +94,22 @@ void IndexFile(TransitTextCache::File& f, bool tenEmptyLinesEnd) {
             continue;
         }
         emptyRun = 0;
-        const QString heading = HeadingText(lines[i]);
-        if (!f.headings.contains(heading))
-            f.headings.insert(heading, i);
+        f.headings.emplace_back(FoldedHash(WithoutLeadingBlanks(lines[i])), i);
     }
+    std::sort(f.headings.begin(), f.headings.end());
     f.indexed = true;
     f.tenEmptyLinesEnd = tenEmptyLinesEnd;
+}
+
+// The first indexed line whose heading text is `key`'s, case folded; -1 when none.
+int FindHeading(const TransitTextCache::File& f, const QString& key) {
+    const size_t h = FoldedHash(key);
+    const QString folded = key.toCaseFolded();
+    auto it = std::lower_bound(f.headings.begin(), f.headings.end(), std::pair<size_t, int>(h, -1));
+    for (; it != f.headings.end() && it->first == h; ++it)
+        if (HeadingText(f.text->lines[it->second]) == folded)
+            return it->second;
+    return -1;
 }
 
 TransitTextCache& Cache(Context& c) {
@@ -313,10 +355,10 @@ bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key,
     const bool tenEmptyLinesEnd = fileName.compare(RetroFileName(), Qt::CaseInsensitive) != 0;
     if (!f.indexed || f.tenEmptyLinesEnd != tenEmptyLinesEnd)
         IndexFile(f, tenEmptyLinesEnd);
-    const auto hit = f.headings.constFind(key.toCaseFolded());
-    if (hit == f.headings.constEnd())
+    const int heading = FindHeading(f, key);
+    if (heading < 0)
         return false;
-    CopyBody(f.text->lines, *hit, body);
+    CopyBody(f.text->lines, heading, body);
     return true;
 }
 

@@ -144,9 +144,9 @@ void Names::ShowNamesFileName() { lblNamesOnFile->setText(NamesFileLabel(c.shell
 void Names::LoadNamesList() {
     NameRecords.clear();
     NamesOnFile->setUpdatesEnabled(false);
-    const NamesFileContent content = ReadNamesFile(openLines_);
+    NamesFileContent content = ReadNamesFile(openLines_);
     openLines_.clear();
-    NameRecords = content.records;
+    NameRecords = std::move(content.records);
     NamesOnFile->SetRows(SortedNames(NameRecords));
     NamesOnFile->setUpdatesEnabled(true);
     if (content.cutShort)

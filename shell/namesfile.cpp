@@ -87,6 +87,7 @@ bool ReadChartRecord(ItemReader& reader, ChartRecord& record) {
 NamesFileContent ReadNamesFile(const QStringList& lines) {
     NamesFileContent content;
     ItemReader reader(lines);
+    content.records.reserve(lines.size()); // a record a line, as the program writes them
     while (!reader.AtEnd()) {
         ChartRecord record;
         const int at = reader.Line();
@@ -105,7 +106,7 @@ NamesFileContent ReadNamesFile(const QStringList& lines) {
                 return content;
             }
         }
-        content.records << record;
+        content.records << std::move(record);
     }
     return content;
 }

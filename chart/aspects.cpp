@@ -54,12 +54,12 @@ bool AspectTestHolds(int code, double s, float orb) {
 
 AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation) {
     AspectResult r;
-    r.folded = FoldSeparation(separation);
+    r.FoldedSep = FoldSeparation(separation);
     for (int code : order) {
-        if (code >= 2 && code <= 17 && AspectTestHolds(code, r.folded, orbs[code - 1]))
+        if (code >= 2 && code <= 17 && AspectTestHolds(code, r.FoldedSep, orbs[code - 1]))
             r.code = code;
     }
-    r.distance = r.code == kNoAspect ? r.folded : r.folded - AspectTestAngle(r.code);
+    r.distance = r.code == kNoAspect ? r.FoldedSep : r.FoldedSep - AspectTestAngle(r.code);
     return r;
 }
 

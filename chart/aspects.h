@@ -65,7 +65,7 @@ bool AspectTestHolds(int code, double s, float orb);
 
 // The outcome of the rule for one pair.
 struct AspectResult {
-    double folded = 0; // the folded separation s
+    double FoldedSep = 0; // the folded separation s
     int code = kNoAspect;
     double distance = 0; // s - A of the winning kind; s itself when none
 };

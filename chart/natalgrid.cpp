@@ -123,7 +123,7 @@ void ListNatalAspects(ChartContext& c) {
                 AppendRight(row, c.chart.AspectAngles[code], "0", 3);
                 row += u"  ";
                 if (t != 12) {
-                    const double folded = r.folded, exact = std::fabs(r.distance);
+                    const double folded = r.FoldedSep, exact = std::fabs(r.distance);
                     detail += u"  ";
                     AppendLeft(detail, name[t], 11);
                     AppendLeft(detail, name[u], 11);

@@ -10,8 +10,8 @@
 
 namespace zen {
 
-double SignedAspectDistance(double diff, double distance) {
-    if (diff <= -180 || (diff >= 0 && diff < 180))
+double SignedAspectDistance(double AspectDiff, double distance) {
+    if (AspectDiff <= -180 || (AspectDiff >= 0 && AspectDiff < 180))
         return -distance;
     return distance;
 }
@@ -29,11 +29,11 @@ QString AspectLineText(const ChartContext& c, int first, int second, int code, d
            number + QStringLiteral(" degrees");
 }
 
-AspectResult TestAndWriteAspect(ChartContext& c, int first, int second, double diff) {
-    AspectResult r = EvaluateAspect(c.chart.TransitOrbs, kTransitLineOrder, std::fabs(diff));
+AspectResult TestAndWriteAspect(ChartContext& c, int first, int second, double AspectDiff) {
+    AspectResult r = EvaluateAspect(c.chart.TransitOrbs, kTransitLineOrder, std::fabs(AspectDiff));
     if (r.code == kNoAspect)
         return r;
-    r.distance = SignedAspectDistance(diff, r.distance);
+    r.distance = SignedAspectDistance(AspectDiff, r.distance);
     c.chart.OutLine = AspectLineText(c, first, second, r.code, r.distance, QStringLiteral("0.00"));
     AddDataLine(c);
     return r;

@@ -18,14 +18,14 @@ void ListTransitToNatalAspects(ChartContext& c);
 void ListTransitAspects(ChartContext& c);
 
 // Tests the pair of points `first` and `second` whose longitudes differ by
-// diff = lon1 - lon2 with TransitOrbs and writes its line when an aspect
+// AspectDiff = lon1 - lon2 with TransitOrbs and writes its line when an aspect
 // holds. Gives the code, the folded separation and, as the distance, the
 // printed value (signed by SignedAspectDistance when an aspect holds).
-AspectResult TestAndWriteAspect(ChartContext& c, int first, int second, double diff);
+AspectResult TestAndWriteAspect(ChartContext& c, int first, int second, double AspectDiff);
 
 // The printed distance: -e when the first point lies ahead of the second by
-// less than half a circle (diff <= -180 or 0 <= diff < 180), else +e.
-double SignedAspectDistance(double diff, double distance);
+// less than half a circle (AspectDiff <= -180 or 0 <= AspectDiff < 180), else +e.
+double SignedAspectDistance(double AspectDiff, double distance);
 
 // One aspect line: 2 blanks, first 8 characters of the first point's name
 // field, 4 blanks, the aspect word in 10 characters, 4 blanks, first 8

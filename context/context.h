@@ -6,6 +6,7 @@
 
 #include "chart/context.h"
 #include "context/dialstate.h"
+#include "context/progresswindow.h"
 #include "context/shellstate.h"
 #include "context/textstate.h"
 #include "context/wheelstate.h"
@@ -13,6 +14,7 @@
 
 #include <QDateTime>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -52,6 +54,9 @@ struct Context : ChartContext {
     std::function<void(const QString& pattern)> runFileChooser;
     std::function<void(QWidget* owner)> showOrbsEditor; // "Edit orb file"
     std::function<void()> showHelpFile;                 // the help file HelpFileName
+    // The progress window of one report run, owned by `owner`; unset: the
+    // report shows none.
+    std::function<std::unique_ptr<ProgressWindowPort>(QWidget* owner)> makeProgressWindow;
 
     void ChartRequestStarting() override;
     void ChartsComputing() override;

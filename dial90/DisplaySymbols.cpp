@@ -7,7 +7,6 @@
 #include "wheels/wheelsetup.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -102,11 +101,7 @@ bool display_symbols::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void UnloadSymbolWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == kWindowName)
-            w->close();
-}
+void UnloadSymbolWindow(Context& c) { c.windows.CloseNamed(kWindowName); }
 
 display_symbols* ShowSymbolWindow(Context& c, QWidget* owner) {
     c.windows.CloseNamed(kWindowName);

@@ -49,6 +49,6 @@ private:
 // the symbol window the one ComputeDialPositions closes.
 display_symbols* ShowSymbolWindow(Context& c, QWidget* owner);
 // Unloads the symbol window when it is open.
-void UnloadSymbolWindow();
+void UnloadSymbolWindow(Context& c);
 
 } // namespace zen

@@ -9,10 +9,8 @@
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
 #include "wheels/PainterSurface.h"
-#include "wheels/PicturePrint.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -67,7 +65,11 @@ void DialPicture::mouseReleaseEvent(QMouseEvent* event) {
 // ---- Window ----
 
 wheels_90::wheels_90(Context& ctx, QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Window), c(ctx), mainWindow_(mainWindow) {
+    : QWidget(nullptr, Qt::Window), c(ctx), mainWindow_(mainWindow),
+      print_(
+          this, ctx.dial.PrintingDial, ctx.dial.DialHalfPagePrint, QStringLiteral("90 degree dial"),
+          QStringLiteral("\\DIAL90.PDF"), QStringLiteral("dial"), [this] { Form_Paint(); },
+          [this]() -> const QImage& { return Image(); }, [this] { Form_Resize(); }) {
     c.windows.Add(this);
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("90 deg Chartwheels"));
@@ -143,8 +145,8 @@ void wheels_90::Form_Paint() {
     if (isMinimized())
         return;
     if (c.dial.PrintingDial != 0) {
-        if (printerSurface_)
-            PaintDialPrinter(c, *printerSurface_, steps);
+        if (Surface* s = print_.PrinterSurface())
+            PaintDialPrinter(c, *s, steps);
         return;
     }
     {
@@ -265,39 +267,15 @@ void wheels_90::mnuHelp_Click() {
 
 // ---- Print ----
 
-bool wheels_90::PrintFullPage(QPrinter& printer) {
-    return PrintFullPicturePage(printer, this, c.dial.PrintingDial, [this](Surface& s) {
-        printerSurface_ = &s;
-        Form_Paint();
-        printerSurface_ = nullptr;
-    });
-}
-
-bool wheels_90::PrintHalfPage(QPrinter& printer) {
-    return PrintHalfPicturePage(
-        printer, this, c.dial.DialHalfPagePrint, c.dial.PrintingDial, [this] { Form_Paint(); },
-        [this]() -> const QImage& { return Image(); });
-}
-
-void wheels_90::mnuPrintChartwheel_Click() {
-    PicturePrintCommand command;
-    command.docName = QStringLiteral("90 degree dial");
-    command.pdfFile = QStringLiteral("\\DIAL90.PDF");
-    command.noun = QStringLiteral("dial");
-    command.fullPage = [this](QPrinter& p) { return PrintFullPage(p); };
-    command.halfPage = [this](QPrinter& p) { return PrintHalfPage(p); };
-    command.backToNormal = [this] { Form_Resize(); };
-    RunPicturePrint(c, this, command, printerSetUp && printerSetUp());
-}
+bool wheels_90::PrintFullPage(QPrinter& printer) { return print_.FullPage(printer); }
+bool wheels_90::PrintHalfPage(QPrinter& printer) { return print_.HalfPage(printer); }
+void wheels_90::mnuPrintChartwheel_Click() { print_.Run(c, printerSetUp && printerSetUp()); }
 
 // ---- Opening ----
 
-wheels_90* OpenDialWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == kWindowName && w->isVisible())
-            if (auto* dial = qobject_cast<wheels_90*>(w))
-                return dial;
-    return nullptr;
+wheels_90* OpenDialWindow(Context& c) {
+    return c.windows.Find<wheels_90>(
+        [](wheels_90* w) { return w->objectName() == kWindowName && w->isVisible(); });
 }
 
 wheels_90* ShowNatalDial(Context& c, QWidget* mainWindow) {

@@ -21,6 +21,7 @@
 
 #include "context/context.h"
 #include "dial90/dialpaint.h"
+#include "wheels/PicturePrint.h"
 #include "wheels/PictureWindow.h"
 
 #include <QPointF>
@@ -116,8 +117,9 @@ private:
 
     Context& c;
     QWidget* mainWindow_;
+    // The full page, the half page and the Print command.
+    PicturePrint print_;
     DialPicture* picture_ = nullptr;
-    Surface* printerSurface_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };
 
@@ -132,6 +134,6 @@ wheels_90* ShowNatalTransitDial(Context& c, QWidget* mainWindow);
 wheels_90* OpenNatalDial(Context& c, QWidget* mainWindow);
 wheels_90* OpenNatalTransitDial(Context& c, QWidget* mainWindow);
 // The open dial window, or null.
-wheels_90* OpenDialWindow();
+wheels_90* OpenDialWindow(Context& c);
 
 } // namespace zen

@@ -451,6 +451,30 @@ QStringList EditorTextLines(const QString& text) {
     return body.split(lineBreak);
 }
 
+bool FileOpensForReading(const QString& path) {
+    QFile f(ResolvePath(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    f.close();
+    return true;
+}
+
+bool LoadEditorText(const QString& path, QString& text) {
+    text.clear();
+    QStringList lines;
+    if (!ReadTextLines(path, lines))
+        return false;
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    return true;
+}
+
+bool SaveEditorText(const QString& path, const QString& text, QString* error) {
+    return WriteTextLines(path, EditorTextLines(text), error);
+}
+
 bool CopyFileOver(const QString& sourcePath, const QString& targetPath, QString* error) {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) {

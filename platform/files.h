@@ -86,6 +86,23 @@ int RemoveLeftoverSaveTemporaries(const QString& log);
 // at its line breaks, each line to be written with CR LF.
 QStringList EditorTextLines(const QString& text);
 
+// Whether the file at `path` can be opened for reading (it is opened and
+// closed at once).
+bool FileOpensForReading(const QString& path);
+
+// The editor load rule: every line of the file at `path`, each followed by
+// CR LF, in file order (an empty file gives an empty text). False when the
+// file cannot be read; `text` is then empty. An editor shows a file as one
+// text: every line followed by a line break.
+bool LoadEditorText(const QString& path, QString& text);
+
+// The editor save rule: replaces the file at `path` atomically with
+// EditorTextLines(text), so that a text loaded and saved unchanged gives back
+// the same file and a failed save leaves the previous file whole. False when
+// it cannot be written; the file then keeps its previous content and `error`
+// says why.
+bool SaveEditorText(const QString& path, const QString& text, QString* error = nullptr);
+
 // Copies the file at `source` over the file at `target`, byte for byte,
 // replacing the target atomically (WriteFileAtomically). False when the
 // source cannot be read or the target cannot be written; the target then

@@ -5,6 +5,7 @@
 #include "chart/driver.h"
 #include "chart/housesystems.h"
 #include "chart/optionnumbers.h"
+#include "dial90/Options90.h"
 #include "dial90/Wheels90.h"
 #include "platform/GuiSetup.h"
 #include "platform/Twips.h"
@@ -17,10 +18,10 @@
 #include "shell/NameEdit.h"
 #include "shell/Names.h"
 #include "shell/Options.h"
-#include "shell/Options90.h"
 #include "shell/OrbsEdit.h"
 #include "shell/P_Name.h"
 #include "shell/SelectFIle.h"
+#include "shell/StatusDlg.h"
 #include "shell/TimeZone.h"
 #include "shell/entryfields.h"
 #include "shell/helpviewer.h"
@@ -60,7 +61,6 @@ Zenolith::Zenolith(Context& ctx) : QMainWindow(nullptr), c(ctx) {
     inputD1_ = new InputD1(c, this);
     outputD1_ = new OutputD1(c, this);
     outputD1_->focusMainWindow = [this] { ActivateMainWindow(); };
-    outputD1_->showHelpFile = [](Context& cx) { ShowHelpFile(cx); };
     InstallWindowHooks();
     c.shellPort = this;
 
@@ -89,6 +89,7 @@ Zenolith::~Zenolith() {
     c.runFileChooser = nullptr;
     c.showOrbsEditor = nullptr;
     c.showHelpFile = nullptr;
+    c.makeProgressWindow = nullptr;
 }
 
 void Zenolith::BuildMenuBar() {
@@ -299,6 +300,9 @@ void Zenolith::InstallWindowHooks() {
     c.runFileChooser = [this](const QString& pattern) { RunFileChooser(c, pattern); };
     c.showOrbsEditor = [this](QWidget* owner) { ShowOrbsEdit(c, owner); };
     c.showHelpFile = [this] { ShowHelpFile(c); };
+    c.makeProgressWindow = [](QWidget* owner) -> std::unique_ptr<ProgressWindowPort> {
+        return std::make_unique<StatusDlg>(owner);
+    };
     c.showNamesWindow = [this] { ShowNamesWindow(); };
     c.reloadNamesWindow = [this] { ReloadNamesWindow(); };
     c.showCitiesWindow = [this] { ShowCitiesWindow(); };

@@ -103,11 +103,4 @@ void ShowHelpText(Context& c, const QString& fileName) {
     ShowHelpFile(c);
 }
 
-bool DialPlanetListOpens(Context& c) {
-    if (FileOpensForReading(c.AppFile(QStringLiteral("\\OPTIONS_90.OPT"))))
-        return true;
-    c.MsgBox(QStringLiteral("File Not Found"), Prompt::Information, QStringLiteral("Warning!"));
-    return false;
-}
-
 } // namespace zen

@@ -40,9 +40,4 @@ void ResetInputCells(Context& c);
 // A help entry: HelpFileName = fileName ("\NAMES.HLP"), then ShowHelpFile.
 void ShowHelpText(Context& c, const QString& fileName);
 
-// "Planetary Option Settings": whether OPTIONS_90.OPT can be opened for
-// reading; when it cannot, the message "File Not Found" (title "Warning!",
-// information icon) has been shown and the editor must not be opened.
-bool DialPlanetListOpens(Context& c);
-
 } // namespace zen

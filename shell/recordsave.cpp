@@ -292,25 +292,6 @@ bool RewrittenNamesLines(const QStringList& oldLines, const ChartRecord& newReco
     return found;
 }
 
-namespace {
-
-// Copies `from` to `to` byte for byte, replacing `to` atomically.
-bool CopyFileAtomically(const QString& from, const QString& to, QString* error) {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
-        return false;
-    }
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        *error = in.errorString();
-        return false;
-    }
-    return WriteFileAtomically(to, data, error);
-}
-
-} // namespace
-
 bool ReplaceNamesFile(const QString& target, const QString& oldPath, const QStringList& lines,
                       QString* message) {
     auto fail = [message](const QString& text) {
@@ -323,8 +304,9 @@ bool ReplaceNamesFile(const QString& target, const QString& oldPath, const QStri
                     QStringLiteral(" cannot be saved under this name. Nothing was saved."));
     QString error;
     // The previous version is kept as a copy; the names file itself keeps its
-    // name throughout and is replaced in one step by the new contents.
-    if (!CopyFileAtomically(target, oldPath, &error))
+    // name throughout and is replaced in one step by the new contents. The
+    // error names the file that could not be read or written.
+    if (!CopyFileOver(target, oldPath, &error))
         return fail(QStringLiteral("The previous version of the names file cannot be kept as ") +
                     Native(oldPath) + QStringLiteral(" (") + error +
                     QStringLiteral("). Nothing was saved; the names file ") + Native(target) +

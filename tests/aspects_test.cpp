@@ -112,7 +112,7 @@ TEST(AspectsRule, TableOfSeparations) {
         const AspectResult r = EvaluateAspect(orbs, OrderOf(rc.order), rc.separation);
         EXPECT_EQ(r.code, rc.code);
         EXPECT_NEAR(r.distance, rc.distance, 1e-9);
-        EXPECT_DOUBLE_EQ(r.folded, FoldSeparation(rc.separation));
+        EXPECT_DOUBLE_EQ(r.FoldedSep, FoldSeparation(rc.separation));
     }
 }
 
@@ -157,7 +157,7 @@ TEST(AspectsRule, FindTransitAspect) {
     ch.OuterLoopIndex = 4;
     AspectResult r = FindTransitAspect(a.c, 236); // folds to 124: a trine 4 beyond exact
     EXPECT_EQ(r.code, 5);
-    EXPECT_DOUBLE_EQ(r.folded, 124);
+    EXPECT_DOUBLE_EQ(r.FoldedSep, 124);
     EXPECT_DOUBLE_EQ(r.distance, 4);
     // It touches none of the loop cells.
     EXPECT_EQ(ch.LoopIndex, 3);
@@ -170,7 +170,7 @@ TEST(AspectsRule, FindTransitAspect) {
     r = FindTransitAspect(a.c, 20); // none
     EXPECT_EQ(r.code, 1);
     EXPECT_DOUBLE_EQ(r.distance, 20);
-    EXPECT_DOUBLE_EQ(r.folded, 20);
+    EXPECT_DOUBLE_EQ(r.FoldedSep, 20);
 }
 
 TEST(AspectsOrbFile, LineValues) {

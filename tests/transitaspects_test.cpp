@@ -162,7 +162,7 @@ TEST(TransitAspects, NoAspectWritesNoLine) {
     LoadTransitOrbs(a.c);
     const AspectResult r = TestAndWriteAspect(a.c, kSun, kMoon, -20);
     EXPECT_EQ(r.code, 1);
-    EXPECT_DOUBLE_EQ(r.folded, 20);
+    EXPECT_DOUBLE_EQ(r.FoldedSep, 20);
     EXPECT_EQ(a.c.chart.PageLineCount, 0);
 }
 

@@ -425,8 +425,8 @@ void OutputD1::mnuMoreNewDate_Click() {
 
 void OutputD1::mnuHelp_Click() {
     c.shell.HelpFileName = QStringLiteral("\\OUTPUTD1.HLP");
-    if (showHelpFile)
-        showHelpFile(c);
+    if (c.showHelpFile)
+        c.showHelpFile();
 }
 
 } // namespace zen

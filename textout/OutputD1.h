@@ -29,10 +29,10 @@ public:
     ~OutputD1() override;
 
     // Replaceable services: the Save dialog (Dlog; the report window uses it
-    // too), giving the focus to the main window, and the help-text viewer.
+    // too) and giving the focus to the main window. Help opens through the
+    // context's showHelpFile.
     SaveDialogFn saveDialog;
     std::function<void()> focusMainWindow;
-    std::function<void(Context&)> showHelpFile;
 
     // Runs the Save dialog (Dlog) with this window as its parent.
     QString ShowSaveDialog(const SaveDialogSetup& setup);

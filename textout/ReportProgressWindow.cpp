@@ -2,31 +2,41 @@
 
 #include "context/context.h"
 #include "textout/Report.h"
-#include "textout/StatusDlg.h"
 #include "textout/reportcommands.h"
 
 #include <climits>
 
 namespace zen {
 
-ReportProgressWindow::ReportProgressWindow(QWidget* owner)
-    : dlg(std::make_unique<StatusDlg>(owner)) {}
+ReportProgressWindow::ReportProgressWindow(Context& c, QWidget* owner)
+    : window_(c.makeProgressWindow ? c.makeProgressWindow(owner) : nullptr) {}
 
 ReportProgressWindow::~ReportProgressWindow() {
-    if (dlg->IsLoaded())
-        dlg->Unload();
+    if (window_ && window_->IsLoaded())
+        window_->Unload();
 }
 
-void ReportProgressWindow::Load() { dlg->Load(); }
-void ReportProgressWindow::ClearBar() { dlg->Picture2->Cls(); }
-void ReportProgressWindow::Draw(long done, long total) {
-    dlg->DrawProgress(int(std::min<long>(done, INT_MAX)), int(std::min<long>(total, INT_MAX)));
+void ReportProgressWindow::Load() {
+    if (window_)
+        window_->Load();
 }
-void ReportProgressWindow::Unload() { dlg->Unload(); }
+void ReportProgressWindow::ClearBar() {
+    if (window_)
+        window_->ClearBar();
+}
+void ReportProgressWindow::Draw(long done, long total) {
+    if (window_)
+        window_->DrawProgress(int(std::min<long>(done, INT_MAX)),
+                              int(std::min<long>(total, INT_MAX)));
+}
+void ReportProgressWindow::Unload() {
+    if (window_)
+        window_->Unload();
+}
 
 void RunNatalReport(Context& c, QWidget* owner) {
     {
-        ReportProgressWindow progress(owner);
+        ReportProgressWindow progress(c, owner);
         BuildNatalReportCommand(c, &progress);
     }
     ShowReport(c, owner);
@@ -38,7 +48,7 @@ void RunTransitReport(Context& c, QWidget* owner) {
     if (days <= 0)
         return;
     {
-        ReportProgressWindow progress(owner);
+        ReportProgressWindow progress(c, owner);
         BuildTransitReportCommand(c, days, &progress);
     }
     ShowReport(c, owner);

@@ -1,8 +1,8 @@
 #pragma once
-// The progress window "% Completed" (StatusDlg) as the report builders see
-// it, and the report commands run from the main window: build the report,
-// show the report window from its first line, then name any file the report
-// could not read.
+// The progress window "% Completed" of a report run (the context's
+// makeProgressWindow; without it nothing is shown), and the report commands run from the main
+// window: build the report, show the report window from its first line, then name any file the
+// report could not read.
 
 #include "textout/interpretation.h"
 
@@ -12,11 +12,11 @@ class QWidget;
 
 namespace zen {
 struct Context;
-class StatusDlg;
+class ProgressWindowPort;
 
 class ReportProgressWindow : public ReportProgress {
 public:
-    explicit ReportProgressWindow(QWidget* owner);
+    ReportProgressWindow(Context& c, QWidget* owner);
     ~ReportProgressWindow() override;
     void Load() override;
     void ClearBar() override;
@@ -24,7 +24,7 @@ public:
     void Unload() override;
 
 private:
-    std::unique_ptr<StatusDlg> dlg;
+    std::unique_ptr<ProgressWindowPort> window_; // null: nothing is shown
 };
 
 // Reports > "&Natal Report".

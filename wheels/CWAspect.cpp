@@ -6,7 +6,6 @@
 #include "wheels/aspectlist.h"
 #include "wheels/wheelsetup.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -53,11 +52,7 @@ void CWAspect::resizeEvent(QResizeEvent* event) {
     Text1->setGeometry(0, 0, width(), height());
 }
 
-void UnloadAspectWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("CWAspect"))
-            w->close();
-}
+void UnloadAspectWindow(Context& c) { c.windows.CloseNamed(QStringLiteral("CWAspect")); }
 
 CWAspect* ShowAspectWindow(Context& c) {
     c.windows.CloseNamed(QStringLiteral("CWAspect"));

@@ -37,6 +37,6 @@ private:
 // any, and loads a new one (its load shows it and builds the list).
 CWAspect* ShowAspectWindow(Context& c);
 // Unloads the aspect window when it is open (a new wheel, the Input command).
-void UnloadAspectWindow();
+void UnloadAspectWindow(Context& c);
 
 } // namespace zen

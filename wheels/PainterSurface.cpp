@@ -45,10 +45,10 @@ bool PainterSurface::Finish() {
 }
 
 PainterSurface::DeviceFontEntry& PainterSurface::Current() const {
-    if (current_ && current_->spec == Font())
+    if (current_ && current_->wanted == Font())
         return *current_;
     for (const auto& entry : fonts_)
-        if (entry->spec == Font())
+        if (entry->wanted == Font())
             return *(current_ = entry.get());
     QFont font;
     font.setFamily(Font().face);

@@ -56,7 +56,7 @@ private:
     // labels, headers) and measures the same texts again and again; each
     // font is made once a drawing and each text measured once in it.
     struct DeviceFontEntry {
-        FontSpec spec;
+        FontSpec wanted;
         QFont font;
         QFontMetricsF metrics;
         QHash<QString, double> widths;

@@ -8,41 +8,47 @@
 #include <QDir>
 #include <QPrinter>
 #include <QWidget>
+#include <utility>
 
 namespace zen {
 
-bool PrintFullPicturePage(QPrinter& printer, QWidget* window, int& printing,
-                          const std::function<void(Surface&)>& paint) {
-    printing = 1;
-    window->showMaximized();
+PicturePrint::PicturePrint(QWidget* window, int& printing, int& halfPage, QString docName,
+                           QString pdfFile, QString noun, std::function<void()> paint,
+                           std::function<const QImage&()> image, std::function<void()> backToNormal)
+    : window_(window), printing_(printing), halfPage_(halfPage), docName_(std::move(docName)),
+      pdfFile_(std::move(pdfFile)), noun_(std::move(noun)), paint_(std::move(paint)),
+      image_(std::move(image)), backToNormal_(std::move(backToNormal)) {}
+
+bool PicturePrint::FullPage(QPrinter& printer) {
+    printing_ = 1;
+    window_->showMaximized();
     bool ok = false;
     {
         PainterSurface s(&printer);
         if (s.IsActive()) {
             // The change of state redraws only later, if at all: the picture
             // goes onto the page here.
-            paint(s);
+            printerSurface_ = &s;
+            paint_();
+            printerSurface_ = nullptr;
             ok = s.Finish();
         }
     }
-    printing = 0;
+    printing_ = 0;
     return ok;
 }
 
-bool PrintHalfPicturePage(QPrinter& printer, QWidget* window, int& halfPage, int& printing,
-                          const std::function<void()>& paint,
-                          const std::function<const QImage&()>& image) {
-    halfPage = 1;
-    printing = 0;
-    window->showMaximized();
-    paint();
-    const bool ok = PrintImagePage(printer, image());
-    halfPage = 0;
+bool PicturePrint::HalfPage(QPrinter& printer) {
+    halfPage_ = 1;
+    printing_ = 0;
+    window_->showMaximized();
+    paint_();
+    const bool ok = PrintImagePage(printer, image_());
+    halfPage_ = 0;
     return ok;
 }
 
-void RunPicturePrint(Context& c, QWidget* window, const PicturePrintCommand& command,
-                     bool printerSetUp) {
+void PicturePrint::Run(Context& c, bool printerSetUp) {
     const int answer =
         c.MsgBox(QStringLiteral(
                      "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel."),
@@ -53,28 +59,28 @@ void RunPicturePrint(Context& c, QWidget* window, const PicturePrintCommand& com
     QString pdfPath, target;
     if (answer == Prompt::Yes || answer == Prompt::No) {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(command.docName);
-        pdfPath = UseDefaultPrinter(printer, c.AppFile(command.pdfFile), printerSetUp);
+        printer.setDocName(docName_);
+        pdfPath = UseDefaultPrinter(printer, c.AppFile(pdfFile_), printerSetUp);
         target = pdfPath.isEmpty() ? QStringLiteral("the printer ") + printer.printerName()
                                    : QDir::toNativeSeparators(pdfPath);
-        ok = answer == Prompt::Yes ? command.fullPage(printer) : command.halfPage(printer);
+        ok = answer == Prompt::Yes ? FullPage(printer) : HalfPage(printer);
         printed = true;
     }
     // Back to the normal state; as after any change of size, the window's
     // radius is computed again (a full-page print left the printer's) and
     // the picture redrawn, also where the state change itself resizes nothing.
-    window->showNormal();
-    if (command.backToNormal)
-        command.backToNormal();
+    window_->showNormal();
+    if (backToNormal_)
+        backToNormal_();
     hourglass.Restore();
     if (!printed)
         return;
     if (!ok)
-        c.MsgBox(QStringLiteral("The ") + command.noun +
-                     QStringLiteral(" could not be printed to ") + target + u'.',
+        c.MsgBox(QStringLiteral("The ") + noun_ + QStringLiteral(" could not be printed to ") +
+                     target + u'.',
                  Prompt::Critical, QStringLiteral("Warning!"));
     else if (!pdfPath.isEmpty())
-        c.MsgBox(QStringLiteral("No printer is set up. The ") + command.noun +
+        c.MsgBox(QStringLiteral("No printer is set up. The ") + noun_ +
                      QStringLiteral(" was printed to the file ") + target + u'.',
                  Prompt::Information, QStringLiteral("Information"));
 }

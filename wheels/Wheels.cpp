@@ -7,11 +7,9 @@
 #include "platform/WindowPlace.h"
 #include "wheels/CWAspect.h"
 #include "wheels/PainterSurface.h"
-#include "wheels/PicturePrint.h"
 #include "wheels/headers.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,7 +45,12 @@ void WheelPicture::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- Window ----
 
-Wheels::Wheels(Context& ctx, QWidget* owner) : QWidget(owner, Qt::Window), c(ctx), owner_(owner) {
+Wheels::Wheels(Context& ctx, QWidget* owner)
+    : QWidget(owner, Qt::Window), c(ctx), owner_(owner),
+      print_(
+          this, ctx.wheel.PrintingWheel, ctx.wheel.HalfPagePrint, QStringLiteral("Chartwheel"),
+          QStringLiteral("\\WHEELS.PDF"), QStringLiteral("chartwheel"), [this] { Form_Paint(); },
+          [this]() -> const QImage& { return Image(); }, [this] { Form_Resize(); }) {
     c.windows.Add(this);
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("Chartwheels"));
@@ -196,8 +199,8 @@ void Wheels::Form_Paint() {
     if (isMinimized())
         return;
     if (c.wheel.PrintingWheel != 0) {
-        if (printerSurface_)
-            PaintWheelPrinter(c, *printerSurface_, steps);
+        if (Surface* s = print_.PrinterSurface())
+            PaintWheelPrinter(c, *s, steps);
         return;
     }
     {
@@ -331,39 +334,15 @@ void Wheels::mnuHelp_Click() {
 
 // ---- Print ----
 
-bool Wheels::PrintFullPage(QPrinter& printer) {
-    return PrintFullPicturePage(printer, this, c.wheel.PrintingWheel, [this](Surface& s) {
-        printerSurface_ = &s;
-        Form_Paint();
-        printerSurface_ = nullptr;
-    });
-}
-
-bool Wheels::PrintHalfPage(QPrinter& printer) {
-    return PrintHalfPicturePage(
-        printer, this, c.wheel.HalfPagePrint, c.wheel.PrintingWheel, [this] { Form_Paint(); },
-        [this]() -> const QImage& { return Image(); });
-}
-
-void Wheels::mnuPrintChartwheel_Click() {
-    PicturePrintCommand command;
-    command.docName = QStringLiteral("Chartwheel");
-    command.pdfFile = QStringLiteral("\\WHEELS.PDF");
-    command.noun = QStringLiteral("chartwheel");
-    command.fullPage = [this](QPrinter& p) { return PrintFullPage(p); };
-    command.halfPage = [this](QPrinter& p) { return PrintHalfPage(p); };
-    command.backToNormal = [this] { Form_Resize(); };
-    RunPicturePrint(c, this, command, printerSetUp && printerSetUp());
-}
+bool Wheels::PrintFullPage(QPrinter& printer) { return print_.FullPage(printer); }
+bool Wheels::PrintHalfPage(QPrinter& printer) { return print_.HalfPage(printer); }
+void Wheels::mnuPrintChartwheel_Click() { print_.Run(c, printerSetUp && printerSetUp()); }
 
 // ---- Opening ----
 
-Wheels* OpenWheelWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == kWindowName && w->isVisible())
-            if (auto* wheels = qobject_cast<Wheels*>(w))
-                return wheels;
-    return nullptr;
+Wheels* OpenWheelWindow(Context& c) {
+    return c.windows.Find<Wheels>(
+        [](Wheels* w) { return w->objectName() == kWindowName && w->isVisible(); });
 }
 
 Wheels* OpenWheels(Context& c, QWidget* owner) {

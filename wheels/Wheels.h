@@ -16,6 +16,7 @@
 // first, so each showing loads anew.
 
 #include "context/context.h"
+#include "wheels/PicturePrint.h"
 #include "wheels/PictureWindow.h"
 #include "wheels/wheelpaint.h"
 #include "wheels/wheelsetup.h"
@@ -108,8 +109,9 @@ private:
 
     Context& c;
     QWidget* owner_;
+    // The full page, the half page and the Print command.
+    PicturePrint print_;
     WheelPicture* picture_ = nullptr;
-    Surface* printerSurface_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* mnuUpdate = nullptr;
     QMenu* mnuOrbs = nullptr;
@@ -129,6 +131,6 @@ private:
 // the set-up prepared. Returns it.
 Wheels* OpenWheels(Context& c, QWidget* owner);
 // The open wheel window, or null.
-Wheels* OpenWheelWindow();
+Wheels* OpenWheelWindow(Context& c);
 
 } // namespace zen

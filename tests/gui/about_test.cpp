@@ -1,7 +1,7 @@
 #include "platform/Printing.h"
 #include "platform/Twips.h"
 #include "shell/About.h"
-#include "textout/StatusDlg.h"
+#include "shell/StatusDlg.h"
 
 #include <QApplication>
 #include <QFileInfo>

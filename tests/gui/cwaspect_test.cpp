@@ -51,7 +51,7 @@ struct CWAspectTest : ::testing::Test {
         c.shell.OrbFilePath = app.path("TEST.ORB");
     }
     void TearDown() override {
-        UnloadAspectWindow();
+        UnloadAspectWindow(c);
         ProcessDeletes();
     }
 };
@@ -101,7 +101,7 @@ TEST_F(CWAspectTest, OneWindowAtATimeAndReloadRebuilds) {
     ASSERT_TRUE(second);
     EXPECT_EQ(OpenAspectWindows(), 1);
     EXPECT_EQ(second->Text1->toPlainText(), "\n\n");
-    UnloadAspectWindow();
+    UnloadAspectWindow(c);
     ProcessDeletes();
     EXPECT_FALSE(second);
 }

@@ -79,7 +79,7 @@ struct DialWindow : ::testing::Test {
     wheels_90* openWith(int key) {
         press(main.get(), key, Qt::ControlModifier);
         EXPECT_EQ(openDials(), 1) << app.prompt.texts().join("|").toStdString();
-        return OpenDialWindow();
+        return OpenDialWindow(c);
     }
     // The dial at a fixed picture size, redrawn with antialiasing off.
     static void sized(wheels_90* w, int width, int height) {
@@ -216,7 +216,7 @@ TEST_F(DialWindow, PlanetListCommandReopensTheSameKindWithTheNewList) {
     w->findChild<QAction*>("mnuUseList2")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openDials(), 1);
-    wheels_90* reopened = OpenDialWindow();
+    wheels_90* reopened = OpenDialWindow(c);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(c.dial.DialMode, 2);
     EXPECT_EQ(c.dial.DialHasInnerRing, 1);
@@ -231,7 +231,7 @@ TEST_F(DialWindow, PlanetListCommandReopensTheSameKindWithTheNewList) {
     QFile::remove(app.path("planet_list3.txt"));
     reopened->mnuUseList3_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(OpenDialWindow(), reopened);
+    EXPECT_EQ(OpenDialWindow(c), reopened);
     ASSERT_EQ(app.prompt.shown.size(), 1u);
     EXPECT_EQ(app.read("OPTIONS_90.OPT"), app.read("planet_list2.txt"));
 }
@@ -288,8 +288,8 @@ TEST_F(DialWindow, AWheelOpenedAfterTheDialLeavesItsRingsAlone) {
     sized(w, 600, 450);
     const QImage before = w->Image().copy();
     press(main.get(), Qt::Key_F11); // the dual wheel
-    ASSERT_NE(OpenWheelWindow(), nullptr);
-    ASSERT_EQ(OpenDialWindow(), w);
+    ASSERT_NE(OpenWheelWindow(c), nullptr);
+    ASSERT_EQ(OpenDialWindow(c), w);
     w->Form_Resize();
     EXPECT_EQ(w->Image(), before);
     EXPECT_EQ(w->windowTitle(), c.CaptionPrefix + "Planets not displayed = 0");

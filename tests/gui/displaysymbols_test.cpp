@@ -49,7 +49,7 @@ struct SymbolWindow : ::testing::Test {
         BuildSharedTables(c);
         c.activateMainWindow = [this] { ++focusToMain; };
     }
-    void TearDown() override { UnloadSymbolWindow(); }
+    void TearDown() override { UnloadSymbolWindow(c); }
     static QStringList Lines(const display_symbols* w) {
         return w->Text1->toPlainText().split(u'\n');
     }

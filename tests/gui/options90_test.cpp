@@ -2,7 +2,7 @@
 // again), the refusal of a list shorter than the dial's 27 symbols, Restore
 // Default Settings and Quit.
 
-#include "shell/Options90.h"
+#include "dial90/Options90.h"
 
 #include "fixture.h"
 #include "platform/GuiSetup.h"

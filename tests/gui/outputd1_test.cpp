@@ -275,7 +275,7 @@ TEST_F(OutputD1, EscAndRightButtonGoToTheMainWindow) {
 
 TEST_F(OutputD1, HelpListsItsHelpText) {
     QString asked;
-    w->showHelpFile = [&](Context& c) { asked = c.shell.HelpFileName; };
+    app.c.showHelpFile = [&] { asked = app.c.shell.HelpFileName; };
     w->EnsureLoaded();
     item("mnuHelp")->trigger();
     EXPECT_EQ(asked, "\\OUTPUTD1.HLP");

@@ -460,7 +460,7 @@ struct PrintedPicture : ::testing::Test {
 
 TEST_F(PrintedPicture, WheelsPrintRoundInsideThePrintableArea) {
     press(Qt::Key_F9); // the natal wheel
-    Wheels* single = OpenWheelWindow();
+    Wheels* single = OpenWheelWindow(c);
     ASSERT_NE(single, nullptr);
     ExpectRoundAndInside("wheel", [&](QPrinter& p) { return single->PrintFullPage(p); });
     // The European single wheel prints at a larger radius.
@@ -470,7 +470,7 @@ TEST_F(PrintedPicture, WheelsPrintRoundInsideThePrintableArea) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     press(Qt::Key_F11); // transits vs natal
-    Wheels* dual = OpenWheelWindow();
+    Wheels* dual = OpenWheelWindow(c);
     ASSERT_NE(dual, nullptr);
     ExpectRoundAndInside("dual", [&](QPrinter& p) { return dual->PrintFullPage(p); });
 }
@@ -478,7 +478,7 @@ TEST_F(PrintedPicture, WheelsPrintRoundInsideThePrintableArea) {
 TEST_F(PrintedPicture, DialsPrintRoundInsideThePrintableArea) {
     for (int key : {Qt::Key_F7, Qt::Key_F8}) { // natal; natal vs transit
         press(key, Qt::ControlModifier);
-        wheels_90* dial = OpenDialWindow();
+        wheels_90* dial = OpenDialWindow(c);
         ASSERT_NE(dial, nullptr);
         ExpectRoundAndInside(key == Qt::Key_F7 ? "dial" : "dualdial",
                              [&](QPrinter& p) { return dial->PrintFullPage(p); });

@@ -110,7 +110,7 @@ struct WheelWindow : ::testing::Test {
 
 TEST_F(WheelWindow, OpensFromTheWheelsMenuWithItsOwnShortcuts) {
     press(main.get(), Qt::Key_F9);
-    Wheels* w = OpenWheelWindow();
+    Wheels* w = OpenWheelWindow(c);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "Wheels");
     EXPECT_EQ(w->windowTitle(), c.CaptionPrefix + "Chartwheels");
@@ -122,7 +122,7 @@ TEST_F(WheelWindow, OpensFromTheWheelsMenuWithItsOwnShortcuts) {
 
     // F8 in the wheel window is European, not the main window's transit wheel.
     press(w, Qt::Key_F8);
-    EXPECT_EQ(OpenWheelWindow(), w);
+    EXPECT_EQ(OpenWheelWindow(c), w);
     EXPECT_EQ(c.wheel.ChartStyle, 1);
     EXPECT_TRUE(item(w, "mnuCTEuropean")->isChecked());
     EXPECT_EQ(c.wheel.ChartHeader1.value(1), "Wheel Test - natal");
@@ -131,18 +131,18 @@ TEST_F(WheelWindow, OpensFromTheWheelsMenuWithItsOwnShortcuts) {
 
     // Esc: the wheel stays open.
     press(w, Qt::Key_Escape);
-    EXPECT_EQ(OpenWheelWindow(), w);
+    EXPECT_EQ(OpenWheelWindow(c), w);
 
     // F8 in the main window: a fresh transit wheel.
     press(main.get(), Qt::Key_F8);
-    Wheels* t = OpenWheelWindow();
+    Wheels* t = OpenWheelWindow(c);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(c.wheel.ChartHeader1.value(1), "Transit chart");
     EXPECT_EQ(QFileInfo(c.shell.OrbFilePath).fileName(), "TRANSIT.ORB");
 
     // F11: the dual wheel, no Type menu; Switch only with a second person.
     press(main.get(), Qt::Key_F11);
-    Wheels* d = OpenWheelWindow();
+    Wheels* d = OpenWheelWindow(c);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(c.wheel.WheelKind, 2);
     EXPECT_FALSE(visibleEntry(d, "mnuChartType"));
@@ -151,12 +151,12 @@ TEST_F(WheelWindow, OpensFromTheWheelsMenuWithItsOwnShortcuts) {
 
 TEST_F(WheelWindow, UpdateStepsTheNatalMomentAndReopens) {
     press(main.get(), Qt::Key_F8);
-    Wheels* w = OpenWheelWindow();
+    Wheels* w = OpenWheelWindow(c);
     ASSERT_NE(w, nullptr);
     item(w, "mnuOptionAspectLines")->trigger();
     EXPECT_TRUE(c.wheel.AspectLinesChecked);
     press(w, Qt::Key_F1, Qt::ShiftModifier);
-    Wheels* stepped = OpenWheelWindow();
+    Wheels* stepped = OpenWheelWindow(c);
     ASSERT_NE(stepped, nullptr);
     EXPECT_EQ(c.chart.UpdateMode, 1);
     EXPECT_EQ(c.wheel.ChartHeader1.value(1), "Wheel Test - in update mode - natal");
@@ -170,7 +170,7 @@ TEST_F(WheelWindow, PixelsOfTheDrawnWheel) {
     c.chart.OptionValues[101] = 9;  // blue rings
     c.chart.OptionValues[102] = 12; // red spokes
     press(main.get(), Qt::Key_F9);
-    Wheels* w = sized(OpenWheelWindow(), 800, 600);
+    Wheels* w = sized(OpenWheelWindow(c), 800, 600);
     const QImage& image = w->Image();
     EXPECT_EQ(image.pixel(image.width() - 2, image.height() - 2) & 0xFFFFFF, PaletteColor(14));
     // The rim (217) and the inner ring (120) in the middle of a house; a
@@ -190,7 +190,7 @@ TEST_F(WheelWindow, PixelsOfTheDrawnWheel) {
 
 TEST_F(WheelWindow, NothingIsDrawnOutsideTheWindowsLogicalArea) {
     press(main.get(), Qt::Key_F11);
-    ASSERT_NE(OpenWheelWindow(), nullptr);
+    ASSERT_NE(OpenWheelWindow(c), nullptr);
     RecordingSurface s(1024, 768);
     PaintWheelWindow(c, s, ProgramWheelSteps());
     int texts = 0;
@@ -211,7 +211,7 @@ TEST_F(WheelWindow, NothingIsDrawnOutsideTheWindowsLogicalArea) {
 
 TEST_F(WheelWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
     press(main.get(), Qt::Key_F11);
-    Wheels* w = OpenWheelWindow();
+    Wheels* w = OpenWheelWindow(c);
     ASSERT_NE(w, nullptr);
     w->printerSetUp = [] { return false; };
     const QString pdf = app.path("WHEELS.PDF");

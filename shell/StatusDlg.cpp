@@ -1,4 +1,4 @@
-#include "textout/StatusDlg.h"
+#include "shell/StatusDlg.h"
 
 #include "platform/Twips.h"
 #include "platform/WindowPlace.h"
@@ -93,6 +93,8 @@ void StatusDlg::Unload() {
     close();
     unloading = false;
 }
+
+void StatusDlg::ClearBar() { Picture2->Cls(); }
 
 void StatusDlg::DrawProgress(int done, int total) {
     if (!loaded)

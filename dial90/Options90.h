@@ -7,11 +7,12 @@
 // OPTIONS_90.OPT and shows the restored file; the list in use changes only
 // with a Save or at the next start.
 
-#include "shell/DataFileEditor.h"
+#include "context/context.h"
+#include "platform/TextFileWindow.h"
 
 namespace zen {
 
-class options_90 : public DataFileEditor {
+class options_90 : public TextFileWindow {
     Q_OBJECT
 public:
     explicit options_90(Context& c, QWidget* owner = nullptr);
@@ -19,10 +20,12 @@ public:
     void cmdRestoreDefault_Click();
 
 protected:
+    int Message(const QString& text, int style, const QString& title) override;
     bool SaveAllowed(const QString& text) override;
     void SaveAlso() override;
 
 private:
+    Context& c;
     QPushButton* cmdRestoreDefault;
 };
 

@@ -8,6 +8,8 @@
 // a window that is not loaded loads it first. Users: Load, Picture2->Cls(),
 // DrawProgress(i, n) after each finished step i of n, Unload.
 
+#include "context/progresswindow.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -39,21 +41,23 @@ private:
     QImage image;
 };
 
-class StatusDlg : public QWidget {
+class StatusDlg : public QWidget, public ProgressWindowPort {
     Q_OBJECT
 public:
     explicit StatusDlg(QWidget* owner = nullptr);
 
     // Form_Load: shows the window at its designed place.
-    void Load();
-    void Unload();
-    bool IsLoaded() const { return loaded; }
+    void Load() override;
+    void Unload() override;
+    bool IsLoaded() const override { return loaded; }
+    // Clears the bar (Picture2).
+    void ClearBar() override;
 
     // Draws the bar for `done` of `total` steps (total at least 1): Picture2
     // filled from its left edge to done / total of its width, at most all of
     // it, in light red. Earlier bars are not erased. Loads the window when it
     // is not loaded.
-    void DrawProgress(int done, int total);
+    void DrawProgress(int done, int total) override;
 
     PictureBox* Picture2 = nullptr;
 

@@ -59,8 +59,7 @@ Zenolith::Zenolith(Context& ctx) : QMainWindow(nullptr), c(ctx) {
 
     inputD_ = new InputD(c, this);
     inputD1_ = new InputD1(c, this);
-    outputD1_ = new OutputD1(c, this);
-    outputD1_->focusMainWindow = [this] { ActivateMainWindow(); };
+    c.dataWindow = &dataStandIn_;
     InstallWindowHooks();
     c.shellPort = this;
 
@@ -75,6 +74,8 @@ Zenolith::~Zenolith() {
     // The hooks point at this window and the windows it owns.
     if (c.shellPort == this)
         c.shellPort = nullptr;
+    if (c.dataWindow == &dataStandIn_)
+        c.dataWindow = nullptr;
     c.showNamesWindow = nullptr;
     c.activateMainWindow = nullptr;
     c.reloadNamesWindow = nullptr;
@@ -348,6 +349,30 @@ bool Zenolith::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+OutputD1* Zenolith::outputD1() {
+    if (!outputD1_) {
+        outputD1_ = new OutputD1(c, this); // registers itself as c.dataWindow
+        outputD1_->focusMainWindow = [this] { ActivateMainWindow(); };
+    }
+    return outputD1_;
+}
+
+void Zenolith::DataWindowStandIn::EnsureLoaded() { w_.outputD1()->EnsureLoaded(); }
+void Zenolith::DataWindowStandIn::SetScaleModeCharacters() {
+    w_.outputD1()->SetScaleModeCharacters();
+}
+int Zenolith::DataWindowStandIn::ScaleHeight() { return w_.outputD1()->ScaleHeight(); }
+void Zenolith::DataWindowStandIn::HideMoreMenu() { w_.outputD1()->HideMoreMenu(); }
+void Zenolith::DataWindowStandIn::HideMoreNewDate() { w_.outputD1()->HideMoreNewDate(); }
+void Zenolith::DataWindowStandIn::ShowMoreMenu() { w_.outputD1()->ShowMoreMenu(); }
+void Zenolith::DataWindowStandIn::LoadPageFile(const QString& path, const QString& text) {
+    w_.outputD1()->LoadPageFile(path, text);
+}
+void Zenolith::DataWindowStandIn::ShowWindow() { w_.outputD1()->ShowWindow(); }
+void Zenolith::DataWindowStandIn::SetCaption(const QString& caption) {
+    w_.outputD1()->SetCaption(caption);
+}
+
 Names* Zenolith::namesWindow() const { return names_; }
 
 Geograph* Zenolith::citiesWindow() const { return cities_; }
@@ -538,7 +563,8 @@ void Zenolith::mnuInputData_Click() {
     // editors stay as they are.
     for (const char* name : {"Wheels", "Kirrovan", "CWAspect", "MEANINGS"})
         UnloadWindow(name);
-    outputD1_->Unload();
+    if (outputD1_)
+        outputD1_->Unload();
     inputD_->show();
     inputD1_->show();
     ReloadNamesWindow();
@@ -594,11 +620,11 @@ void Zenolith::mnuWheels_90_natal_transit_Click() { OpenNatalTransitDial(c, this
 // unloaded first.
 void Zenolith::mnuDataMeaningsNatal_Click() {
     UnloadWindow("MEANINGS");
-    ShowMeanings(c, outputD1_, this);
+    ShowMeanings(c, outputD1(), this);
 }
 void Zenolith::mnuKeywordsSystem_Click() {
     UnloadWindow("KEY_WORD");
-    ShowKeyWord(c, outputD1_, this);
+    ShowKeyWord(c, outputD1(), this);
 }
 void Zenolith::mnuReportNatal_Click() { RunNatalReport(c, this); }
 void Zenolith::mnuReportTransit_Click() { RunTransitReport(c, this); }

@@ -42,8 +42,10 @@ class Zenolith : public QMainWindow, public ShellPort {
     Q_OBJECT
 public:
     // Builds the window hidden with its menus, starts the caption clock,
-    // creates the entry windows and the data window and sets the context's
-    // window hooks; registers itself as c.shellPort.
+    // creates the entry windows and sets the context's window hooks;
+    // registers itself as c.shellPort. The data window, hidden at start, is
+    // made on its first use: until then c.dataWindow is a stand-in that makes
+    // it and passes the call on.
     explicit Zenolith(Context& c);
     ~Zenolith() override;
 
@@ -57,7 +59,8 @@ public:
     // The windows the main window owns.
     InputD* inputD() const { return inputD_; }
     InputD1* inputD1() const { return inputD1_; }
-    OutputD1* outputD1() const { return outputD1_; }
+    // The data window, made when first asked for.
+    OutputD1* outputD1();
     // The open names list and cities list, or null.
     Names* namesWindow() const;
     Geograph* citiesWindow() const;
@@ -217,6 +220,24 @@ private:
     InputD* inputD_ = nullptr;
     InputD1* inputD1_ = nullptr;
     OutputD1* outputD1_ = nullptr;
+    // c.dataWindow until the data window exists.
+    class DataWindowStandIn : public DataWindowPort {
+    public:
+        explicit DataWindowStandIn(Zenolith& w) : w_(w) {}
+        void EnsureLoaded() override;
+        void SetScaleModeCharacters() override;
+        int ScaleHeight() override;
+        void HideMoreMenu() override;
+        void HideMoreNewDate() override;
+        void ShowMoreMenu() override;
+        void LoadPageFile(const QString& path, const QString& text) override;
+        void ShowWindow() override;
+        void SetCaption(const QString& caption) override;
+
+    private:
+        Zenolith& w_;
+    };
+    DataWindowStandIn dataStandIn_{*this};
     QPointer<Names> names_;
     QPointer<Geograph> cities_;
 };

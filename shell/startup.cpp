@@ -15,11 +15,18 @@ void CreateProgramFolders(Context& c) {
         QDir().mkpath(c.AppFile(QString::fromLatin1(name)));
 }
 
-QString SaveLogPath(const Context& c) { return c.AppFile(QStringLiteral(".zensave.log")); }
+// The program writes the log under this very name, so it is not looked for
+// under other letter cases: only the folder is resolved.
+QString SaveLogPath(const Context& c) {
+    const QString folder = c.AppFile(QString());
+    return folder + (folder.endsWith(u'/') ? QString() : QStringLiteral("/")) +
+           QStringLiteral(".zensave.log");
+}
 
 int TidyUnfinishedSaves(Context& c) {
-    const int removed = RemoveLeftoverSaveTemporaries(SaveLogPath(c));
-    SetSaveTemporaryLog(SaveLogPath(c));
+    const QString log = SaveLogPath(c);
+    const int removed = RemoveLeftoverSaveTemporaries(log);
+    SetSaveTemporaryLog(log);
     return removed;
 }
 

@@ -237,7 +237,13 @@ void Report::paintEvent(QPaintEvent*) { Form_Paint(); }
 QString Report::RunSaveDialog(const SaveDialogSetup& setup) {
     if (saveDialog)
         return saveDialog(setup);
-    if (auto* data = dynamic_cast<OutputD1*>(c.dataWindow))
+    auto* data = dynamic_cast<OutputD1*>(c.dataWindow);
+    if (!data && c.dataWindow) {
+        // A stand-in for a data window not made yet: loading it makes it.
+        c.dataWindow->EnsureLoaded();
+        data = dynamic_cast<OutputD1*>(c.dataWindow);
+    }
+    if (data)
         return data->ShowSaveDialog(setup);
     return OutputD1::RunFileDialog(this, setup);
 }

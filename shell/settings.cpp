@@ -201,7 +201,9 @@ double ClampSingleTwips(double twips) {
 void LoadSettings(Context& c) {
     SetDefaults(c);
     QStringList lines;
-    if (!ReadTextLines(c.AppFile(QStringLiteral("\\Zenolith.INI")), lines))
+    // The reader finds the file without regard to letter case itself; a file
+    // not there (the first run) is looked for once, not twice.
+    if (!ReadTextLines(c.AppPath + QStringLiteral("/Zenolith.INI"), lines))
         return;
     for (const QString& line : lines) {
         const int eq = line.indexOf(u'=');

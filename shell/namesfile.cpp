@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zen {
@@ -16,8 +17,9 @@ bool IsBlank(QChar ch) { return ch == u' ' || ch == u'\t'; }
 
 } // namespace
 
-bool ItemReader::Next(QString& item) {
-    item.clear();
+bool ItemReader::Advance(QString* item) {
+    if (item)
+        item->clear();
     if (AtEnd())
         return false;
     const QString& line = lines_[line_];
@@ -28,10 +30,12 @@ bool ItemReader::Next(QString& item) {
     if (i < line.size() && line[i] == u'"') {
         const int close = line.indexOf(u'"', i + 1);
         if (close < 0) {
-            item = line.mid(i + 1);
+            if (item)
+                *item = line.mid(i + 1);
             end = line.size();
         } else {
-            item = line.mid(i + 1, close - i - 1);
+            if (item)
+                *item = line.mid(i + 1, close - i - 1);
             end = line.indexOf(u',', close + 1);
             if (end < 0)
                 end = line.size();
@@ -43,7 +47,8 @@ bool ItemReader::Next(QString& item) {
         int last = end;
         while (last > i && IsBlank(line[last - 1]))
             --last;
-        item = line.mid(i, last - i);
+        if (item)
+            *item = line.mid(i, last - i);
     }
     if (end < line.size()) {
         col_ = end + 1; // past the comma; a line end right after it is one more item
@@ -84,32 +89,61 @@ bool ReadChartRecord(ItemReader& reader, ChartRecord& record) {
     return true;
 }
 
-NamesFileContent ReadNamesFile(const QStringList& lines) {
-    NamesFileContent content;
-    ItemReader reader(lines);
-    content.records.reserve(lines.size()); // a record a line, as the program writes them
-    while (!reader.AtEnd()) {
+const ChartRecord& NameRecordList::operator[](qsizetype i) const {
+    auto found = read_.find(i);
+    if (found == read_.end()) {
+        const Start& start = starts_[size_t(i)];
         ChartRecord record;
-        const int at = reader.Line();
-        reader.Next(record.name);
-        if (record.name.isEmpty()) {
-            for (int i = reader.Line(); i < lines.size() && content.endedAtLine == 0; ++i) {
-                const QString rest = i == reader.Line() ? lines[i].mid(reader.Column()) : lines[i];
-                if (!rest.trimmed().isEmpty())
-                    content.endedAtLine = at + 1;
-            }
-            break;
-        }
-        for (int k = 1; k < ChartRecord::kFieldCount; ++k) {
-            if (!reader.Next(record.Field(k))) {
-                content.cutShort = true;
-                return content;
-            }
-        }
-        content.records << std::move(record);
+        record.name = start.name;
+        // The list holds only records whose eight fields the file has.
+        ItemReader reader(lines_, start.line, start.column);
+        for (int k = 1; k < ChartRecord::kFieldCount; ++k)
+            reader.Next(record.Field(k));
+        found = read_.emplace(i, std::move(record)).first;
     }
-    return content;
+    return found->second;
 }
+
+ChartRecord& NameRecordList::operator[](qsizetype i) {
+    return const_cast<ChartRecord&>(std::as_const(*this)[i]);
+}
+
+// Reads a names file into a NameRecordList: each record's name and where its
+// other fields start, passing over those fields without making their texts.
+struct NamesFileReading {
+    static NamesFileContent Read(const QStringList& lines) {
+        NamesFileContent content;
+        NameRecordList& list = content.records;
+        list.lines_ = lines;
+        list.starts_.reserve(size_t(lines.size())); // a record a line, as the program writes them
+        ItemReader reader(lines);
+        while (!reader.AtEnd()) {
+            const int at = reader.Line();
+            QString name;
+            reader.Next(name);
+            if (name.isEmpty()) {
+                for (int i = reader.Line(); i < lines.size() && content.endedAtLine == 0; ++i) {
+                    const QString rest =
+                        i == reader.Line() ? lines[i].mid(reader.Column()) : lines[i];
+                    if (!rest.trimmed().isEmpty())
+                        content.endedAtLine = at + 1;
+                }
+                break;
+            }
+            NameRecordList::Start start{std::move(name), reader.Line(), reader.Column()};
+            for (int k = 1; k < ChartRecord::kFieldCount; ++k) {
+                if (!reader.Skip()) {
+                    content.cutShort = true;
+                    return content;
+                }
+            }
+            list.starts_.push_back(std::move(start));
+        }
+        return content;
+    }
+};
+
+NamesFileContent ReadNamesFile(const QStringList& lines) { return NamesFileReading::Read(lines); }
 
 QString ListEndNote(const QString& fileName, int line) {
     return QStringLiteral("Line ") + QString::number(line) + QStringLiteral(" of ") + fileName +
@@ -118,7 +152,10 @@ QString ListEndNote(const QString& fileName, int line) {
                           "list them, delete that line with Edit this List.");
 }
 
-QStringList SortedNames(const QList<ChartRecord>& records) {
+namespace {
+
+// The names in the order the names list shows them; `names` points at them.
+QStringList SortedNameTexts(const std::vector<const QString*>& names) {
     // A name of ASCII characters only is compared through its lower-case
     // bytes, made once: the same order as Qt's comparison without regard to
     // case (which folds A-Z to a-z), without folding each character again at
@@ -129,11 +166,11 @@ QStringList SortedNames(const QList<ChartRecord>& records) {
         bool ascii;
     };
     std::vector<Key> keys;
-    keys.reserve(records.size());
-    for (const ChartRecord& r : records) {
-        Key k{&r.name, {}, true};
-        k.lower.reserve(r.name.size());
-        for (QChar ch : r.name) {
+    keys.reserve(names.size());
+    for (const QString* name : names) {
+        Key k{name, {}, true};
+        k.lower.reserve(name->size());
+        for (QChar ch : *name) {
             const char16_t u = ch.unicode();
             if (u >= 128) {
                 k.ascii = false;
@@ -149,17 +186,42 @@ QStringList SortedNames(const QList<ChartRecord>& records) {
             return a.lower < b.lower;
         return a.name->compare(*b.name, Qt::CaseInsensitive) < 0;
     });
-    QStringList names;
-    names.reserve(qsizetype(keys.size()));
+    QStringList sorted;
+    sorted.reserve(qsizetype(keys.size()));
     for (const Key& k : keys)
-        names << *k.name;
-    return names;
+        sorted << *k.name;
+    return sorted;
+}
+
+} // namespace
+
+QStringList SortedNames(const QList<ChartRecord>& records) {
+    std::vector<const QString*> names;
+    names.reserve(size_t(records.size()));
+    for (const ChartRecord& r : records)
+        names.push_back(&r.name);
+    return SortedNameTexts(names);
+}
+
+QStringList SortedNames(const NameRecordList& records) {
+    std::vector<const QString*> names;
+    names.reserve(size_t(records.size()));
+    for (qsizetype i = 0; i < records.size(); ++i)
+        names.push_back(&records.Name(i));
+    return SortedNameTexts(names);
 }
 
 int FindRecord(const QList<ChartRecord>& records, const QString& name) {
     for (int i = 0; i < records.size(); ++i)
         if (records[i].name == name)
             return i;
+    return -1;
+}
+
+int FindRecord(const NameRecordList& records, const QString& name) {
+    for (qsizetype i = 0; i < records.size(); ++i)
+        if (records.Name(i) == name)
+            return int(i);
     return -1;
 }
 

@@ -22,7 +22,7 @@ QStringList Items(const QStringList& lines) {
     return items;
 }
 
-QStringList Names(const QList<ChartRecord>& records) {
+QStringList Names(const NameRecordList& records) {
     QStringList names;
     for (const ChartRecord& r : records)
         names << r.name;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -160,31 +162,40 @@ QStringList SortedNameTexts(const std::vector<const QString*>& names) {
     // bytes, made once: the same order as Qt's comparison without regard to
     // case (which folds A-Z to a-z), without folding each character again at
     // every one of the sort's comparisons. Other names compare through Qt.
+    // The bytes of all names stand in one buffer, and equal names keep their
+    // file order through their place in `names`.
     struct Key {
         const QString* name;
-        std::string lower; // empty unless `ascii`
+        uint32_t place;          // in `names`
+        uint32_t offset, length; // the lower-case bytes in `lower`, when `ascii`
         bool ascii;
     };
+    std::string lower;
     std::vector<Key> keys;
     keys.reserve(names.size());
     for (const QString* name : names) {
-        Key k{name, {}, true};
-        k.lower.reserve(name->size());
+        Key k{name, uint32_t(keys.size()), uint32_t(lower.size()), 0, true};
         for (QChar ch : *name) {
             const char16_t u = ch.unicode();
             if (u >= 128) {
                 k.ascii = false;
-                k.lower.clear();
+                lower.resize(k.offset);
                 break;
             }
-            k.lower += char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+            lower += char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
         }
-        keys.push_back(std::move(k));
+        if (k.ascii)
+            k.length = uint32_t(lower.size() - k.offset);
+        keys.push_back(k);
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    const std::string_view bytes(lower);
+    std::sort(keys.begin(), keys.end(), [bytes](const Key& a, const Key& b) {
+        int order;
         if (a.ascii && b.ascii)
-            return a.lower < b.lower;
-        return a.name->compare(*b.name, Qt::CaseInsensitive) < 0;
+            order = bytes.substr(a.offset, a.length).compare(bytes.substr(b.offset, b.length));
+        else
+            order = a.name->compare(*b.name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.place < b.place;
     });
     QStringList sorted;
     sorted.reserve(qsizetype(keys.size()));

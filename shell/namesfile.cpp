@@ -164,17 +164,21 @@ QStringList SortedNameTexts(const std::vector<const QString*>& names) {
     // every one of the sort's comparisons. Other names compare through Qt.
     // The bytes of all names stand in one buffer, and equal names keep their
     // file order through their place in `names`.
+    // The first 16 bytes also stand in the key as two numbers, high byte
+    // first, so that most comparisons look no further than the keys.
     struct Key {
+        uint64_t head[2];
         const QString* name;
         uint32_t place;          // in `names`
         uint32_t offset, length; // the lower-case bytes in `lower`, when `ascii`
         bool ascii;
     };
+    constexpr uint32_t kHead = 16;
     std::string lower;
     std::vector<Key> keys;
     keys.reserve(names.size());
     for (const QString* name : names) {
-        Key k{name, uint32_t(keys.size()), uint32_t(lower.size()), 0, true};
+        Key k{{0, 0}, name, uint32_t(keys.size()), uint32_t(lower.size()), 0, true};
         for (QChar ch : *name) {
             const char16_t u = ch.unicode();
             if (u >= 128) {
@@ -184,17 +188,27 @@ QStringList SortedNameTexts(const std::vector<const QString*>& names) {
             }
             lower += char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
         }
-        if (k.ascii)
+        if (k.ascii) {
             k.length = uint32_t(lower.size() - k.offset);
+            for (uint32_t i = 0; i < kHead; ++i) {
+                const uint64_t byte = i < k.length ? uint8_t(lower[k.offset + i]) : 0;
+                k.head[i / 8] |= byte << (8 * (7 - i % 8));
+            }
+        }
         keys.push_back(k);
     }
     const std::string_view bytes(lower);
-    std::sort(keys.begin(), keys.end(), [bytes](const Key& a, const Key& b) {
-        int order;
-        if (a.ascii && b.ascii)
-            order = bytes.substr(a.offset, a.length).compare(bytes.substr(b.offset, b.length));
-        else
-            order = a.name->compare(*b.name, Qt::CaseInsensitive);
+    auto asciiOrder = [bytes](const Key& a, const Key& b) {
+        for (int h = 0; h < 2; ++h)
+            if (a.head[h] != b.head[h])
+                return a.head[h] < b.head[h] ? -1 : 1;
+        if (a.length <= kHead && b.length <= kHead) // the shorter is the other's start
+            return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
+        return bytes.substr(a.offset, a.length).compare(bytes.substr(b.offset, b.length));
+    };
+    std::sort(keys.begin(), keys.end(), [&asciiOrder](const Key& a, const Key& b) {
+        const int order =
+            a.ascii && b.ascii ? asciiOrder(a, b) : a.name->compare(*b.name, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a.place < b.place;
     });
     QStringList sorted;

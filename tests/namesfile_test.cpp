@@ -166,9 +166,13 @@ TEST(NamesFile, SortedListAndFirstMatch) {
 // Names beyond ASCII sort among the others as Qt compares them without
 // regard to case; equal names keep their file order.
 TEST(NamesFile, SortedListWithNamesBeyondAscii) {
-    const char* names[] = {"\u00c9mile", "emile", "Zo\u00eb", "zoe", "\u00e9mile", "Emile",
-                           "[x]",        "_a",    "Ab",       "ab",  "\u00d6zil",  "ozil",
-                           "Oz",         "",      "a b",      "a-b", "\u00f6zil",  "AB"};
+    const char* names[] = {"\u00c9mile", "emile", "Zo\u00eb", "zoe", "\u00e9mile", "Emile", "[x]",
+                           "_a", "Ab", "ab", "\u00d6zil", "ozil", "Oz", "", "a b", "a-b",
+                           "\u00f6zil", "AB",
+                           // Long names that share their first 16 letters.
+                           "Alexandra Whitmore-Smith", "alexandra whitmore", "Alexandra Whitmorf",
+                           "ALEXANDRA WHITMORE-SMITH", "abcdefghijklmnopq", "ABCDEFGHIJKLMNOP",
+                           "Alexandra Whitmore-Smit\u00e9"};
     QList<ChartRecord> records;
     for (const char* n : names) {
         ChartRecord r;

@@ -72,7 +72,8 @@ public:
     qsizetype size() const { return qsizetype(starts_.size()); }
     bool isEmpty() const { return starts_.empty(); }
     void clear() { *this = NameRecordList(); }
-    // The name of record `i`, without reading the rest of the record.
+    // The name of record `i` as the file holds it (what the names list shows
+    // and finds), without reading the rest of the record.
     const QString& Name(qsizetype i) const { return starts_[size_t(i)].name; }
     // Record `i`; the reference stays good until the list is cleared or
     // replaced.

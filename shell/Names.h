@@ -89,7 +89,7 @@ public:
     void Command1_Click() override;
 
     // The records of the list's file, in file order.
-    QList<ChartRecord> NameRecords;
+    NameRecordList NameRecords;
 
 protected:
     void Form_Load() override;

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <unordered_map>
+#include <vector>
+
 namespace zen {
 
 // Reads a text as a stream of comma-separated items: an item ends at a comma
@@ -20,15 +23,24 @@ namespace zen {
 class ItemReader {
 public:
     explicit ItemReader(QStringList lines) : lines_(std::move(lines)) {}
+    // Reads on from column `column` of line `line` (0-based), a place an
+    // earlier reader gave through Line() and Column().
+    ItemReader(QStringList lines, int line, int column)
+        : lines_(std::move(lines)), line_(line), col_(column) {}
     // True when no item is left (the end of the text).
     bool AtEnd() const { return line_ >= lines_.size(); }
     // The next item; false, with `item` empty, at the end of the text.
-    bool Next(QString& item);
+    bool Next(QString& item) { return Advance(&item); }
+    // Passes over the next item as Next does, without making its text; false
+    // at the end of the text.
+    bool Skip() { return Advance(nullptr); }
     // Where the next item starts: its line (0-based) and its column in it.
     int Line() const { return line_; }
     int Column() const { return col_; }
 
 private:
+    bool Advance(QString* item);
+
     QStringList lines_;
     int line_ = 0;
     int col_ = 0;
@@ -49,9 +61,58 @@ struct ChartRecord {
 // all eight are read; the fields read so far are then in `record`.
 bool ReadChartRecord(ItemReader& reader, ChartRecord& record);
 
+// The records of a names file in file order, as a list of ChartRecord. It
+// keeps the file's lines, each record's name and the place where the record
+// starts; a record's other fields are read from the lines the first time the
+// record is asked for, and the record is kept from then on (changes made to
+// it stay). A file of 100,000 records is so held as its lines and names
+// rather than 800,000 more small texts.
+class NameRecordList {
+public:
+    qsizetype size() const { return qsizetype(starts_.size()); }
+    bool isEmpty() const { return starts_.empty(); }
+    void clear() { *this = NameRecordList(); }
+    // The name of record `i` as the file holds it (what the names list shows
+    // and finds), without reading the rest of the record.
+    const QString& Name(qsizetype i) const { return starts_[size_t(i)].name; }
+    // Record `i`; the reference stays good until the list is cleared or
+    // replaced.
+    ChartRecord& operator[](qsizetype i);
+    const ChartRecord& operator[](qsizetype i) const;
+
+    class const_iterator {
+    public:
+        const_iterator(const NameRecordList* list, qsizetype i) : list_(list), i_(i) {}
+        const ChartRecord& operator*() const { return (*list_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const const_iterator& other) const { return i_ != other.i_; }
+
+    private:
+        const NameRecordList* list_;
+        qsizetype i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    friend struct NamesFileReading;
+    struct Start {
+        QString name;
+        int line, column; // where the item after the name starts
+    };
+    QStringList lines_;
+    std::vector<Start> starts_;
+    // The records read so far, by their place in the list (nodes that stay
+    // where they are, so references to them stay good).
+    mutable std::unordered_map<qsizetype, ChartRecord> read_;
+};
+
 // What the names list takes from a names file.
 struct NamesFileContent {
-    QList<ChartRecord> records; // in file order
+    NameRecordList records; // in file order
     // The file ended inside a record; `records` holds those before it.
     bool cutShort = false;
     // The line (1-based) whose empty name ended the list while text follows
@@ -70,10 +131,12 @@ QString ListEndNote(const QString& fileName, int line);
 // The names of the records in the order the names list shows them:
 // alphabetical without regard to letter case, equal names in file order.
 QStringList SortedNames(const QList<ChartRecord>& records);
+QStringList SortedNames(const NameRecordList& records);
 
 // The first record, in file order, whose name equals `name` exactly (letter
 // case counts); -1 when none does.
 int FindRecord(const QList<ChartRecord>& records, const QString& name);
+int FindRecord(const NameRecordList& records, const QString& name);
 
 // The date field rearranged to year first for the year/month/day regional
 // order: "12 May 1959" becomes "1959 May 12", "2 May 1959" "1959 May 02". A

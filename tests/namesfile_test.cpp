@@ -22,7 +22,7 @@ QStringList Items(const QStringList& lines) {
     return items;
 }
 
-QStringList Names(const QList<ChartRecord>& records) {
+QStringList Names(const NameRecordList& records) {
     QStringList names;
     for (const ChartRecord& r : records)
         names << r.name;
@@ -166,9 +166,13 @@ TEST(NamesFile, SortedListAndFirstMatch) {
 // Names beyond ASCII sort among the others as Qt compares them without
 // regard to case; equal names keep their file order.
 TEST(NamesFile, SortedListWithNamesBeyondAscii) {
-    const char* names[] = {"\u00c9mile", "emile", "Zo\u00eb", "zoe", "\u00e9mile", "Emile",
-                           "[x]",        "_a",    "Ab",       "ab",  "\u00d6zil",  "ozil",
-                           "Oz",         "",      "a b",      "a-b", "\u00f6zil",  "AB"};
+    const char* names[] = {"\u00c9mile", "emile", "Zo\u00eb", "zoe", "\u00e9mile", "Emile", "[x]",
+                           "_a", "Ab", "ab", "\u00d6zil", "ozil", "Oz", "", "a b", "a-b",
+                           "\u00f6zil", "AB",
+                           // Long names that share their first 16 letters.
+                           "Alexandra Whitmore-Smith", "alexandra whitmore", "Alexandra Whitmorf",
+                           "ALEXANDRA WHITMORE-SMITH", "abcdefghijklmnopq", "ABCDEFGHIJKLMNOP",
+                           "Alexandra Whitmore-Smit\u00e9"};
     QList<ChartRecord> records;
     for (const char* n : names) {
         ChartRecord r;
@@ -183,6 +187,36 @@ TEST(NamesFile, SortedListWithNamesBeyondAscii) {
     });
     EXPECT_EQ(SortedNames(records), expected);
     EXPECT_EQ(expected.indexOf("Ab"), expected.indexOf("ab") - 1); // file order kept
+}
+
+// The list read from a file gives the same records, order and first match
+// as the records read one by one; a record changed through it stays changed.
+TEST(NamesFile, RecordListFromFile) {
+    const QStringList lines = {"smith,1 Jan 1950,1.00,A,5,074.00,40.43,s@x",
+                               "Adams,2 Feb 1951,2.00,P,\"6\",075.00,41.00,\"a,1\"",
+                               "JOHN SMITH,3 Mar 1952,3.00", "A,7,076.00,42.00,",
+                               "Adams, 4 Apr 1953 ,4.00,A,8,077.00,43.00,a2"};
+    NamesFileContent content = ReadNamesFile(lines);
+    ASSERT_EQ(content.records.size(), 4);
+    QList<ChartRecord> oneByOne;
+    ItemReader reader(lines);
+    for (ChartRecord r; ReadChartRecord(reader, r);)
+        oneByOne << r;
+    ASSERT_EQ(oneByOne.size(), 4);
+    for (qsizetype i = 3; i >= 0; --i) { // any order of first reads
+        EXPECT_EQ(content.records.Name(i), oneByOne[i].name);
+        EXPECT_EQ(content.records[i].Line(), oneByOne[i].Line()) << i;
+    }
+    EXPECT_EQ(SortedNames(content.records), SortedNames(oneByOne));
+    EXPECT_EQ(FindRecord(content.records, "Adams"), 1);
+    EXPECT_EQ(FindRecord(content.records, "nobody"), -1);
+
+    ChartRecord& adams = content.records[1];
+    adams.date = "1951 Feb 02";
+    for (qsizetype i = 0; i < content.records.size(); ++i)
+        EXPECT_FALSE(content.records[i].name.isEmpty()); // the others read after the change
+    EXPECT_EQ(content.records[1].date, "1951 Feb 02");
+    EXPECT_EQ(&content.records[1], &adams);
 }
 
 TEST(NamesFile, YearFirstDate) {

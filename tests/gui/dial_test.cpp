@@ -5,17 +5,11 @@
 // symbol window opens from the dial; full-page and half-page prints go to a
 // PDF where no printer is set up.
 
-#include "shell/Zenolith.h"
-
-#include "dial90/DisplaySymbols.h"
 #include "dial90/Wheels90.h"
-#include "fixture.h"
-#include "main_window.h"
-#include "program_folder.h"
-#include "shell/InputD.h"
-#include "shell/InputD1.h"
+
+#include "chart_windows.h"
+#include "dial90/DisplaySymbols.h"
 #include "wheels/Wheels.h"
-#include "wheels/surface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,53 +17,17 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
-#include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
-
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false,
-                                    ushort count = 1);
 
 using namespace zen;
-using zen::test::PrepareProgramFolder;
-using zen::test::ShowMainWithTestNatal;
-using zen::test::TempApp;
+using zen::test::ComputedChart;
 
 namespace {
 
-struct DialWindow : ::testing::Test {
-    TempApp app;
-    Context& c = app.c;
-    std::unique_ptr<Zenolith> main;
+struct DialWindow : ComputedChart {
+    DialWindow() : ComputedChart({.name = "Dial Test", .glyphFaces = true}) {}
 
-    void SetUp() override {
-        PrepareProgramFolder(app);
-        if (HasFatalFailure())
-            return;
-        main = ShowMainWithTestNatal(c, "Dial Test");
-        // The glyph faces, as the start-up registers them.
-        main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexa.ttf")));
-        main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexd.ttf")));
-        main->inputD()->PressOK();
-        ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
-        app.prompt.shown.clear();
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset(); // the dial goes with it
-    }
-
-    static void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        w->activateWindow();
-        QCoreApplication::processEvents();
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, key, mods);
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, key, mods);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     static int openDials() {
         int n = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -80,31 +38,6 @@ struct DialWindow : ::testing::Test {
         press(main.get(), key, Qt::ControlModifier);
         EXPECT_EQ(openDials(), 1) << app.prompt.texts().join("|").toStdString();
         return OpenDialWindow(c);
-    }
-    // The dial at a fixed picture size, redrawn with antialiasing off.
-    static void sized(wheels_90* w, int width, int height) {
-        w->Picture()->SetAntialiased(false);
-        w->Picture()->setFixedSize(width, height);
-        w->adjustSize();
-        QCoreApplication::processEvents();
-        w->Form_Paint();
-        ASSERT_EQ(w->Image().size(), QSize(width, height));
-    }
-    static QPoint pixelOf(const QImage& image, double x, double y) {
-        return QPoint(int((x + 300) / 600 * image.width()), int((225 - y) / 450 * image.height()));
-    }
-    static bool colourNear(const QImage& image, double x, double y, Rgb colour, int reach = 2) {
-        const QPoint at = pixelOf(image, x, y);
-        for (int dx = -reach; dx <= reach; ++dx)
-            for (int dy = -reach; dy <= reach; ++dy) {
-                const QPoint p = at + QPoint(dx, dy);
-                if (image.valid(p) && (image.pixel(p) & 0xFFFFFF) == colour)
-                    return true;
-            }
-        return false;
-    }
-    static int pageCount(const QByteArray& pdf) {
-        return int(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
     }
 };
 

@@ -3,75 +3,28 @@
 // with antialiasing off), the drawing kept inside the logical area, and the
 // full-page and half-page prints to a PDF where no printer is set up.
 
-#include "shell/Zenolith.h"
-
-#include "chart/ephemeris.h"
-#include "chart/options.h"
-#include "chart/sharedtables.h"
-#include "fixture.h"
-#include "main_window.h"
-#include "platform/GuiSetup.h"
-#include "program_folder.h"
-#include "shell/InputD.h"
-#include "shell/InputD1.h"
-#include "shell/editors.h"
-#include "shell/startup.h"
 #include "wheels/Wheels.h"
+
+#include "chart_windows.h"
 #include "wheels/surface.h"
 #include "wheels/wheelpaint.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QWindow>
+#include <QKeySequence>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
-
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false,
-                                    ushort count = 1);
 
 using namespace zen;
-using zen::test::PrepareProgramFolder;
-using zen::test::ShowMainWithTestNatal;
-using zen::test::TempApp;
+using zen::test::ComputedChart;
 
 namespace {
 
-struct WheelWindow : ::testing::Test {
-    TempApp app;
-    Context& c = app.c;
-    std::unique_ptr<Zenolith> main;
+struct WheelWindow : ComputedChart {
+    WheelWindow() : ComputedChart({.name = "Wheel Test"}) {}
 
-    void SetUp() override {
-        PrepareProgramFolder(app);
-        if (HasFatalFailure())
-            return;
-        main = ShowMainWithTestNatal(c, "Wheel Test");
-        main->inputD()->PressOK();
-        ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
-        app.prompt.shown.clear();
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset(); // its windows go with it
-    }
-
-    static void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        w->activateWindow();
-        QCoreApplication::processEvents();
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, key, mods);
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, key, mods);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     static QAction* item(QWidget* w, const char* name) {
         auto* a = w->findChild<QAction*>(QString::fromLatin1(name));
         EXPECT_NE(a, nullptr) << name;
@@ -80,31 +33,6 @@ struct WheelWindow : ::testing::Test {
     static bool visibleEntry(QWidget* w, const char* name) {
         QAction* a = item(w, name);
         return a && a->isVisible();
-    }
-    // The wheel at a fixed picture size, redrawn with antialiasing off.
-    Wheels* sized(Wheels* w, int width, int height) {
-        w->Picture()->SetAntialiased(false);
-        w->Picture()->setFixedSize(width, height);
-        w->adjustSize();
-        QCoreApplication::processEvents();
-        w->Form_Paint();
-        EXPECT_EQ(w->Image().size(), QSize(width, height));
-        return w;
-    }
-    // Whether a pixel within `reach` of the logical point (x, y) has `colour`.
-    static bool colourNear(const QImage& image, double x, double y, Rgb colour, int reach = 2) {
-        const double px = (x + 300) / 600 * image.width();
-        const double py = (225 - y) / 450 * image.height();
-        for (int dx = -reach; dx <= reach; ++dx)
-            for (int dy = -reach; dy <= reach; ++dy) {
-                const QPoint p(int(px) + dx, int(py) + dy);
-                if (image.valid(p) && (image.pixel(p) & 0xFFFFFF) == colour)
-                    return true;
-            }
-        return false;
-    }
-    static int pageCount(const QByteArray& pdf) {
-        return int(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
     }
 };
 

@@ -4,7 +4,8 @@
 // (-12 in the y-up scale). Expected points are worked out by hand from the
 // drawing rules: the glyph at (r cos a, r sin a), each step inward by
 // (cos a x sx, sin a x sy x 0.75) on the window and sy x 0.8 on the printer,
-// digit steps of 10 + option 61 by 12 + option 63 (printer 65 / 67).
+// digit steps of 10 + kOptionWindowDigitStepX by 12 + kOptionWindowDigitStepY
+// (printer: kOptionPrinterDigitStepX / kOptionPrinterDigitStepY).
 //
 // The wheel's own cells hold decoys throughout (another glyph angle, the
 // other printing flag, another house, retrograde flags on every point), so a
@@ -189,8 +190,9 @@ TEST(DialBody, WindowColumnShowsTheDialPositionOutward) {
 
 // Sector 6 at 330 degrees, reversed, on the printer: radius 200 x 0.9875,
 // steps along the dial's angle with the printer's factor 0.8, and the
-// printer's correction, which holds at 330 (option 85 reaches option 195):
-// digit steps 11 by 15 - 3 = 12 for the first three moves, then 11 by 15.
+// printer's correction, which holds at 330 (kOptionPrinterBodyMinuteSize
+// reaches kOptionPrinterDigitStepThreshold): digit steps 11 by 15 - 3 = 12
+// for the first three moves, then 11 by 15.
 TEST(DialBody, PrinterReversedColumnStepsAlongTheDialAngle) {
     Rig r;
     auto& o = r.c.chart.OptionValues;
@@ -220,7 +222,7 @@ TEST(DialBody, PrinterReversedColumnStepsAlongTheDialAngle) {
 TEST(DialBody, StyleTwoShowsTheGlyphAlone) {
     for (bool printer : {false, true}) {
         Rig r;
-        r.c.chart.OptionValues[50] = 2;
+        r.c.chart.OptionValues[kOptionDialStyle] = 2;
         r.c.dial.DialRetro = QString(kEntries, u'R');
         r.Place(1, 45.5, 90, 200, 11);
         r.Draw(printer);
@@ -231,15 +233,15 @@ TEST(DialBody, StyleTwoShowsTheGlyphAlone) {
     }
     // Another style value keeps the column.
     Rig r;
-    r.c.chart.OptionValues[50] = 1;
+    r.c.chart.OptionValues[kOptionDialStyle] = 1;
     r.Place(1, 45.5, 90, 200, 11);
     r.Draw(false);
     EXPECT_EQ(r.Texts().size(), 6u);
 }
 
-// On the window an entry after 48 is its number alone at option 125 (6) plus
-// the radius (150), shifted by the character height -12 as the angle's range
-// says.
+// On the window an entry after 48 is its number alone at
+// kOptionDialLateGlyphOffset (6) plus the radius (150), shifted by the
+// character height -12 as the angle's range says.
 TEST(DialBody, WindowDrawsEntriesAfter48AtTheMovedRadius) {
     const struct {
         double angle, radius;
@@ -320,7 +322,7 @@ TEST(DialBody, RetrogradeMarkByEntryAndTarget) {
 // say the opposite under the wheel's true-cusp and house rules.
 TEST(DialBody, ColumnReversedBySector) {
     const struct {
-        int option28, sector;
+        int reversedFromThird, sector;
         bool reversed;
     } rows[] = {
         {0, 3, false}, {0, 4, true}, {0, 9, true},  {0, 10, false},
@@ -329,7 +331,7 @@ TEST(DialBody, ColumnReversedBySector) {
     for (const auto& row : rows) {
         for (bool printer : {false, true}) {
             Rig r;
-            r.c.chart.OptionValues[28] = float(row.option28);
+            r.c.chart.OptionValues[kOptionReversedFromThirdHouse] = float(row.reversedFromThird);
             r.c.wheel.WheelKind = 1;
             r.c.wheel.ChartStyle = 1;
             r.c.wheel.GlyphAngle = row.reversed ? 100 : 10;
@@ -340,7 +342,7 @@ TEST(DialBody, ColumnReversedBySector) {
             ASSERT_EQ(texts.size(), 6u);
             // Reversed: minute units first; outward: the bold degree tens.
             EXPECT_EQ(texts[1].text, row.reversed ? D('0') : D('1'))
-                << row.option28 << " " << row.sector << " " << printer;
+                << row.reversedFromThird << " " << row.sector << " " << printer;
             EXPECT_EQ(texts[1].font.bold, !row.reversed);
         }
     }

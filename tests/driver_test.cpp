@@ -98,7 +98,7 @@ TEST_F(Driver, FailedCheckLeavesEverythingAsItWas) {
 
 TEST_F(Driver, HouseSystemFromMenuAndNodes) {
     shell.ticked = "mnuHouseKoch";
-    t.c.chart.OptionValues[49] = 1;
+    t.c.chart.OptionValues[kOptionTrueNode] = 1;
     CalculateCharts(t.c);
     const ChartState& s = t.c.chart;
     EXPECT_EQ(s.HouseSystemLetter, "K");
@@ -159,7 +159,7 @@ TEST_F(Driver, DefaultListingCanBeTheTransitInterpretations) {
         c.chart.OutLine = "interpretations";
         AddDataLine(c);
     };
-    t.c.chart.OptionValues[33] = 1;
+    t.c.chart.OptionValues[kOptionListTransitsFirst] = 1;
     CalculateCharts(t.c);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(page().startsWith("interpretations\r\n"));

@@ -5,9 +5,9 @@
 // the y-up scale). Expected points are worked out by hand from the drawing
 // rules: the glyph at (r cos a, r sin a), each step inward by (cos a x sx,
 // sin a x sy x 0.75) on the window and sy x 0.8 on the printer, digit steps
-// of 10 + option 61 by 12 + option 63, the rim point 0.91984662 x 236 x
-// (cos a, sin a) + 4, the frame's radii 217, 138, 120, 62, 40 and the y
-// factors 0.9875 (window) and 0.9475 (printer).
+// of 10 + kOptionWindowDigitStepX by 12 + kOptionWindowDigitStepY, the rim
+// point 0.91984662 x 236 x (cos a, sin a) + 4, the frame's radii 217, 138,
+// 120, 62, 40 and the y factors 0.9875 (window) and 0.9475 (printer).
 
 #include "wheels/bodies.h"
 #include "wheels/cusplabels.h"
@@ -124,7 +124,8 @@ TEST(DrawBody, OutwardColumnFromTheGlyphInward) {
                         {D('3'), 0, 147.5, 15, 95, false},
                         {Ch(156), 0, 137, 16, 96, false},
                     });
-    EXPECT_EQ(r.s.ForeColor(), PaletteColor(r.c.chart.Option(95))); // the mark's colour is undone
+    // The mark's colour is undone.
+    EXPECT_EQ(r.s.ForeColor(), PaletteColor(r.c.chart.Option(kOptionWindowBodyMinuteColour)));
 }
 
 // The same body in house 4 at the bottom: reversed order, the first step a
@@ -133,8 +134,9 @@ TEST(DrawBody, ReversedColumnReadsDegreesSignMinutesFromTheCentre) {
     Rig r;
     r.Place(1, 5.05, 270, 200, 4);
     r.c.chart.WorkRetro = QStringLiteral("R");
-    r.c.chart.OptionValues[193] = 15; // option 75 (15) reaches it: digit step 14 - 2 = 12
-    r.c.chart.OptionValues[194] = 2;
+    // kOptionWindowBodyMinuteSize (15) reaches it: digit step 14 - 2 = 12.
+    r.c.chart.OptionValues[kOptionWindowDigitStepThreshold] = 15;
+    r.c.chart.OptionValues[kOptionWindowDigitStepCorrection] = 2;
     DrawBody(r.c, r.s);
     // corrected steps 12 x 0.75 = 9, plain steps 10.5, moving up from -200.
     ExpectPieces(r, {
@@ -212,7 +214,7 @@ TEST(DrawBody, InnerRingRadiusMovesTowardTheNextHouse) {
 
 TEST(DrawBody, ColumnOrderByHouseStyleAndAngle) {
     const struct {
-        int kind, style, option28, house;
+        int kind, style, reversedFromThird, house;
         double angle;
         bool reversed;
     } rows[] = {
@@ -227,12 +229,12 @@ TEST(DrawBody, ColumnOrderByHouseStyleAndAngle) {
         Rig r;
         r.c.wheel.WheelKind = row.kind;
         r.c.wheel.ChartStyle = row.style;
-        r.c.chart.OptionValues[28] = float(row.option28);
+        r.c.chart.OptionValues[kOptionReversedFromThirdHouse] = float(row.reversedFromThird);
         r.c.wheel.CurrentHouse = row.house;
         r.c.wheel.GlyphAngle = row.angle;
         EXPECT_EQ(ReversedColumn(r.c), row.reversed)
-            << row.kind << " " << row.style << " " << row.option28 << " " << row.house << " "
-            << row.angle;
+            << row.kind << " " << row.style << " " << row.reversedFromThird << " " << row.house
+            << " " << row.angle;
     }
 }
 

@@ -111,19 +111,21 @@ TEST_F(DialWindow, ArrowKeysTurnThePointer) {
 // rim, and the pointer laid over the image on screen only.
 TEST_F(DialWindow, PixelsOfBothStyles) {
     for (float style : {0.0f, 1.0f}) {
-        c.chart.OptionValues[50] = style;
+        c.chart.OptionValues[kOptionDialStyle] = style;
         wheels_90* w = openWith(Qt::Key_F8);
         ASSERT_NE(w, nullptr);
         sized(w, 600, 450);
         const QImage& image = w->Image();
-        const Rgb ring = PaletteColor(c.chart.Option(101));
+        const Rgb ring = PaletteColor(c.chart.Option(kOptionWindowRingColour));
         EXPECT_TRUE(colourNear(image, 0, 217, ring)) << style;
         EXPECT_TRUE(colourNear(image, -217, 0, ring)) << style;
         EXPECT_TRUE(colourNear(image, 0, -138, ring)) << style;
-        EXPECT_EQ(image.pixel(pixelOf(image, 0, 0)) & 0xFFFFFF, PaletteColor(c.chart.Option(100)));
+        EXPECT_EQ(image.pixel(pixelOf(image, 0, 0)) & 0xFFFFFF,
+                  PaletteColor(c.chart.Option(kOptionWindowBackground)));
         if (style == 1) {
             // A major tick at every fifth dial degree: 0 at the top.
-            EXPECT_TRUE(colourNear(image, 0, 210, PaletteColor(c.chart.Option(122)), 1));
+            EXPECT_TRUE(colourNear(image, 0, 210,
+                                   PaletteColor(c.chart.Option(kOptionDialMajorTickColour)), 1));
         }
         // Something is written between the rings (the bodies).
         int inked = 0;

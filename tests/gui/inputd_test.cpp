@@ -519,8 +519,8 @@ TEST_F(InputD1Test, LoadFillsThePresentMomentOnBothSidesOfNoon) {
     EXPECT_EQ(transit->Text("chk2ndPerson"), "2nd Person");
 
     now = QDateTime(QDate(2025, 7, 4), QTime(13, 45));
-    c.chart.OptionValues[21] = 1;
-    c.chart.OptionValues[24] = 1;
+    c.chart.OptionValues[kOptionHomeEast] = 1;
+    c.chart.OptionValues[kOptionHomeSouth] = 1;
     InputD1 later(c);
     later.Load();
     EXPECT_EQ(texts(&later, kTransitFields),

@@ -241,9 +241,9 @@ struct PrintedText : ::testing::Test {
 
     void SetUp() override {
         // The shipped page layout: 66-line pages, 56 body lines, 3 top lines.
-        c.chart.OptionValues[131] = 66;
-        c.chart.OptionValues[129] = 10;
-        c.chart.OptionValues[132] = 3;
+        c.chart.OptionValues[kOptionReportPageLines] = 66;
+        c.chart.OptionValues[kOptionReportFootLines] = 10;
+        c.chart.OptionValues[kOptionReportTopLines] = 3;
     }
 };
 
@@ -306,10 +306,10 @@ TEST_F(PrintedText, OneReportPageOnOneSheetWithItsFooterAtItsFoot) {
     }
 }
 
-TEST_F(PrintedText, APreviewPageOfOption30LinesOnOneSheet) {
-    c.chart.OptionValues[30] = 60;
-    c.chart.OptionValues[117] = 80;
-    c.chart.OptionValues[118] = 96;
+TEST_F(PrintedText, APreviewPageOfPrintPageLinesOnOneSheet) {
+    c.chart.OptionValues[kOptionPrintPageLines] = 60;
+    c.chart.OptionValues[kOptionPrintLongLine] = 80;
+    c.chart.OptionValues[kOptionPrintLongerLine] = 96;
     QStringList lines;
     for (int i = 1; i <= 150; ++i)
         lines << QStringLiteral("row%1").arg(i);

@@ -94,9 +94,9 @@ TEST_F(WheelWindow, UpdateStepsTheNatalMomentAndReopens) {
 }
 
 TEST_F(WheelWindow, PixelsOfTheDrawnWheel) {
-    c.chart.OptionValues[100] = 14; // yellow background
-    c.chart.OptionValues[101] = 9;  // blue rings
-    c.chart.OptionValues[102] = 12; // red spokes
+    c.chart.OptionValues[kOptionWindowBackground] = 14;  // yellow background
+    c.chart.OptionValues[kOptionWindowRingColour] = 9;   // blue rings
+    c.chart.OptionValues[kOptionWindowSpokeColour] = 12; // red spokes
     press(main.get(), Qt::Key_F9);
     Wheels* w = sized(OpenWheelWindow(c), 800, 600);
     const QImage& image = w->Image();

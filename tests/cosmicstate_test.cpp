@@ -496,14 +496,25 @@ TEST(CosmicState, Orientation) {
         double sun, lon;
         int option; // 0: none
     } cases[] = {
-        {kMercury, 100, 90, 1}, {kMercury, 100, 110, 2},    {kVenus, 100, 100, 1},
-        {kVenus, 280, 100, 1},  {kVenus, 280.0001, 100, 2}, {kMars, 10, 350, 3},
-        {kMars, 350, 10, 4},    {kJupiter, 0, 180, 3},      {kSaturn, 5, 184.5, 4},
-        {kSaturn, 5, 185.5, 3}, {kMoon, 100, 90, 11},       {kMoon, 100, 110, 10},
-        {kMoon, 100, 100, 11},  {kSun, 100, 100, 0},
+        {kMercury, 100, 90, kOptionMercuryVenusOriental},
+        {kMercury, 100, 110, kOptionMercuryVenusOccidental},
+        {kVenus, 100, 100, kOptionMercuryVenusOriental},
+        {kVenus, 280, 100, kOptionMercuryVenusOriental},
+        {kVenus, 280.0001, 100, kOptionMercuryVenusOccidental},
+        {kMars, 10, 350, kOptionMarsJupiterSaturnOriental},
+        {kMars, 350, 10, kOptionMarsJupiterSaturnOccidental},
+        {kJupiter, 0, 180, kOptionMarsJupiterSaturnOriental},
+        {kSaturn, 5, 184.5, kOptionMarsJupiterSaturnOccidental},
+        {kSaturn, 5, 185.5, kOptionMarsJupiterSaturnOriental},
+        {kMoon, 100, 90, kOptionMoonOriental},
+        {kMoon, 100, 110, kOptionMoonOccidental},
+        {kMoon, 100, 100, kOptionMoonOriental},
+        {kSun, 100, 100, 0},
     };
     Options orientation{};
-    for (int k : {1, 2, 3, 4, 10, 11})
+    for (int k : {kOptionMercuryVenusOriental, kOptionMercuryVenusOccidental,
+                  kOptionMarsJupiterSaturnOriental, kOptionMarsJupiterSaturnOccidental,
+                  kOptionMoonOccidental, kOptionMoonOriental})
         orientation[k] = kBitOptions[k];
     for (const Case& k : cases) {
         auto run = [&](const Options& opts) {

@@ -36,11 +36,18 @@ struct Rig {
         BuildSharedTables(c);
         s.Scale(-300, 225, 300, -225);
         auto& o = c.chart.OptionValues;
-        o[50] = float(style);
-        const int options[][2] = {{100, 14}, {101, 9},  {102, 12}, {122, 5}, {115, 2},
-                                  {116, 4},  {89, 1},   {90, 2},   {91, 3},  {104, 6},
-                                  {105, 10}, {106, 11}, {69, 21},  {70, 22}, {71, 23},
-                                  {79, 31},  {80, 32},  {81, 33},  {123, 17}};
+        o[kOptionDialStyle] = float(style);
+        const int options[][2] = {
+            {kOptionWindowBackground, 14},      {kOptionWindowRingColour, 9},
+            {kOptionWindowSpokeColour, 12},     {kOptionDialMajorTickColour, 5},
+            {kOptionPrinterRingColour, 2},      {kOptionPrinterSpokeColour, 4},
+            {kOptionWindowCuspDegreeColour, 1}, {kOptionWindowCuspSignColour, 2},
+            {kOptionWindowCuspMinuteColour, 3}, {kOptionPrinterCuspDegreeColour, 6},
+            {kOptionPrinterCuspSignColour, 10}, {kOptionPrinterCuspMinuteColour, 11},
+            {kOptionWindowCuspDegreeSize, 21},  {kOptionWindowCuspSignSize, 22},
+            {kOptionWindowCuspMinuteSize, 23},  {kOptionPrinterCuspDegreeSize, 31},
+            {kOptionPrinterCuspSignSize, 32},   {kOptionPrinterCuspMinuteSize, 33},
+            {kOptionDialTickLabelSize, 17}};
         for (auto [k, v] : options)
             o[k] = float(v);
         for (int k = 0; k < int(c.wheel.CuspLabelPos.size()); ++k)

@@ -155,8 +155,9 @@ TEST_F(SynastryTest, MissingOrbFileStopsTheList) {
 }
 
 TEST_F(SynastryTest, GridOrbsByPointKind) {
-    // Options: 55 = 8, 56 = 4 (nodes), 57 = 10 (Sun and Moon, over the nodes),
-    // 58 = 2 (minor kinds, for every pair).
+    // Orbs: kOptionSynastryOrb 8, kOptionSynastryNodeOrb 4 (nodes),
+    // kOptionSynastryLuminaryOrb 10 (Sun and Moon, over the nodes),
+    // kOptionSynastryMinorOrb 2 (minor kinds, for every pair).
     const struct {
         int i, j;
         double separation;

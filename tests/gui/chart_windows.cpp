@@ -5,6 +5,8 @@
 #include "shell/InputD.h"
 #include "shell/InputD1.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QWindow>
@@ -67,6 +69,39 @@ bool ComputedChart::colourNear(const QImage& image, double x, double y, Rgb colo
 
 int ComputedChart::pageCount(const QByteArray& pdf) {
     return int(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+void ComputedChart::expectFullAndHalfPagePdf(const std::function<void()>& print,
+                                             const QString& pdfName, const int& printing,
+                                             const int& halfPage) {
+    const QString pdf = app.path(pdfName);
+    for (int answer : {int(Prompt::Yes), int(Prompt::No)}) {
+        QFile::remove(pdf);
+        app.prompt.shown.clear();
+        app.prompt.answers = {answer};
+        print();
+        ASSERT_EQ(app.prompt.shown.size(), 2u) << answer;
+        EXPECT_EQ(app.prompt.shown[0].title, "Full page or half page chartwheel");
+        EXPECT_EQ(app.prompt.shown[0].style, Prompt::YesNoCancel | Prompt::Question | 512);
+        EXPECT_TRUE(app.prompt.shown[1].text.contains(QDir::toNativeSeparators(pdf)))
+            << app.prompt.shown[1].text.toStdString();
+        const QByteArray bytes = app.read(pdfName);
+        EXPECT_TRUE(bytes.startsWith("%PDF")) << answer;
+        EXPECT_EQ(pageCount(bytes), 1) << answer;
+        EXPECT_EQ(printing, 0);
+        EXPECT_EQ(halfPage, 0);
+    }
+}
+
+void ComputedChart::expectCancelPrintsNothing(const std::function<void()>& print,
+                                              const QString& pdfName) {
+    const QString pdf = app.path(pdfName);
+    QFile::remove(pdf);
+    app.prompt.shown.clear();
+    app.prompt.answers = {int(Prompt::Cancel)};
+    print();
+    EXPECT_EQ(app.prompt.shown.size(), 1u);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace zen::test

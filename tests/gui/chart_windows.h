@@ -15,9 +15,11 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -65,6 +67,15 @@ protected:
     static bool colourNear(const QImage& image, double x, double y, Rgb colour, int reach = 2);
     // The pages of a PDF file's bytes.
     static int pageCount(const QByteArray& pdf);
+
+    // A wheel or dial window's print command, `print`, where no printer is
+    // set up: answered Yes (full page) and No (half page), each writes one
+    // page to `pdfName` in the program folder, says where, and leaves the
+    // printing and half-page cells (`printing`, `halfPage`) at 0 again.
+    void expectFullAndHalfPagePdf(const std::function<void()>& print, const QString& pdfName,
+                                  const int& printing, const int& halfPage);
+    // The print command answered Cancel: one question, no file.
+    void expectCancelPrintsNothing(const std::function<void()>& print, const QString& pdfName);
 
     TempApp app;
     Context& c = app.c;

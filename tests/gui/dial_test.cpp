@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -188,31 +187,12 @@ TEST_F(DialWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
     wheels_90* w = openWith(Qt::Key_F8);
     ASSERT_NE(w, nullptr);
     w->printerSetUp = [] { return false; };
-    const QString pdf = app.path("DIAL90.PDF");
-    for (int answer : {int(Prompt::Yes), int(Prompt::No)}) {
-        QFile::remove(pdf);
-        app.prompt.shown.clear();
-        app.prompt.answers = {answer};
-        w->mnuPrintChartwheel_Click();
-        ASSERT_EQ(app.prompt.shown.size(), 2u) << answer;
-        EXPECT_EQ(app.prompt.shown[0].title, "Full page or half page chartwheel");
-        EXPECT_EQ(app.prompt.shown[0].style, Prompt::YesNoCancel | Prompt::Question | 512);
-        EXPECT_TRUE(app.prompt.shown[1].text.contains(QDir::toNativeSeparators(pdf)))
-            << app.prompt.shown[1].text.toStdString();
-        const QByteArray bytes = app.read("DIAL90.PDF");
-        EXPECT_TRUE(bytes.startsWith("%PDF")) << answer;
-        EXPECT_EQ(pageCount(bytes), 1) << answer;
-        EXPECT_EQ(c.dial.PrintingDial, 0);
-        EXPECT_EQ(c.dial.DialHalfPagePrint, 0);
-    }
+    const auto print = [w] { w->mnuPrintChartwheel_Click(); };
+    ASSERT_NO_FATAL_FAILURE(
+        expectFullAndHalfPagePdf(print, "DIAL90.PDF", c.dial.PrintingDial, c.dial.DialHalfPagePrint));
     EXPECT_EQ(c.dial.DialStartScale, 300);
 
-    QFile::remove(pdf);
-    app.prompt.shown.clear();
-    app.prompt.answers = {int(Prompt::Cancel)};
-    w->mnuPrintChartwheel_Click();
-    EXPECT_EQ(app.prompt.shown.size(), 1u);
-    EXPECT_FALSE(QFile::exists(pdf));
+    expectCancelPrintsNothing(print, "DIAL90.PDF");
 }
 
 // The wheel keeps cells of its own: a wheel opened after the dial leaves the

@@ -66,8 +66,7 @@ struct EntryTest : ::testing::Test {
 
     void SetUp() override {
         InstallFontSubstitutions();
-        float* o = c.chart.OptionValues.data();
-        o[18] = 5, o[19] = 75, o[20] = 10, o[21] = 0, o[22] = 39, o[23] = 45, o[24] = 0;
+        zen::test::SetTestHomePlace(c);
         c.now = [this] { return now; };
         c.unloadTimeZoneWindow = [this] { ++tzUnloads; };
         c.unloadTipWindow = [this] {
@@ -278,15 +277,19 @@ TEST_F(InputDTest, NowFollowsTheClockOnBothSidesOfNoon) {
 TEST_F(InputDTest, NowSignsTheHomeZoneByTheHomeDirection) {
     float* o = c.chart.OptionValues.data();
     auto* now = natal->findChild<QPushButton*>("cmdNow");
-    o[21] = 1, o[18] = 5;
+    o[kOptionHomeEast] = 1;
+    o[kOptionHomeZone] = 5;
     now->click();
     EXPECT_EQ(natal->Text("txtTZ"), "-5");
     EXPECT_TRUE(natal->Value("optEast"));
-    o[21] = 0, o[18] = -5;
+    o[kOptionHomeEast] = 0;
+    o[kOptionHomeZone] = -5;
     now->click();
     EXPECT_EQ(natal->Text("txtTZ"), "5");
     EXPECT_TRUE(natal->Value("optWest"));
-    o[18] = -5.5f, o[24] = 1, o[22] = 33.5f;
+    o[kOptionHomeZone] = -5.5f;
+    o[kOptionHomeSouth] = 1;
+    o[kOptionHomeLatitudeDeg] = 33.5f;
     now->click();
     EXPECT_EQ(natal->Text("txtTZ"), "5.5");
     EXPECT_EQ(natal->Text("txtLatDeg"), "33.5");

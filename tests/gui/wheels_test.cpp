@@ -10,8 +10,6 @@
 #include "wheels/wheelpaint.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <cmath>
@@ -142,33 +140,14 @@ TEST_F(WheelWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
     Wheels* w = OpenWheelWindow(c);
     ASSERT_NE(w, nullptr);
     w->printerSetUp = [] { return false; };
-    const QString pdf = app.path("WHEELS.PDF");
-    for (int answer : {int(Prompt::Yes), int(Prompt::No)}) {
-        QFile::remove(pdf);
-        app.prompt.shown.clear();
-        app.prompt.answers = {answer};
-        w->mnuPrintChartwheel_Click();
-        ASSERT_EQ(app.prompt.shown.size(), 2u) << answer;
-        EXPECT_EQ(app.prompt.shown[0].title, "Full page or half page chartwheel");
-        EXPECT_EQ(app.prompt.shown[0].style, Prompt::YesNoCancel | Prompt::Question | 512);
-        EXPECT_TRUE(app.prompt.shown[1].text.contains(QDir::toNativeSeparators(pdf)))
-            << app.prompt.shown[1].text.toStdString();
-        const QByteArray bytes = app.read("WHEELS.PDF");
-        EXPECT_TRUE(bytes.startsWith("%PDF")) << answer;
-        EXPECT_EQ(pageCount(bytes), 1) << answer;
-        EXPECT_EQ(c.wheel.PrintingWheel, 0);
-        EXPECT_EQ(c.wheel.HalfPagePrint, 0);
-    }
+    const auto print = [w] { w->mnuPrintChartwheel_Click(); };
+    ASSERT_NO_FATAL_FAILURE(
+        expectFullAndHalfPagePdf(print, "WHEELS.PDF", c.wheel.PrintingWheel, c.wheel.HalfPagePrint));
     // The return to the normal state redraws the window at its own radius.
     EXPECT_EQ(c.wheel.WheelStartScale, 300);
 
     // Cancel prints nothing.
-    QFile::remove(pdf);
-    app.prompt.shown.clear();
-    app.prompt.answers = {int(Prompt::Cancel)};
-    w->mnuPrintChartwheel_Click();
-    EXPECT_EQ(app.prompt.shown.size(), 1u);
-    EXPECT_FALSE(QFile::exists(pdf));
+    expectCancelPrintsNothing(print, "WHEELS.PDF");
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // printed pictures): the prepared program folder, the main window shown
 // with the tests' birth data under a name of the test's own, and that chart
 // computed with the natal window's OK. Beside it the helpers these tests
-// share: a key pressed as the user presses it, a picture drawn at a fixed
-// size, colours looked up at logical points, pages counted in a PDF.
+// share: a key pressed as the user presses it (PressKey serves any
+// whole-window test), a picture drawn at a fixed size, colours looked up at
+// logical points, pages counted in a PDF, the print commands' PDF prints.
 
 #include "fixture.h"
 #include "shell/Zenolith.h"

@@ -55,16 +55,8 @@ struct WheelPaint : ::testing::Test {
     NoShell shell;
     QStringList log;
     void SetUp() override {
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", t.path("ephems"));
-        for (const char* f :
-             {"NATAL.ORB", "NAT2TRAN.ORB", "OPTIONS.OPT", "HCDATA.DAT", "RADIUS.DAT"})
-            QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, t.path(f));
-        FillValid(natal, diurnal);
-        t.c.natalEntry = &natal;
-        t.c.diurnalEntry = &diurnal;
-        t.c.shellPort = &shell;
-        BuildSharedTables(t.c);
-        SetEphemerisPath(t.c);
+        PrepareChartRun(t, natal, diurnal, &shell,
+                        {"NATAL.ORB", "NAT2TRAN.ORB", "OPTIONS.OPT", "HCDATA.DAT", "RADIUS.DAT"});
         LoadWheelTables(t.c);
         CalculateCharts(t.c);
         ASSERT_EQ(t.c.chart.InputErrorFlag, 0);

@@ -188,8 +188,8 @@ TEST_F(DialWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
     ASSERT_NE(w, nullptr);
     w->printerSetUp = [] { return false; };
     const auto print = [w] { w->mnuPrintChartwheel_Click(); };
-    ASSERT_NO_FATAL_FAILURE(
-        expectFullAndHalfPagePdf(print, "DIAL90.PDF", c.dial.PrintingDial, c.dial.DialHalfPagePrint));
+    ASSERT_NO_FATAL_FAILURE(expectFullAndHalfPagePdf(print, "DIAL90.PDF", c.dial.PrintingDial,
+                                                     c.dial.DialHalfPagePrint));
     EXPECT_EQ(c.dial.DialStartScale, 300);
 
     expectCancelPrintsNothing(print, "DIAL90.PDF");

@@ -141,8 +141,8 @@ TEST_F(WheelWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
     ASSERT_NE(w, nullptr);
     w->printerSetUp = [] { return false; };
     const auto print = [w] { w->mnuPrintChartwheel_Click(); };
-    ASSERT_NO_FATAL_FAILURE(
-        expectFullAndHalfPagePdf(print, "WHEELS.PDF", c.wheel.PrintingWheel, c.wheel.HalfPagePrint));
+    ASSERT_NO_FATAL_FAILURE(expectFullAndHalfPagePdf(print, "WHEELS.PDF", c.wheel.PrintingWheel,
+                                                     c.wheel.HalfPagePrint));
     // The return to the normal state redraws the window at its own radius.
     EXPECT_EQ(c.wheel.WheelStartScale, 300);
 

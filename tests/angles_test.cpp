@@ -99,7 +99,7 @@ TEST(Angles, SolsticePointOnBothAxes) {
     };
     Context c;
     for (const auto& k : cases) {
-        c.chart.OptionValues[167] = k.option;
+        c.chart.OptionValues[kOptionSolsticeAriesAxis] = k.option;
         c.chart.AngleIn = k.lon;
         SolsticePoint(c);
         EXPECT_DOUBLE_EQ(c.chart.SolsticeLon, k.mirror) << k.option << " " << k.lon;

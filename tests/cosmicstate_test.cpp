@@ -17,7 +17,8 @@ using zen::test::TempApp;
 
 namespace {
 
-// Points of the accidental conditions, options 1 to 11.
+// Points of the accidental conditions, indexed by option number:
+// kOptionMercuryVenusOriental (1) to kOptionMoonOriental (11).
 using Options = std::array<float, 12>;
 // Small values of mixed sign, one of them fractional, so that the listing's
 // strengths cover one- and two-digit values of both signs and a half.
@@ -26,7 +27,7 @@ constexpr Options kListingOptions = {0, 1.5f, -1, 1, 2, -15, 4, -5, 3, -3, 7, -2
 constexpr Options kBitOptions = {0, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384};
 
 void SetOptions(Context& c, const Options& o) {
-    for (int k = 1; k <= 11; ++k)
+    for (int k = kOptionMercuryVenusOriental; k <= kOptionMoonOriental; ++k)
         c.chart.OptionValues[k] = o[k];
 }
 
@@ -117,28 +118,29 @@ QString Padded(const QString& name) { return (name + Space(9)).left(9) + Space(1
 
 } // namespace
 
-// Each row of the 1974 chart, derived by hand (day chart, Sun in the 10th):
+// Each row of the 1974 chart, derived by hand (day chart, Sun in the 10th);
+// points are named by their options without the kOption prefix (Slow: kOptionSlow):
 //  Sun 117.314 Cancer 27d19: MOON, JUPITER, MARS (day), SATURN (term 27-30),
 //      face 117.314-70 = 47.3 MOON; 0.95485 < 0.9856103 SLOW; 0.95485*60 = 57.3 -> 57.
-//      Points: SLOW opt9, peregrine opt5, mutual reception with the Moon +5.
+//      Points: Slow, Peregrine, mutual reception with the Moon +5.
 //  Moon 130.340 Leo 10d20: SUN, ---, SUN (day), MERCURY (term 6-13), face 60.3 JUPITER;
 //      15.231 > 13.176541 FAST; .2311*60 = 13.9 -> 14. Sun - Moon = -13.0 + 360 > 180:
-//      occidental opt10. FAST opt8, peregrine opt5, reception +5.
+//      MoonOccidental. Fast, Peregrine, reception +5.
 //  Mercury 97.512 Cancer 7d31: MOON, JUPITER, MARS, JUPITER (term 6-13), face 27.5 VENUS;
-//      0.75215 SLOW; 45.1 -> 45. Sun - Mercury = 19.8: oriental opt1. direct opt6,
-//      SLOW opt9, peregrine opt5.
+//      0.75215 SLOW; 45.1 -> 45. Sun - Mercury = 19.8: MercuryVenusOriental. Direct,
+//      Slow, Peregrine.
 //  Venus 89.072 Gemini 29d04: MERCURY, ---, SATURN (day), MARS (term 25-30), face 19.07 SUN;
-//      1.19995 FAST; .19995*60 = 11.997 + .5 -> 12. Sun - Venus = 28.2: oriental opt1.
-//      direct opt6, FAST opt8, peregrine opt5.
+//      1.19995 FAST; .19995*60 = 11.997 + .5 -> 12. Sun - Venus = 28.2:
+//      MercuryVenusOriental. Direct, Fast, Peregrine.
 //  Mars 145.522 Leo 25d31: SUN, ---, SUN, MARS (term 25-30: +2), face 145.5-140 = 5.5 MARS
-//      (+1); 0.62335 > 0.524344 FAST; 37.4 -> 37. Sun - Mars = -28.2 + 360: occidental
-//      opt4. direct opt6, FAST opt8.
+//      (+1); 0.62335 > 0.524344 FAST; 37.4 -> 37. Sun - Mars = -28.2 + 360:
+//      MarsJupiterSaturnOccidental. Direct, Fast.
 //  Jupiter 347.604 Pisces 17d36 R: JUPITER (+5), VENUS, MARS, MERCURY (term 14-20),
 //      face 347.6-280 = 67.6 JUPITER (+1); |-0.04124| < 0.083251 SLOW; 2.47 -> 02.
-//      Retrograde: opt7 only. Sun - Jupiter = -230.3 + 360 = 129.7: oriental opt3.
+//      Retrograde only. Sun - Jupiter = -230.3 + 360 = 129.7: MarsJupiterSaturnOriental.
 //  Saturn 100.898 Cancer 10d54: MOON, JUPITER, MARS, JUPITER (term 6-13), face 30.9
-//      MERCURY; 0.12681 > 0.033697 FAST; 7.61 -> 08. Sun - Saturn = 16.4: oriental
-//      opt3. direct opt6, FAST opt8, peregrine opt5, detriment (90-150) -5.
+//      MERCURY; 0.12681 > 0.033697 FAST; 7.61 -> 08. Sun - Saturn = 16.4:
+//      MarsJupiterSaturnOriental. Direct, Fast, Peregrine, detriment (90-150) -5.
 TEST(CosmicState, NatalChartRowsEntryByEntry) {
     Listing s(kBitOptions);
     SetNatal1974(s.c);
@@ -160,7 +162,7 @@ TEST(CosmicState, NatalChartRowsEntryByEntry) {
          "SLOW",
          " ",
          "    0d 57m",
-         o[9] + o[5] + 5,
+         o[kOptionSlow] + o[kOptionPeregrine] + 5,
          0},
         {kMoon,
          "MOON",
@@ -168,7 +170,7 @@ TEST(CosmicState, NatalChartRowsEntryByEntry) {
          "FAST",
          " ",
          "   15d 14m",
-         o[8] + o[10] + o[5] + 5,
+         o[kOptionFast] + o[kOptionMoonOccidental] + o[kOptionPeregrine] + 5,
          0},
         {kMercury,
          "MERCURY",
@@ -176,7 +178,7 @@ TEST(CosmicState, NatalChartRowsEntryByEntry) {
          "SLOW",
          " ",
          "    0d 45m",
-         o[6] + o[9] + o[1] + o[5],
+         o[kOptionDirect] + o[kOptionSlow] + o[kOptionMercuryVenusOriental] + o[kOptionPeregrine],
          0},
         {kVenus,
          "VENUS",
@@ -184,7 +186,7 @@ TEST(CosmicState, NatalChartRowsEntryByEntry) {
          "FAST",
          " ",
          "    1d 12m",
-         o[6] + o[8] + o[1] + o[5],
+         o[kOptionDirect] + o[kOptionFast] + o[kOptionMercuryVenusOriental] + o[kOptionPeregrine],
          0},
         {kMars,
          "MARS",
@@ -192,7 +194,7 @@ TEST(CosmicState, NatalChartRowsEntryByEntry) {
          "FAST",
          " ",
          "    0d 37m",
-         2 + 1 + o[6] + o[8] + o[4],
+         2 + 1 + o[kOptionDirect] + o[kOptionFast] + o[kOptionMarsJupiterSaturnOccidental],
          1},
         {kJupiter,
          "JUPITER",
@@ -200,7 +202,7 @@ TEST(CosmicState, NatalChartRowsEntryByEntry) {
          "SLOW",
          "R",
          "    0d 02m",
-         5 + 1 + o[7] + o[3],
+         5 + 1 + o[kOptionRetrograde] + o[kOptionMarsJupiterSaturnOriental],
          1},
         {kSaturn,
          "SATURN",
@@ -208,7 +210,8 @@ TEST(CosmicState, NatalChartRowsEntryByEntry) {
          "FAST",
          " ",
          "    0d 08m",
-         o[6] + o[8] + o[3] + o[5] - 5,
+         o[kOptionDirect] + o[kOptionFast] + o[kOptionMarsJupiterSaturnOriental] +
+             o[kOptionPeregrine] - 5,
          0},
     };
     const Context& c = s.c;
@@ -295,7 +298,7 @@ TEST(CosmicState, WholeDataPage) {
 
 // Sun at 15d15 Leo, 0.9555 a day, direct, 10th house: SUN, ---, SUN (day, fire),
 // VENUS (term 13-19), JUPITER (face 135.25-70 = 65.25); SLOW, 0.9555*60 = 57.3
-// -> 0d 57m; strength 5 + 3 + option 9. The others stand in Gemini, whose ruler
+// -> 0d 57m; strength 5 + 3 + kOptionSlow. The others stand in Gemini, whose ruler
 // Mercury is in no sign of the Sun's: no reception.
 TEST(CosmicState, SunInLeo) {
     Listing s(kBitOptions);
@@ -411,8 +414,8 @@ TEST(CosmicState, MercuryInVirgoAndMixedReception) {
     EXPECT_EQ(l[13], "  Mixed Reception (sign/exaltation) - MOON-JUPITER   ");
 }
 
-// Speed words and motion points. The motion points are what options 6 to 9
-// add over a run with every option at zero.
+// Speed words and motion points. The motion points are what kOptionDirect to
+// kOptionSlow add over a run with every option at zero.
 TEST(CosmicState, SpeedWordsAndMotionPoints) {
     const auto& o = kBitOptions;
     struct Case {
@@ -422,24 +425,24 @@ TEST(CosmicState, SpeedWordsAndMotionPoints) {
         const char* word;
         double motion;
     } cases[] = {
-        {kMars, 0.524344, false, "AVG.", o[6]},
-        {kMars, 0.5243441, false, "FAST", o[6] + o[8]},
-        {kMars, 0.5243439, false, "SLOW", o[6] + o[9]},
-        {kMars, 0.00833333, false, "SLOW", o[6] + o[9]},
-        {kMars, 0.0083333, false, "stat", o[6] + o[9]},
-        {kMars, 0, false, "stat", o[6] + o[9]},
-        {kMars, -0.005, true, "stat", o[7]},
-        {kMars, -0.7, true, "FAST", o[7]},
+        {kMars, 0.524344, false, "AVG.", o[kOptionDirect]},
+        {kMars, 0.5243441, false, "FAST", o[kOptionDirect] + o[kOptionFast]},
+        {kMars, 0.5243439, false, "SLOW", o[kOptionDirect] + o[kOptionSlow]},
+        {kMars, 0.00833333, false, "SLOW", o[kOptionDirect] + o[kOptionSlow]},
+        {kMars, 0.0083333, false, "stat", o[kOptionDirect] + o[kOptionSlow]},
+        {kMars, 0, false, "stat", o[kOptionDirect] + o[kOptionSlow]},
+        {kMars, -0.005, true, "stat", o[kOptionRetrograde]},
+        {kMars, -0.7, true, "FAST", o[kOptionRetrograde]},
         {kSun, 0.9856103, false, "AVG.", 0},
-        {kSun, 0.5, false, "SLOW", o[9]},
-        {kSun, -0.5, true, "SLOW", o[7]},
+        {kSun, 0.5, false, "SLOW", o[kOptionSlow]},
+        {kSun, -0.5, true, "SLOW", o[kOptionRetrograde]},
         {kMoon, 13.176541, false, "AVG.", 0},
-        {kMoon, 14, false, "FAST", o[8]},
-        {kMoon, 0.001, false, "stat", o[9]},
-        {kSaturn, 0.033697, false, "AVG.", o[6]},
-        {kJupiter, 0.083251, false, "AVG.", o[6]},
-        {kVenus, 0.9856103, false, "AVG.", o[6]},
-        {kMercury, -1.2, true, "FAST", o[7]},
+        {kMoon, 14, false, "FAST", o[kOptionFast]},
+        {kMoon, 0.001, false, "stat", o[kOptionSlow]},
+        {kSaturn, 0.033697, false, "AVG.", o[kOptionDirect]},
+        {kJupiter, 0.083251, false, "AVG.", o[kOptionDirect]},
+        {kVenus, 0.9856103, false, "AVG.", o[kOptionDirect]},
+        {kMercury, -1.2, true, "FAST", o[kOptionRetrograde]},
     };
     Options motion{};
     for (int k = 6; k <= 9; ++k)
@@ -493,14 +496,25 @@ TEST(CosmicState, Orientation) {
         double sun, lon;
         int option; // 0: none
     } cases[] = {
-        {kMercury, 100, 90, 1}, {kMercury, 100, 110, 2},    {kVenus, 100, 100, 1},
-        {kVenus, 280, 100, 1},  {kVenus, 280.0001, 100, 2}, {kMars, 10, 350, 3},
-        {kMars, 350, 10, 4},    {kJupiter, 0, 180, 3},      {kSaturn, 5, 184.5, 4},
-        {kSaturn, 5, 185.5, 3}, {kMoon, 100, 90, 11},       {kMoon, 100, 110, 10},
-        {kMoon, 100, 100, 11},  {kSun, 100, 100, 0},
+        {kMercury, 100, 90, kOptionMercuryVenusOriental},
+        {kMercury, 100, 110, kOptionMercuryVenusOccidental},
+        {kVenus, 100, 100, kOptionMercuryVenusOriental},
+        {kVenus, 280, 100, kOptionMercuryVenusOriental},
+        {kVenus, 280.0001, 100, kOptionMercuryVenusOccidental},
+        {kMars, 10, 350, kOptionMarsJupiterSaturnOriental},
+        {kMars, 350, 10, kOptionMarsJupiterSaturnOccidental},
+        {kJupiter, 0, 180, kOptionMarsJupiterSaturnOriental},
+        {kSaturn, 5, 184.5, kOptionMarsJupiterSaturnOccidental},
+        {kSaturn, 5, 185.5, kOptionMarsJupiterSaturnOriental},
+        {kMoon, 100, 90, kOptionMoonOriental},
+        {kMoon, 100, 110, kOptionMoonOccidental},
+        {kMoon, 100, 100, kOptionMoonOriental},
+        {kSun, 100, 100, 0},
     };
     Options orientation{};
-    for (int k : {1, 2, 3, 4, 10, 11})
+    for (int k : {kOptionMercuryVenusOriental, kOptionMercuryVenusOccidental,
+                  kOptionMarsJupiterSaturnOriental, kOptionMarsJupiterSaturnOccidental,
+                  kOptionMoonOccidental, kOptionMoonOriental})
         orientation[k] = kBitOptions[k];
     for (const Case& k : cases) {
         auto run = [&](const Options& opts) {

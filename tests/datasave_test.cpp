@@ -31,11 +31,11 @@ QByteArray Crlf(const QStringList& lines) {
 
 } // namespace
 
-TEST(DataSave, PageBreaksFollowOption45) {
+TEST(DataSave, PageBreaksFollowTheSavedPageLinesOption) {
     struct Case {
         const char* what;
         QStringList buffer;
-        float option45;
+        float pageLines;
         QStringList file;
     } cases[] = {
         {"every 3 lines, spare counted, final form feed",
@@ -58,7 +58,7 @@ TEST(DataSave, PageBreaksFollowOption45) {
     for (const Case& k : cases) {
         QStringList lines = k.buffer;
         lines << QString();
-        EXPECT_EQ(SavedDataFileLines(lines, k.buffer.size(), k.option45), k.file) << k.what;
+        EXPECT_EQ(SavedDataFileLines(lines, k.buffer.size(), k.pageLines), k.file) << k.what;
     }
 }
 
@@ -91,7 +91,7 @@ TEST(DataSave, DefaultSaveName) {
 TEST(DataSave, SaveAsWritesTheLayoutAndKeepsTheName) {
     TempApp app;
     Fill(app.c, {"a", "b", "c", "d", "e"});
-    app.c.chart.OptionValues[45] = 3;
+    app.c.chart.OptionValues[kOptionSavedPageLines] = 3;
     app.c.chart.ChartName = "John Smith";
     SaveDialogSetup asked;
     SaveDataFileAs(app.c, [&](const SaveDialogSetup& s) {
@@ -112,7 +112,7 @@ TEST(DataSave, SaveAsWritesTheLayoutAndKeepsTheName) {
 TEST(DataSave, SaveWritesToTheKeptNameWithoutAsking) {
     TempApp app;
     Fill(app.c, {"x"});
-    app.c.chart.OptionValues[45] = 60;
+    app.c.chart.OptionValues[kOptionSavedPageLines] = 60;
     app.write("old.doc", "previous contents\r\n");
     app.c.shell.SaveFileName = app.path("old.doc");
     app.c.shell.SaveFileOwner = kDataWindowSave;
@@ -198,9 +198,9 @@ TEST(DataSave, SaveTargetChosenByTheOtherWindowActsAsSaveAs) {
         TempApp app;
         Context& c = app.c;
         QDir(app.dir.path()).mkdir("n_report");
-        c.chart.OptionValues[131] = 66;
-        c.chart.OptionValues[129] = 6;
-        c.chart.OptionValues[132] = 3;
+        c.chart.OptionValues[kOptionReportPageLines] = 66;
+        c.chart.OptionValues[kOptionReportFootLines] = 6;
+        c.chart.OptionValues[kOptionReportTopLines] = 3;
         ClearReport(c);
         for (const char* line : {"L0", "L1"}) {
             c.chart.OutLine = line;

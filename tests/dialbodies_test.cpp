@@ -4,7 +4,8 @@
 // (-12 in the y-up scale). Expected points are worked out by hand from the
 // drawing rules: the glyph at (r cos a, r sin a), each step inward by
 // (cos a x sx, sin a x sy x 0.75) on the window and sy x 0.8 on the printer,
-// digit steps of 10 + option 61 by 12 + option 63 (printer 65 / 67).
+// digit steps of 10 + kOptionWindowDigitStepX by 12 + kOptionWindowDigitStepY
+// (printer: kOptionPrinterDigitStepX / kOptionPrinterDigitStepY).
 //
 // The wheel's own cells hold decoys throughout (another glyph angle, the
 // other printing flag, another house, retrograde flags on every point), so a
@@ -14,6 +15,7 @@
 
 #include "chart/sharedtables.h"
 #include "context/context.h"
+#include "text_pieces.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
 
@@ -23,6 +25,10 @@
 
 namespace zen {
 namespace {
+
+using test::Ch;
+using test::D;
+using test::Piece;
 
 constexpr double kTol = 1e-4;
 constexpr double kPi = 3.14159265358979323846;
@@ -40,25 +46,35 @@ struct Rig {
         s.SetFontName(QStringLiteral("Quorvexd"));
         auto& o = c.chart.OptionValues;
         // Distinct sizes and colours for every piece, so each write names its options.
-        const int sizes[][2] = {{72, 12}, {124, 17}, {73, 13}, {74, 14}, {75, 15}, {76, 16},
-                                {82, 42}, {83, 43},  {84, 44}, {85, 45}, {86, 46}};
+        const int sizes[][2] = {
+            {kOptionWindowBodyGlyphSize, 12},  {kOptionDialGlyphSize, 17},
+            {kOptionWindowBodyDegreeSize, 13}, {kOptionWindowBodySignSize, 14},
+            {kOptionWindowBodyMinuteSize, 15}, {kOptionWindowRetroSize, 16},
+            {kOptionPrinterBodyGlyphSize, 42}, {kOptionPrinterBodyDegreeSize, 43},
+            {kOptionPrinterBodySignSize, 44},  {kOptionPrinterBodyMinuteSize, 45},
+            {kOptionPrinterRetroSize, 46}};
         for (auto [k, v] : sizes)
             o[k] = float(v);
-        const int colours[][2] = {{92, 4},   {93, 5},   {94, 6},   {95, 7},   {96, 8},  {107, 9},
-                                  {108, 10}, {109, 11}, {110, 12}, {111, 13}, {100, 14}};
+        const int colours[][2] = {
+            {kOptionWindowBodyGlyphColour, 4},    {kOptionWindowBodyDegreeColour, 5},
+            {kOptionWindowBodySignColour, 6},     {kOptionWindowBodyMinuteColour, 7},
+            {kOptionWindowRetroColour, 8},        {kOptionPrinterBodyGlyphColour, 9},
+            {kOptionPrinterBodyDegreeColour, 10}, {kOptionPrinterBodySignColour, 11},
+            {kOptionPrinterBodyMinuteColour, 12}, {kOptionPrinterRetroColour, 13},
+            {kOptionWindowBackground, 14}};
         for (auto [k, v] : colours)
             o[k] = float(v);
-        o[61] = 1; // window digit step 11 by 14
-        o[63] = 2;
-        o[60] = 3; // window step after the sign glyph 13 by 16
-        o[62] = 4;
-        o[65] = 1; // printer digit step 11 by 15
-        o[67] = 3;
-        o[64] = 2; // printer step after the sign glyph 12 by 14
-        o[66] = 2;
-        o[193] = 100; // no correction unless a test asks for it
-        o[195] = 100;
-        o[125] = 6;
+        o[kOptionWindowDigitStepX] = 1; // window digit step 11 by 14
+        o[kOptionWindowDigitStepY] = 2;
+        o[kOptionWindowGlyphStepX] = 3; // window step after the sign glyph 13 by 16
+        o[kOptionWindowGlyphStepY] = 4;
+        o[kOptionPrinterDigitStepX] = 1; // printer digit step 11 by 15
+        o[kOptionPrinterDigitStepY] = 3;
+        o[kOptionPrinterGlyphStepX] = 2; // printer step after the sign glyph 12 by 14
+        o[kOptionPrinterGlyphStepY] = 2;
+        o[kOptionWindowDigitStepThreshold] = 100; // no correction unless a test asks for it
+        o[kOptionPrinterDigitStepThreshold] = 100;
+        o[kOptionDialLateGlyphOffset] = 6;
 
         DialState& d = c.dial;
         d.DialGlyphCodes.assign(kEntries + 1, 0);
@@ -103,31 +119,9 @@ struct Rig {
     std::vector<DrawCall> Texts() const { return s.CallsOf(DrawCall::Text); }
 };
 
-struct Piece {
-    QString text;
-    double x, y;
-    double size;
-    int colourOption;
-    bool bold;
-};
-
 void ExpectPieces(const Rig& r, const std::vector<Piece>& want) {
-    const auto got = r.Texts();
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t k = 0; k < want.size(); ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(got[k].text, want[k].text);
-        EXPECT_NEAR(got[k].x1, want[k].x, kTol);
-        EXPECT_NEAR(got[k].y1, want[k].y, kTol);
-        EXPECT_EQ(got[k].font.size, want[k].size);
-        EXPECT_EQ(got[k].font.bold, want[k].bold);
-        EXPECT_EQ(got[k].font.face, QStringLiteral("Quorvexd"));
-        EXPECT_EQ(got[k].colour, PaletteColor(r.c.chart.Option(want[k].colourOption)));
-    }
+    test::ExpectPieces(r.c, r.Texts(), want, QStringLiteral("Quorvexd"));
 }
-
-QString Ch(int code) { return GlyphChar(code); }
-QString D(char d) { return QString(QChar(char16_t(d))); }
 
 TEST(DialBody, GlyphOrNumberOfTheListEntry) {
     const struct {
@@ -177,25 +171,26 @@ TEST(DialBody, WindowColumnShowsTheDialPositionOutward) {
     // y: 200; glyph step 12 x 0.75 = 9; digit step 14 x 0.75 = 10.5; after
     // the sign 16 x 0.75 = 12.
     ExpectPieces(r, {
-                        {Ch(224), 0, 200, 17, 92, false},
-                        {D('1'), 0, 191, 13, 93, true},
-                        {D('5'), 0, 180.5, 13, 93, true},
-                        {Ch(193), 0, 170, 14, 94, false},
-                        {D('3'), 0, 158, 15, 95, false},
-                        {D('0'), 0, 147.5, 15, 95, false},
-                        {Ch(156), 0, 137, 16, 96, false},
+                        {Ch(224), 0, 200, 17, kOptionWindowBodyGlyphColour, false},
+                        {D('1'), 0, 191, 13, kOptionWindowBodyDegreeColour, true},
+                        {D('5'), 0, 180.5, 13, kOptionWindowBodyDegreeColour, true},
+                        {Ch(193), 0, 170, 14, kOptionWindowBodySignColour, false},
+                        {D('3'), 0, 158, 15, kOptionWindowBodyMinuteColour, false},
+                        {D('0'), 0, 147.5, 15, kOptionWindowBodyMinuteColour, false},
+                        {Ch(156), 0, 137, 16, kOptionWindowRetroColour, false},
                     });
 }
 
 // Sector 6 at 330 degrees, reversed, on the printer: radius 200 x 0.9875,
 // steps along the dial's angle with the printer's factor 0.8, and the
-// printer's correction, which holds at 330 (option 85 reaches option 195):
-// digit steps 11 by 15 - 3 = 12 for the first three moves, then 11 by 15.
+// printer's correction, which holds at 330 (kOptionPrinterBodyMinuteSize
+// reaches kOptionPrinterDigitStepThreshold): digit steps 11 by 15 - 3 = 12
+// for the first three moves, then 11 by 15.
 TEST(DialBody, PrinterReversedColumnStepsAlongTheDialAngle) {
     Rig r;
     auto& o = r.c.chart.OptionValues;
-    o[195] = 45;
-    o[196] = 3;
+    o[kOptionPrinterDigitStepThreshold] = 45;
+    o[kOptionPrinterDigitStepCorrection] = 3;
     r.Place(2, 45.5, 330, 200, 6);
     r.c.dial.DialRetro[1] = u'R';
     r.Draw(true);
@@ -207,39 +202,39 @@ TEST(DialBody, PrinterReversedColumnStepsAlongTheDialAngle) {
         return p;
     };
     ExpectPieces(r, {
-                        at({Ch(225), 0, 0, 42, 107, false}, 0, 0),
-                        at({D('0'), 0, 0, 45, 110, false}, 11, 12),
-                        at({D('3'), 0, 0, 45, 110, false}, 22, 24),
-                        at({Ch(193), 0, 0, 44, 109, false}, 44, 36 + 15),
-                        at({D('5'), 0, 0, 43, 108, true}, 55, 51 + 15),
-                        at({D('1'), 0, 0, 43, 108, true}, 66, 66 + 15),
-                        at({Ch(156), 0, 0, 46, 111, false}, 77, 81 + 15),
+                        at({Ch(225), 0, 0, 42, kOptionPrinterBodyGlyphColour, false}, 0, 0),
+                        at({D('0'), 0, 0, 45, kOptionPrinterBodyMinuteColour, false}, 11, 12),
+                        at({D('3'), 0, 0, 45, kOptionPrinterBodyMinuteColour, false}, 22, 24),
+                        at({Ch(193), 0, 0, 44, kOptionPrinterBodySignColour, false}, 44, 36 + 15),
+                        at({D('5'), 0, 0, 43, kOptionPrinterBodyDegreeColour, true}, 55, 51 + 15),
+                        at({D('1'), 0, 0, 43, kOptionPrinterBodyDegreeColour, true}, 66, 66 + 15),
+                        at({Ch(156), 0, 0, 46, kOptionPrinterRetroColour, false}, 77, 81 + 15),
                     });
 }
 
 TEST(DialBody, StyleTwoShowsTheGlyphAlone) {
     for (bool printer : {false, true}) {
         Rig r;
-        r.c.chart.OptionValues[50] = 2;
+        r.c.chart.OptionValues[kOptionDialStyle] = 2;
         r.c.dial.DialRetro = QString(kEntries, u'R');
         r.Place(1, 45.5, 90, 200, 11);
         r.Draw(printer);
         if (printer)
-            ExpectPieces(r, {{Ch(224), 0, 197.5, 42, 107, false}});
+            ExpectPieces(r, {{Ch(224), 0, 197.5, 42, kOptionPrinterBodyGlyphColour, false}});
         else
-            ExpectPieces(r, {{Ch(224), 0, 200, 17, 92, false}});
+            ExpectPieces(r, {{Ch(224), 0, 200, 17, kOptionWindowBodyGlyphColour, false}});
     }
     // Another style value keeps the column.
     Rig r;
-    r.c.chart.OptionValues[50] = 1;
+    r.c.chart.OptionValues[kOptionDialStyle] = 1;
     r.Place(1, 45.5, 90, 200, 11);
     r.Draw(false);
     EXPECT_EQ(r.Texts().size(), 6u);
 }
 
-// On the window an entry after 48 is its number alone at option 125 (6) plus
-// the radius (150), shifted by the character height -12 as the angle's range
-// says.
+// On the window an entry after 48 is its number alone at
+// kOptionDialLateGlyphOffset (6) plus the radius (150), shifted by the
+// character height -12 as the angle's range says.
 TEST(DialBody, WindowDrawsEntriesAfter48AtTheMovedRadius) {
     const struct {
         double angle, radius;
@@ -267,7 +262,7 @@ TEST(DialBody, WindowDrawsEntriesAfter48AtTheMovedRadius) {
         r.Place(49, 45.5, row.angle, 150, 11);
         r.Draw(false);
         ExpectPieces(r, {{QStringLiteral("22"), Cos(row.angle) * row.radius,
-                          Sin(row.angle) * row.radius, 17, 92, false}});
+                          Sin(row.angle) * row.radius, 17, kOptionWindowBodyGlyphColour, false}});
     }
 }
 
@@ -281,12 +276,12 @@ TEST(DialBody, PrinterDrawsEntry49WithItsColumn) {
     // glyph step 12 x 0.8 = 9.6; digit step 15 x 0.8 = 12; after the sign
     // 14 x 0.8 = 11.2.
     ExpectPieces(r, {
-                        {QStringLiteral("22"), 0, 197.5, 42, 107, false},
-                        {D('1'), 0, 187.9, 43, 108, true},
-                        {D('5'), 0, 175.9, 43, 108, true},
-                        {Ch(193), 0, 163.9, 44, 109, false},
-                        {D('3'), 0, 152.7, 45, 110, false},
-                        {D('0'), 0, 140.7, 45, 110, false},
+                        {QStringLiteral("22"), 0, 197.5, 42, kOptionPrinterBodyGlyphColour, false},
+                        {D('1'), 0, 187.9, 43, kOptionPrinterBodyDegreeColour, true},
+                        {D('5'), 0, 175.9, 43, kOptionPrinterBodyDegreeColour, true},
+                        {Ch(193), 0, 163.9, 44, kOptionPrinterBodySignColour, false},
+                        {D('3'), 0, 152.7, 45, kOptionPrinterBodyMinuteColour, false},
+                        {D('0'), 0, 140.7, 45, kOptionPrinterBodyMinuteColour, false},
                     });
 }
 
@@ -320,7 +315,7 @@ TEST(DialBody, RetrogradeMarkByEntryAndTarget) {
 // say the opposite under the wheel's true-cusp and house rules.
 TEST(DialBody, ColumnReversedBySector) {
     const struct {
-        int option28, sector;
+        int reversedFromThird, sector;
         bool reversed;
     } rows[] = {
         {0, 3, false}, {0, 4, true}, {0, 9, true},  {0, 10, false},
@@ -329,7 +324,7 @@ TEST(DialBody, ColumnReversedBySector) {
     for (const auto& row : rows) {
         for (bool printer : {false, true}) {
             Rig r;
-            r.c.chart.OptionValues[28] = float(row.option28);
+            r.c.chart.OptionValues[kOptionReversedFromThirdHouse] = float(row.reversedFromThird);
             r.c.wheel.WheelKind = 1;
             r.c.wheel.ChartStyle = 1;
             r.c.wheel.GlyphAngle = row.reversed ? 100 : 10;
@@ -340,7 +335,7 @@ TEST(DialBody, ColumnReversedBySector) {
             ASSERT_EQ(texts.size(), 6u);
             // Reversed: minute units first; outward: the bold degree tens.
             EXPECT_EQ(texts[1].text, row.reversed ? D('0') : D('1'))
-                << row.option28 << " " << row.sector << " " << printer;
+                << row.reversedFromThird << " " << row.sector << " " << printer;
             EXPECT_EQ(texts[1].font.bold, !row.reversed);
         }
     }

@@ -36,11 +36,18 @@ struct Rig {
         BuildSharedTables(c);
         s.Scale(-300, 225, 300, -225);
         auto& o = c.chart.OptionValues;
-        o[50] = float(style);
-        const int options[][2] = {{100, 14}, {101, 9},  {102, 12}, {122, 5}, {115, 2},
-                                  {116, 4},  {89, 1},   {90, 2},   {91, 3},  {104, 6},
-                                  {105, 10}, {106, 11}, {69, 21},  {70, 22}, {71, 23},
-                                  {79, 31},  {80, 32},  {81, 33},  {123, 17}};
+        o[kOptionDialStyle] = float(style);
+        const int options[][2] = {
+            {kOptionWindowBackground, 14},      {kOptionWindowRingColour, 9},
+            {kOptionWindowSpokeColour, 12},     {kOptionDialMajorTickColour, 5},
+            {kOptionPrinterRingColour, 2},      {kOptionPrinterSpokeColour, 4},
+            {kOptionWindowCuspDegreeColour, 1}, {kOptionWindowCuspSignColour, 2},
+            {kOptionWindowCuspMinuteColour, 3}, {kOptionPrinterCuspDegreeColour, 6},
+            {kOptionPrinterCuspSignColour, 10}, {kOptionPrinterCuspMinuteColour, 11},
+            {kOptionWindowCuspDegreeSize, 21},  {kOptionWindowCuspSignSize, 22},
+            {kOptionWindowCuspMinuteSize, 23},  {kOptionPrinterCuspDegreeSize, 31},
+            {kOptionPrinterCuspSignSize, 32},   {kOptionPrinterCuspMinuteSize, 33},
+            {kOptionDialTickLabelSize, 17}};
         for (auto [k, v] : options)
             o[k] = float(v);
         for (int k = 0; k < int(c.wheel.CuspLabelPos.size()); ++k)
@@ -78,7 +85,7 @@ void ExpectWindowTicks(const std::vector<DrawCall>& lines, Rgb minor, Rgb major)
         ExpectLine(lines[90 + k], 90 + 20 * k, 207, 217, 0.9875, major);
 }
 
-// The printer's ticks: the 18 major ones first, every tick in option 116.
+// The printer's ticks: the 18 major ones first, every tick in kOptionPrinterSpokeColour.
 void ExpectPrinterTicks(const std::vector<DrawCall>& lines, Rgb colour) {
     ASSERT_EQ(lines.size(), 108u);
     for (int k = 0; k < 18; ++k)
@@ -93,8 +100,10 @@ TEST(DialFrame, TickStyleForOneAndTwoOnBothDials) {
         for (bool dual : {false, true}) {
             Rig r(style);
             dual ? DrawDualDialFrame(r.c, r.s) : DrawSingleDialFrame(r.c, r.s);
-            ExpectWindowTicks(r.Of(DrawCall::Line), r.Colour(102), r.Colour(122));
-            ExpectCircles(r.Of(DrawCall::Circle), {217, dual ? 138.0 : 120.0}, r.Colour(101));
+            ExpectWindowTicks(r.Of(DrawCall::Line), r.Colour(kOptionWindowSpokeColour),
+                              r.Colour(kOptionDialMajorTickColour));
+            ExpectCircles(r.Of(DrawCall::Circle), {217, dual ? 138.0 : 120.0},
+                          r.Colour(kOptionWindowRingColour));
             EXPECT_TRUE(r.Of(DrawCall::FilledCircle).empty());
             EXPECT_TRUE(r.Of(DrawCall::PieOutline).empty());
             // The rings come after the ticks.
@@ -121,10 +130,11 @@ TEST(DialFrame, LongTicksAtTheTopTwentyDegreesOnAndTheBottom) {
 TEST(DialFrame, PrinterTicksUseOneColourAndComeAfterTheRings) {
     for (bool dual : {false, true}) {
         Rig r(1);
-        r.c.chart.OptionValues[122] = 13; // not read on the printer
+        r.c.chart.OptionValues[kOptionDialMajorTickColour] = 13; // not read on the printer
         dual ? PrintDualDialFrame(r.c, r.s) : PrintSingleDialFrame(r.c, r.s);
-        ExpectPrinterTicks(r.Of(DrawCall::Line), r.Colour(116));
-        ExpectCircles(r.Of(DrawCall::Circle), {217, dual ? 138.0 : 120.0}, r.Colour(115));
+        ExpectPrinterTicks(r.Of(DrawCall::Line), r.Colour(kOptionPrinterSpokeColour));
+        ExpectCircles(r.Of(DrawCall::Circle), {217, dual ? 138.0 : 120.0},
+                      r.Colour(kOptionPrinterRingColour));
         EXPECT_EQ(r.s.Calls().front().kind, DrawCall::Circle);
         EXPECT_TRUE(r.Of(DrawCall::FilledCircle).empty());
     }
@@ -135,7 +145,7 @@ TEST(DialFrame, HalfPagePrintBlackensTheTicksNotTheRings) {
     r.c.dial.DialHalfPagePrint = 1;
     DrawDualDialFrame(r.c, r.s);
     ExpectWindowTicks(r.Of(DrawCall::Line), 0x000000, 0x000000);
-    ExpectCircles(r.Of(DrawCall::Circle), {217, 138}, r.Colour(101));
+    ExpectCircles(r.Of(DrawCall::Circle), {217, 138}, r.Colour(kOptionWindowRingColour));
 }
 
 TEST(DialFrame, SectorStyleNatalDialSpokes) {
@@ -146,8 +156,8 @@ TEST(DialFrame, SectorStyleNatalDialSpokes) {
         auto lines = w.Of(DrawCall::Line);
         ASSERT_EQ(lines.size(), 12u);
         for (int k = 0; k < 12; ++k)
-            ExpectLine(lines[k], 30 * k, 120, 217, 0.9875, w.Colour(102));
-        ExpectCircles(w.Of(DrawCall::Circle), {217, 120}, w.Colour(101));
+            ExpectLine(lines[k], 30 * k, 120, 217, 0.9875, w.Colour(kOptionWindowSpokeColour));
+        ExpectCircles(w.Of(DrawCall::Circle), {217, 120}, w.Colour(kOptionWindowRingColour));
         EXPECT_EQ(w.s.Calls().back().kind, DrawCall::Circle);
 
         Rig p(style);
@@ -155,11 +165,11 @@ TEST(DialFrame, SectorStyleNatalDialSpokes) {
         lines = p.Of(DrawCall::Line);
         ASSERT_EQ(lines.size(), 12u);
         for (int k = 0; k < 12; ++k) {
-            ExpectLine(lines[k], 30 * k, 120, 217, 0.9475, p.Colour(116));
+            ExpectLine(lines[k], 30 * k, 120, 217, 0.9475, p.Colour(kOptionPrinterSpokeColour));
             EXPECT_NEAR(lines[k].y1, 113.7 * Sin(30 * k), kTol);
             EXPECT_NEAR(lines[k].y2, 205.6075 * Sin(30 * k), kTol);
         }
-        ExpectCircles(p.Of(DrawCall::Circle), {217, 120}, p.Colour(115));
+        ExpectCircles(p.Of(DrawCall::Circle), {217, 120}, p.Colour(kOptionPrinterRingColour));
         EXPECT_EQ(p.s.Calls().front().kind, DrawCall::Circle);
     }
 }
@@ -170,7 +180,7 @@ TEST(DialFrame, SectorStyleDualDialIsTheDualWheelsFrame) {
         r.c.dial.DialHalfPagePrint = half;
         r.c.wheel.HalfPagePrint = 1 - half; // the wheel's flag is not read
         DrawDualDialFrame(r.c, r.s);
-        const Rgb spokes = half ? 0x000000 : r.Colour(102);
+        const Rgb spokes = half ? 0x000000 : r.Colour(kOptionWindowSpokeColour);
         const auto pies = r.Of(DrawCall::PieOutline);
         ASSERT_EQ(pies.size(), 12u);
         for (int k = 0; k < 12; ++k) {
@@ -179,11 +189,12 @@ TEST(DialFrame, SectorStyleDualDialIsTheDualWheelsFrame) {
             EXPECT_EQ(pies[k].endDegrees, 30 * k + 30);
             EXPECT_EQ(pies[k].colour, spokes);
         }
-        ExpectCircles(r.Of(DrawCall::Circle), {217, 138, 62, 40, 40}, r.Colour(101));
+        ExpectCircles(r.Of(DrawCall::Circle), {217, 138, 62, 40, 40},
+                      r.Colour(kOptionWindowRingColour));
         const auto hub = r.Of(DrawCall::FilledCircle);
         ASSERT_EQ(hub.size(), 1u);
         EXPECT_EQ(hub[0].radius, 40);
-        EXPECT_EQ(hub[0].fill, half ? 0xFFFFFF : r.Colour(100));
+        EXPECT_EQ(hub[0].fill, half ? 0xFFFFFF : r.Colour(kOptionWindowBackground));
         EXPECT_TRUE(r.Of(DrawCall::Line).empty());
     }
 }
@@ -191,11 +202,11 @@ TEST(DialFrame, SectorStyleDualDialIsTheDualWheelsFrame) {
 TEST(DialFrame, SectorStyleDualDialOnThePrinter) {
     Rig r(0.5);
     PrintDualDialFrame(r.c, r.s);
-    ExpectCircles(r.Of(DrawCall::Circle), {217, 138, 62, 40}, r.Colour(115));
+    ExpectCircles(r.Of(DrawCall::Circle), {217, 138, 62, 40}, r.Colour(kOptionPrinterRingColour));
     const auto lines = r.Of(DrawCall::Line);
     ASSERT_EQ(lines.size(), 12u);
     for (int k = 0; k < 12; ++k) {
-        ExpectLine(lines[k], 30 * k, 40, 217, 0.9475, r.Colour(116));
+        ExpectLine(lines[k], 30 * k, 40, 217, 0.9475, r.Colour(kOptionPrinterSpokeColour));
         EXPECT_NEAR(lines[k].y1, 37.9 * Sin(30 * k), kTol);
     }
     EXPECT_TRUE(r.Of(DrawCall::FilledCircle).empty());
@@ -272,9 +283,10 @@ TEST(DialLabels, TickLabelsTwoBoldDigitsAtTheTablePoints) {
                     EXPECT_EQ(t[2 * k + 1].y1, y);
                     for (int j = 0; j < 2; ++j) {
                         EXPECT_TRUE(t[2 * k + j].font.bold);
-                        EXPECT_EQ(t[2 * k + j].font.size, printer ? 21 : 17); // option 69 / 123
+                        // kOptionWindowCuspDegreeSize / kOptionDialTickLabelSize
+                        EXPECT_EQ(t[2 * k + j].font.size, printer ? 21 : 17);
                         EXPECT_EQ(t[2 * k + j].font.face, "Quorvexd");
-                        EXPECT_EQ(t[2 * k + j].colour, r.Colour(89));
+                        EXPECT_EQ(t[2 * k + j].colour, r.Colour(kOptionWindowCuspDegreeColour));
                     }
                 }
             }

@@ -47,15 +47,8 @@ struct DialRun : ::testing::Test {
     FakeEntry natal, diurnal;
     FakeShell shell;
     void SetUp() override {
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", t.path("ephems"));
-        for (const char* f : {"NATAL.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB"})
-            QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, t.path(f));
-        FillValid(natal, diurnal);
-        t.c.natalEntry = &natal;
-        t.c.diurnalEntry = &diurnal;
-        t.c.shellPort = &shell;
-        BuildSharedTables(t.c);
-        SetEphemerisPath(t.c);
+        PrepareChartRun(t, natal, diurnal, &shell,
+                        {"NATAL.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB"});
     }
     void UseList(const QStringList& lines) {
         t.write("OPTIONS_90.OPT", Lines(lines));

@@ -45,17 +45,10 @@ struct DialShow : ::testing::Test {
     FakeEntry natal, diurnal;
     FakeShell shell;
     void SetUp() override {
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", t.path("ephems"));
-        for (const char* f :
-             {"NATAL.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB", "OPTIONS_90.OPT",
-              "planet_list1.txt", "planet_list2.txt", "planet_list3.txt"})
-            QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, t.path(f));
-        FillValid(natal, diurnal);
-        t.c.natalEntry = &natal;
-        t.c.diurnalEntry = &diurnal;
-        t.c.shellPort = &shell;
-        BuildSharedTables(t.c);
-        SetEphemerisPath(t.c);
+        PrepareChartRun(t, natal, diurnal, &shell,
+                        {"NATAL.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB",
+                         "OPTIONS_90.OPT", "planet_list1.txt", "planet_list2.txt",
+                         "planet_list3.txt"});
         ASSERT_TRUE(LoadDialPlanetList(t.c));
         CalculateCharts(t.c);
         ASSERT_EQ(t.c.chart.InputErrorFlag, 0);

@@ -37,15 +37,8 @@ struct Driver : ::testing::Test {
     FakeEntry natal, diurnal;
     FakeShell shell;
     void SetUp() override {
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", t.path("ephems"));
-        for (const char* f : {"NATAL.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB"})
-            QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, t.path(f));
-        FillValid(natal, diurnal);
-        t.c.natalEntry = &natal;
-        t.c.diurnalEntry = &diurnal;
-        t.c.shellPort = &shell;
-        BuildSharedTables(t.c);
-        SetEphemerisPath(t.c);
+        PrepareChartRun(t, natal, diurnal, &shell,
+                        {"NATAL.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB"});
     }
     QString page() const { return QString::fromLatin1(t.read("reports/LASTPAGE.TXT")); }
 };
@@ -98,7 +91,7 @@ TEST_F(Driver, FailedCheckLeavesEverythingAsItWas) {
 
 TEST_F(Driver, HouseSystemFromMenuAndNodes) {
     shell.ticked = "mnuHouseKoch";
-    t.c.chart.OptionValues[49] = 1;
+    t.c.chart.OptionValues[kOptionTrueNode] = 1;
     CalculateCharts(t.c);
     const ChartState& s = t.c.chart;
     EXPECT_EQ(s.HouseSystemLetter, "K");
@@ -159,7 +152,7 @@ TEST_F(Driver, DefaultListingCanBeTheTransitInterpretations) {
         c.chart.OutLine = "interpretations";
         AddDataLine(c);
     };
-    t.c.chart.OptionValues[33] = 1;
+    t.c.chart.OptionValues[kOptionListTransitsFirst] = 1;
     CalculateCharts(t.c);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(page().startsWith("interpretations\r\n"));

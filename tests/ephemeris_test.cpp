@@ -211,7 +211,7 @@ struct EphemerisApp {
         c.AppPath = QStringLiteral(ZEN_APP_DIR);
         SetEphemerisPath(c);
     }
-    void Run(const Moment& m, char system, float option15) {
+    void Run(const Moment& m, char system, float blackMoon) {
         auto& s = c.chart;
         s.EphDay = m.day;
         s.EphMonth = m.month;
@@ -221,7 +221,7 @@ struct EphemerisApp {
         s.EphLongitude = m.lon;
         s.EphLatitude = m.lat;
         s.HouseSystemLetter = QString(QChar(system));
-        s.OptionValues[15] = option15;
+        s.OptionValues[kOptionBlackMoon] = blackMoon;
         ComputePositions(c);
     }
 };
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Ephemeris, EphemerisReference,
                                     kSystems[std::get<1>(info.param)];
                          });
 
-TEST(Ephemeris, PartOfFortuneWithOption15Zero) {
+TEST(Ephemeris, PartOfFortuneWithTheBlackMoonOptionZero) {
     // Moon + Ascendant - Sun of the reference values above, reduced to 0..360:
     // 1550 wraps below 0, 1987 above 360 (the Sun is below the horizon in
     // 1987 and 2022, above it in 1550).
@@ -367,7 +367,7 @@ TEST(Ephemeris, MissingFilesAreAnErrorForChiron) {
     s.EphYear = 2022;
     s.EphHourUT = 4;
     s.EphMinute = 15;
-    s.OptionValues[15] = 1;
+    s.OptionValues[kOptionBlackMoon] = 1;
     ComputePositions(app.c);
     ASSERT_EQ(s.EphErrors.size(), 1u);
     EXPECT_EQ(s.EphErrors[0].bodyName, QStringLiteral("Chiron"));

@@ -1,11 +1,17 @@
 #pragma once
 // Entry windows as plain maps of control name to text or choice, for tests of
-// the readers and the driver without widgets.
+// the readers and the driver without widgets, and a program folder made
+// ready for a chart computation through them.
 
+#include "chart/ephemeris.h"
+#include "chart/sharedtables.h"
 #include "context/context.h"
+#include "fixture.h"
 
+#include <QFile>
 #include <QMap>
 #include <QSet>
+#include <initializer_list>
 
 namespace zen::test {
 
@@ -30,6 +36,23 @@ inline void FillValid(FakeEntry& natal, FakeEntry& diurnal) {
                      {"txtDiurnalLongDeg", "0"}, {"txtDiurnalLongMin", "00"},
                      {"txtDiurnalLatDeg", "51"}, {"txtDiurnalLatMin", "29"}};
     diurnal.chosen = {"optDiurnalWest"};
+}
+
+// A chart computation's start on `t`'s program folder: the build's
+// ephemeris folder linked and its data files `files` copied in, the entry
+// windows filled as FillValid fills them and wired with the main window's
+// port `shell`, the shared tables built and the ephemeris path set.
+inline void PrepareChartRun(TempApp& t, FakeEntry& natal, FakeEntry& diurnal, ShellPort* shell,
+                            std::initializer_list<const char*> files) {
+    QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", t.path("ephems"));
+    for (const char* f : files)
+        QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, t.path(f));
+    FillValid(natal, diurnal);
+    t.c.natalEntry = &natal;
+    t.c.diurnalEntry = &diurnal;
+    t.c.shellPort = shell;
+    BuildSharedTables(t.c);
+    SetEphemerisPath(t.c);
 }
 
 } // namespace zen::test

@@ -2,6 +2,7 @@
 // Test helpers: a fresh context on a temporary program folder, and a prompt
 // service that records what was shown and answers from a script.
 
+#include "chart/optionnumbers.h"
 #include "context/context.h"
 
 #include <QDir>
@@ -54,6 +55,19 @@ struct RecordingPrompt : Prompt {
         return l;
     }
 };
+
+// The home place of the entry windows' tests, as the options file gives it:
+// zone 5, 75 deg 10 min West, 39 deg 45 min North.
+inline void SetTestHomePlace(Context& c) {
+    auto& o = c.chart.OptionValues;
+    o[kOptionHomeZone] = 5;
+    o[kOptionHomeLongitudeDeg] = 75;
+    o[kOptionHomeLongitudeMin] = 10;
+    o[kOptionHomeEast] = 0;
+    o[kOptionHomeLatitudeDeg] = 39;
+    o[kOptionHomeLatitudeMin] = 45;
+    o[kOptionHomeSouth] = 0;
+}
 
 struct TempApp {
     QTemporaryDir dir;

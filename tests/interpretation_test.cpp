@@ -253,7 +253,7 @@ TEST(NatalReport, LooksUpItsFilesInOrder) {
         for (auto& row : plane)
             row.fill(0);
     // Sun (1) trine Moon (2), Mercury (3) square Asc (14); Sun blending with
-    // MC (15) is only looked up when option 145 is not 0.
+    // MC (15) is only looked up when kOptionAllNatalAspects is not 0.
     c.chart.AspectFlags[kTrine][2][1] = 1;
     c.chart.AspectFlags[kSquare][14][3] = 1;
     c.chart.AspectFlags[kConjunction][15][1] = 1;
@@ -305,10 +305,10 @@ TEST(NatalReport, LooksUpItsFilesInOrder) {
     // The point files without any aspect found are not opened.
     EXPECT_EQ(c.text.ReportUnreadFiles, QStringList());
 
-    // Option 145 takes in the nodes, Part of Fortune, Ascendant and Midheaven;
-    // option 140 names the trine.
-    c.chart.OptionValues[145] = 1;
-    c.chart.OptionValues[140] = 1;
+    // kOptionAllNatalAspects takes in the nodes, Part of Fortune, Ascendant and
+    // Midheaven; kOptionTrineSextileWords names the trine.
+    c.chart.OptionValues[kOptionAllNatalAspects] = 1;
+    c.chart.OptionValues[kOptionTrineSextileWords] = 1;
     ClearReport(c);
     progress.calls.clear();
     BuildNatalReport(c, &progress);
@@ -358,12 +358,12 @@ TEST(NatalReport, NamesEveryFileItCouldNotRead) {
     EXPECT_EQ(app.prompt.shown[0].title, "Warning!");
 }
 
-TEST(NatalReport, AspectWordsFollowOptions140And141) {
+TEST(NatalReport, AspectWordsFollowTheirOptions) {
     TempApp app;
     Context& c = app.c;
     BuildSharedTables(c);
     struct Row {
-        float o140, o141;
+        float trineSextile, squareOpposite;
         const char* words[5]; // codes 2..6
     };
     const Row rows[] = {
@@ -376,13 +376,14 @@ TEST(NatalReport, AspectWordsFollowOptions140And141) {
         {1, 1, {"blending with", "sextile", "square", "trine", "opposite"}},
     };
     for (const Row& r : rows) {
-        c.chart.OptionValues[140] = r.o140;
-        c.chart.OptionValues[141] = r.o141;
+        c.chart.OptionValues[kOptionTrineSextileWords] = r.trineSextile;
+        c.chart.OptionValues[kOptionSquareOppositeWords] = r.squareOpposite;
         for (int code = 2; code <= 6; ++code)
-            EXPECT_EQ(NatalAspectWord(c, code), r.words[code - 2]) << r.o140 << r.o141 << code;
+            EXPECT_EQ(NatalAspectWord(c, code), r.words[code - 2])
+                << r.trineSextile << r.squareOpposite << code;
     }
-    c.chart.OptionValues[140] = 1;
-    c.chart.OptionValues[141] = 0;
+    c.chart.OptionValues[kOptionTrineSextileWords] = 1;
+    c.chart.OptionValues[kOptionSquareOppositeWords] = 0;
     EXPECT_EQ(NatalAspectKey(c, 1, kTrine, 2), "Sun trine Moon");
     EXPECT_EQ(NatalAspectKey(c, 1, kSquare, 2), "Sun discordant to Moon");
     EXPECT_EQ(NatalAspectFileName(c, 15), "M_Heaven.TXT");
@@ -402,7 +403,7 @@ TEST(NatalReport, PairsOfTheAspectSection) {
         EXPECT_LE(i, 10);
     }
     EXPECT_EQ(narrow.size(), 65u); // sum over i = 1..10 of (11 - i) + 1
-    c.chart.OptionValues[145] = 2;
+    c.chart.OptionValues[kOptionAllNatalAspects] = 2;
     const auto wide = NatalAspectPairs(c);
     EXPECT_EQ(wide.back(), std::make_pair(14, 15));
     EXPECT_EQ(wide.size(), 119u); // sum over i = 1..14 of 16 - i
@@ -463,8 +464,8 @@ TEST(ReportCommands, NatalReportOpensWithItsTitlePage) {
     Context& c = app.c;
     BuildSharedTables(c);
     WriteFixtureFolder(app);
-    c.chart.OptionValues[131] = 66;
-    c.chart.OptionValues[129] = 6;
+    c.chart.OptionValues[kOptionReportPageLines] = 66;
+    c.chart.OptionValues[kOptionReportFootLines] = 6;
     c.chart.ChartName = "Jane";
     BuildNatalReportCommand(c, nullptr);
     EXPECT_EQ(c.text.ReportTitle, QString(32, u' ') + "NATAL REPORT FOR");

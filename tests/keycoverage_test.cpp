@@ -1,5 +1,6 @@
 // Every key that the natal report, the meanings window and the keyword-system
-// window can compose, for every setting of options 145, 140, 141 and 15,
+// window can compose, for every setting of kOptionAllNatalAspects,
+// kOptionTrineSextileWords, kOptionSquareOppositeWords and kOptionBlackMoon,
 // composed from the tables the program uses, finds a real entry in the
 // shipped text files of app/ under the file's own rule: the heading that the
 // key finds is the one written for it, and its body is not empty.
@@ -25,11 +26,11 @@ struct Coverage {
 
     Coverage() { c.AppPath = QStringLiteral(ZEN_SOURCE_DIR) + "/app"; }
 
-    void SetOptions(float o145, float o140, float o141, float o15) {
-        c.chart.OptionValues[145] = o145;
-        c.chart.OptionValues[140] = o140;
-        c.chart.OptionValues[141] = o141;
-        c.chart.OptionValues[15] = o15;
+    void SetOptions(float allAspects, float trineSextile, float squareOpposite, float blackMoon) {
+        c.chart.OptionValues[kOptionAllNatalAspects] = allAspects;
+        c.chart.OptionValues[kOptionTrineSextileWords] = trineSextile;
+        c.chart.OptionValues[kOptionSquareOppositeWords] = squareOpposite;
+        c.chart.OptionValues[kOptionBlackMoon] = blackMoon;
         BuildSharedTables(c);
     }
 
@@ -92,11 +93,11 @@ struct Coverage {
 
 TEST(KeyCoverage, EveryComposableKeyFindsItsEntry) {
     Coverage cov;
-    for (float o145 : {0.0f, 1.0f})
-        for (float o140 : {0.0f, 1.0f})
-            for (float o141 : {0.0f, 1.0f})
-                for (float o15 : {0.0f, 1.0f}) {
-                    cov.SetOptions(o145, o140, o141, o15);
+    for (float allAspects : {0.0f, 1.0f})
+        for (float trineSextile : {0.0f, 1.0f})
+            for (float squareOpposite : {0.0f, 1.0f})
+                for (float blackMoon : {0.0f, 1.0f}) {
+                    cov.SetOptions(allAspects, trineSextile, squareOpposite, blackMoon);
                     Context& c = cov.c;
                     // The natal report.
                     for (const char* f : {"PHILO.HLP", "ASCSIGN.TXT", "SIGN.TXT", "HOUSE.TXT",

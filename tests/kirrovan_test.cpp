@@ -44,18 +44,18 @@ struct Diagram : ::testing::Test {
 
     void SetUp() override {
         auto& o = c.chart.OptionValues;
-        o[151] = 10; // names
-        o[153] = 20; // direct bodies
-        o[154] = 30; // retrograde bodies
-        o[155] = 1;  // names: navy
-        o[157] = 2;  // direct bodies: green
-        o[158] = 4;  // retrograde bodies: maroon
-        o[159] = 15; // background: white
-        o[160] = 0;  // axes and sign boundaries: black
-        o[161] = 8;  // 10-degree ticks: grey
-        o[162] = 7;  // 5-degree ticks: silver
-        o[164] = 12; // signs
-        o[165] = 5;  // signs: purple
+        o[kOptionStripNameSize] = 10;        // names
+        o[kOptionStripBodySize] = 20;        // direct bodies
+        o[kOptionStripRetroSize] = 30;       // retrograde bodies
+        o[kOptionStripNameColour] = 1;       // names: navy
+        o[kOptionStripBodyColour] = 2;       // direct bodies: green
+        o[kOptionStripRetroColour] = 4;      // retrograde bodies: maroon
+        o[kOptionStripBackground] = 15;      // background: white
+        o[kOptionStripAxisColour] = 0;       // axes and sign boundaries: black
+        o[kOptionStripTenDegreeColour] = 8;  // 10-degree ticks: grey
+        o[kOptionStripFiveDegreeColour] = 7; // 5-degree ticks: silver
+        o[kOptionStripSignSize] = 12;        // signs
+        o[kOptionStripSignColour] = 5;       // signs: purple
         c.chart.PointCount = kPointCount;
         c.chart.ChartName = QStringLiteral("First Person");
         view.outerWidth = kW;

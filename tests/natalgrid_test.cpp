@@ -68,7 +68,7 @@ TEST(NatalGrid, AspectFlags) {
 
 TEST(NatalGrid, BlackMoonNames) {
     NatalGridApp a;
-    a.c.chart.OptionValues[15] = 1;
+    a.c.chart.OptionValues[kOptionBlackMoon] = 1;
     ListNatalAspects(a.c);
     QString expected = aspecttest::Golden("natalgrid_1960.txt");
     expected.replace("P.F  ", "BML  ").replace("P_of_F", "BML   ");

@@ -43,7 +43,7 @@ TEST(LoadOptions, ReloadKeepsLaterValuesAndNeverPassesOption244) {
 TEST(LoadOptions, MissingFileIsReported) {
     TempApp t;
     EXPECT_FALSE(LoadOptions(t.c));
-    EXPECT_FLOAT_EQ(t.c.chart.OptionValues[27], 0);
+    EXPECT_FLOAT_EQ(t.c.chart.OptionValues[kOptionStartHouseSystem], 0);
 }
 
 TEST(LoadOptions, FileNameMatchedWithoutLetterCase) {
@@ -85,7 +85,7 @@ TEST(SharedTables, FieldsAndNames) {
 
 TEST(SharedTables, BlackMoonNames) {
     Context c;
-    c.chart.OptionValues[15] = 1;
+    c.chart.OptionValues[kOptionBlackMoon] = 1;
     BuildSharedTables(c);
     EXPECT_EQ(Field(c.chart.PointNameFields, 10, 13), "BML       ");
     EXPECT_EQ(c.chart.PointNames[13], "BML");

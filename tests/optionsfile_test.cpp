@@ -46,17 +46,19 @@ TEST(OptionsFile, ShippedValuesLoad) {
     Context c;
     c.AppPath = QStringLiteral(ZEN_SOURCE_DIR "/app");
     ASSERT_TRUE(LoadOptions(c));
-    EXPECT_EQ(c.chart.Option(15), 0); // Part of Fortune
-    EXPECT_EQ(c.chart.Option(18), 0); // Greenwich: zone 0, 0 deg 00 min West, 51 deg 29 min North
-    EXPECT_EQ(c.chart.Option(22), 51);
-    EXPECT_EQ(c.chart.Option(23), 29);
-    EXPECT_EQ(c.chart.Option(24), 0);
-    EXPECT_EQ(c.chart.Option(27), 1);  // Placidus
-    EXPECT_EQ(c.chart.Option(42), 1);  // tip of the day
-    EXPECT_EQ(c.chart.Option(49), 0);  // mean node
-    EXPECT_EQ(c.chart.Option(5), -5);  // peregrine
-    EXPECT_EQ(c.chart.Option(35), 1);  // retrograde notes in the daily listing
-    EXPECT_EQ(c.chart.Option(140), 1); // natal aspects named: sextile, trine
-    EXPECT_EQ(c.chart.Option(141), 1); // square, opposite
-    EXPECT_EQ(c.chart.Option(244), 5); // the last line: printed PERSONAL.NAM below the top edge
+    EXPECT_EQ(c.chart.Option(kOptionBlackMoon), 0); // Part of Fortune
+    // Greenwich: zone 0, 0 deg 00 min West, 51 deg 29 min North.
+    EXPECT_EQ(c.chart.Option(kOptionHomeZone), 0);
+    EXPECT_EQ(c.chart.Option(kOptionHomeLatitudeDeg), 51);
+    EXPECT_EQ(c.chart.Option(kOptionHomeLatitudeMin), 29);
+    EXPECT_EQ(c.chart.Option(kOptionHomeSouth), 0);
+    EXPECT_EQ(c.chart.Option(kOptionStartHouseSystem), 1);  // Placidus
+    EXPECT_EQ(c.chart.Option(kOptionTipAtStartup), 1);      // tip of the day
+    EXPECT_EQ(c.chart.Option(kOptionTrueNode), 0);          // mean node
+    EXPECT_EQ(c.chart.Option(kOptionPeregrine), -5);        // peregrine
+    EXPECT_EQ(c.chart.Option(kOptionRetroNotes), 1);        // retrograde notes in the daily listing
+    EXPECT_EQ(c.chart.Option(kOptionTrineSextileWords), 1); // natal aspects named: sextile, trine
+    EXPECT_EQ(c.chart.Option(kOptionSquareOppositeWords), 1); // square, opposite
+    // The last line: how far below the top edge a printed PERSONAL.NAM begins.
+    EXPECT_EQ(c.chart.Option(kOptionPersonalTop), 5);
 }

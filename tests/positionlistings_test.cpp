@@ -146,7 +146,7 @@ TEST_F(PositionListingsTest, Declinations) {
     }
 }
 
-TEST_F(PositionListingsTest, SolsticeAxisByOption167) {
+TEST_F(PositionListingsTest, SolsticeAxisByItsOption) {
     // Sun 345.0791933: 180 - L = 194.92 = 14 Libra 55'; 360 - L = 14.92 = 14 Aries 55'.
     const struct {
         float option;
@@ -157,7 +157,7 @@ TEST_F(PositionListingsTest, SolsticeAxisByOption167) {
         {1, 10, "20 PIS 00"},          {0, 180, "00 ARI 00"},         {1, 0, "00 ARI 00"},
     };
     for (const auto& k : cases) {
-        c.chart.OptionValues[167] = k.option;
+        c.chart.OptionValues[kOptionSolsticeAriesAxis] = k.option;
         c.chart.NatalLon[kSun] = k.lon;
         NewDataPage(c);
         ListNatalData(c);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using zen::kOptionPrintLongerLine;
+using zen::kOptionPrintLongLine;
 using zen::LoadedPrintFile;
 using zen::LoadPrintFile;
 using zen::PrintData;
@@ -92,8 +94,8 @@ TEST_F(PrintFile, AFileThatCannotBeWrittenIsReportedAndNotPreviewed) {
 }
 
 TEST_F(PrintFile, FontClassComesFromTheLongestLines) {
-    app.c.chart.OptionValues[117] = 10;
-    app.c.chart.OptionValues[118] = 20;
+    app.c.chart.OptionValues[kOptionPrintLongLine] = 10;
+    app.c.chart.OptionValues[kOptionPrintLongerLine] = 20;
     const QString s10(10, u'x'), s11(11, u'x'), s20(20, u'x'), s21(21, u'x');
     struct Case {
         QStringList lines;

@@ -35,10 +35,10 @@ QStringList Empty(int n) { return QStringList(QList<QString>(n, QString())); }
 
 QString Footer(int n) { return QString(37, u' ') + "Page " + CStr(n); }
 
-void SetLayout(Context& c, float o131, float o129, float o132) {
-    c.chart.OptionValues[131] = o131;
-    c.chart.OptionValues[129] = o129;
-    c.chart.OptionValues[132] = o132;
+void SetLayout(Context& c, float pageLines, float footLines, float topLines) {
+    c.chart.OptionValues[kOptionReportPageLines] = pageLines;
+    c.chart.OptionValues[kOptionReportFootLines] = footLines;
+    c.chart.OptionValues[kOptionReportTopLines] = topLines;
 }
 
 } // namespace
@@ -189,7 +189,7 @@ TEST(ReportStore, PageLayoutOfBodyMarginAndFooter) {
     Context& c = app.c;
     struct Case {
         const char* what;
-        float o131, o129, o132;
+        float pageLines, footLines, topLines;
         long count; // store lines; the spare entry is laid out too
         QList<QStringList> pages;
     } cases[] = {
@@ -236,7 +236,7 @@ TEST(ReportStore, PageLayoutOfBodyMarginAndFooter) {
          {Lines("L", 0, 4) << Empty(4) << "", Empty(6) << Lines("L", 5, 19) << "" << Footer(2)}},
     };
     for (const Case& k : cases) {
-        SetLayout(c, k.o131, k.o129, k.o132);
+        SetLayout(c, k.pageLines, k.footLines, k.topLines);
         FillStore(c, k.count);
         EXPECT_EQ(ReportLayoutPages(c), k.pages) << k.what;
     }
@@ -331,14 +331,14 @@ TEST(ReportStore, LayoutOptionsAreClamped) {
     };
     for (const Case& k : cases) {
         TempApp app;
-        for (int option : {129, 131, 132}) {
+        for (int option : {kOptionReportFootLines, kOptionReportPageLines, kOptionReportTopLines}) {
             app.c.chart.OptionValues[option] = k.value;
             EXPECT_EQ(ReportLayoutOption(app.c, option), k.taken) << k.value;
         }
     }
     // A whole layout and title page with each option at 1e20 or -1e20.
     for (float big : {1e20f, -1e20f}) {
-        for (int option : {129, 131, 132}) {
+        for (int option : {kOptionReportFootLines, kOptionReportPageLines, kOptionReportTopLines}) {
             TempApp app;
             Context& c = app.c;
             SetLayout(c, 66, 6, 3);

@@ -40,10 +40,10 @@ struct SynastryTest : ::testing::Test {
         natalWindow.texts["txtName"] = "Test Person";
         diurnalWindow.texts["chk2ndPerson"] = "Second Person";
         diurnalWindow.chosen.insert("chk2ndPerson");
-        c.chart.OptionValues[55] = 8;
-        c.chart.OptionValues[56] = 4;
-        c.chart.OptionValues[57] = 10;
-        c.chart.OptionValues[58] = 2;
+        c.chart.OptionValues[kOptionSynastryOrb] = 8;
+        c.chart.OptionValues[kOptionSynastryNodeOrb] = 4;
+        c.chart.OptionValues[kOptionSynastryLuminaryOrb] = 10;
+        c.chart.OptionValues[kOptionSynastryMinorOrb] = 2;
         app.write("SYNASTRY.ORB", kSynastryOrb);
     }
     // The grid cell of first-person point i and second-person point j.
@@ -155,23 +155,26 @@ TEST_F(SynastryTest, MissingOrbFileStopsTheList) {
 }
 
 TEST_F(SynastryTest, GridOrbsByPointKind) {
-    // Options: 55 = 8, 56 = 4 (nodes), 57 = 10 (Sun and Moon, over the nodes),
-    // 58 = 2 (minor kinds, for every pair).
+    // Orbs: kOptionSynastryOrb 8, kOptionSynastryNodeOrb 4 (nodes),
+    // kOptionSynastryLuminaryOrb 10 (Sun and Moon, over the nodes),
+    // kOptionSynastryMinorOrb 2 (minor kinds, for every pair).
     const struct {
         int i, j;
         double separation;
         const char* cell;
     } cases[] = {
-        {kSun, kNorthNode, 95, " 90  "}, // option 57 wins over 56
+        // kOptionSynastryLuminaryOrb wins over kOptionSynastryNodeOrb
+        {kSun, kNorthNode, 95, " 90  "},
         {kNorthNode, kSun, 95, " 90  "},
-        {kNorthNode, kSouthNode, 95, "---  "}, // option 56
+        {kNorthNode, kSouthNode, 95, "---  "}, // kOptionSynastryNodeOrb
         {kNorthNode, kSouthNode, 94, " 90  "},
-        {kSouthNode, kMars, 175, "---  "}, // option 56: an opposition from 176
+        {kSouthNode, kMars, 175, "---  "}, // kOptionSynastryNodeOrb: an opposition from 176
         {kSouthNode, kMars, 176.5, "180  "},
-        {kAscendant, kMars, 97, " 90  "}, // option 55
+        {kAscendant, kMars, 97, " 90  "}, // kOptionSynastryOrb
         {kAscendant, kMars, 99, "---  "},
         {kMoon, kMoon, 99, " 90  "},
-        {kSun, kSun, 33, "---  "}, // semi-sextile with option 58, not 57
+        // semi-sextile with kOptionSynastryMinorOrb, not kOptionSynastryLuminaryOrb
+        {kSun, kSun, 33, "---  "},
         {kSun, kSun, 31.5, " 30  "},
         {kMoon, kVenus, 137, "135  "},
         {kVenus, kMars, 148, "150  "}, // 150 - 2 <= 148
@@ -225,7 +228,7 @@ TEST_F(SynastryTest, Parallels) {
 }
 
 TEST_F(SynastryTest, BlackMoonLabels) {
-    c.chart.OptionValues[15] = 1;
+    c.chart.OptionValues[kOptionBlackMoon] = 1;
     BuildSharedTables(c);
     NewDataPage(c);
     ListSynastryGrid(c);

@@ -157,8 +157,8 @@ TEST(TransitTexts, EveryComposableKeyFindsItsEntry) {
     TempApp app;
     app.c.AppPath = kShipped;
     int keys = 0;
-    for (float option15 : {0.0f, 1.0f}) {
-        app.c.chart.OptionValues[15] = option15;
+    for (float blackMoon : {0.0f, 1.0f}) {
+        app.c.chart.OptionValues[kOptionBlackMoon] = blackMoon;
         BuildSharedTables(app.c);
         auto check = [&](const QString& file, const QString& key, bool tenEmptyLinesEnd) {
             ++keys;
@@ -183,11 +183,11 @@ TEST(TransitTexts, EveryComposableKeyFindsItsEntry) {
     }
     EXPECT_EQ(keys, 2 * (12 * 9 * 15 + 8));
     // Point 13 has both names, the Midheaven its blank.
-    app.c.chart.OptionValues[15] = 0;
+    app.c.chart.OptionValues[kOptionBlackMoon] = 0;
     BuildSharedTables(app.c);
     EXPECT_EQ(TransitAspectKey(app.c, 1, 3, 13), "SUN sextile Part F.");
     EXPECT_EQ(TransitAspectKey(app.c, 11, 10, 15), "N. NODE ses.square MC ");
-    app.c.chart.OptionValues[15] = 1;
+    app.c.chart.OptionValues[kOptionBlackMoon] = 1;
     BuildSharedTables(app.c);
     EXPECT_EQ(TransitAspectKey(app.c, 1, 3, 13), "SUN sextile BML");
     EXPECT_EQ(RetrogradeKey(app.c, kMercury), "MERCURY Retrograde");
@@ -231,7 +231,7 @@ struct Daily : ::testing::Test {
         FillValid(natal, diurnal);
         t.c.natalEntry = &natal;
         t.c.diurnalEntry = &diurnal;
-        t.c.chart.OptionValues[35] = 1; // retrograde notes
+        t.c.chart.OptionValues[kOptionRetroNotes] = 1; // retrograde notes
         BuildSharedTables(t.c);
         SetEphemerisPath(t.c);
         CalculateCharts(t.c);
@@ -348,8 +348,8 @@ TEST_F(Daily, ReportBodyWalksTheDaysAndReportsEachOne) {
     EXPECT_EQ(lines.count("     Wednesday, 23 Dec 2026 - Test"), 1);
 }
 
-TEST_F(Daily, RetrogradeNotesOnlyWithOption35) {
-    t.c.chart.OptionValues[35] = 0;
+TEST_F(Daily, RetrogradeNotesOnlyWithTheirOption) {
+    t.c.chart.OptionValues[kOptionRetroNotes] = 0;
     NewDataPage(t.c);
     ASSERT_TRUE(ListTransitInterpsDay(t.c));
     EXPECT_FALSE(dataLines().contains("     JUPITER Retrograde"));

@@ -65,14 +65,14 @@ struct WheelAspects : ::testing::Test {
         c.shell.OrbFilePath = app.path("TEST.ORB");
         SetOrbs({});
         ChartState& o = c.chart;
-        o.OptionValues[77] = 10;
-        o.OptionValues[87] = 8;
-        o.OptionValues[97] = 9;  // blue
-        o.OptionValues[98] = 12; // red
-        o.OptionValues[99] = 2;  // green
-        o.OptionValues[112] = 1; // navy
-        o.OptionValues[113] = 4; // maroon
-        o.OptionValues[114] = 5; // purple
+        o.OptionValues[kOptionWindowAspectGlyphSize] = 10;
+        o.OptionValues[kOptionPrinterAspectGlyphSize] = 8;
+        o.OptionValues[kOptionWindowSextileTrineColour] = 9;      // blue
+        o.OptionValues[kOptionWindowSquareOppositionColour] = 12; // red
+        o.OptionValues[kOptionWindowQuincunxColour] = 2;          // green
+        o.OptionValues[kOptionPrinterSextileTrineColour] = 1;     // navy
+        o.OptionValues[kOptionPrinterSquareOppositionColour] = 4; // maroon
+        o.OptionValues[kOptionPrinterQuincunxColour] = 5;         // purple
     }
     void SetOrbs(std::initializer_list<std::pair<int, float>> entries) {
         app.write("TEST.ORB", OrbFile(Orbs(entries)));
@@ -329,12 +329,12 @@ TEST_F(WheelAspects, DualWheelRadiiAndTheSameBodyOnBothRings) {
     c.wheel.OuterRingAngle[kSun] = 200;
     c.chart.InnerRingLon[kSun] = 100;
     c.wheel.InnerRingAngle[kSun] = 110;
-    for (float opt231 : {0.0f, 1.0f}) {
-        c.chart.OptionValues[231] = opt231;
+    for (float toRim : {0.0f, 1.0f}) {
+        c.chart.OptionValues[kOptionAspectLinesToRim] = toRim;
         RecordingSurface s = WindowSurface();
         DrawAspectLines(c, s);
-        ASSERT_EQ(s.Calls().size(), 2u) << opt231;
-        const Segment e = Ends(opt231 != 0 ? 217 : 138, 200, 138, 110, 0.9675);
+        ASSERT_EQ(s.Calls().size(), 2u) << toRim;
+        const Segment e = Ends(toRim != 0 ? 217 : 138, 200, 138, 110, 0.9675);
         ExpectLine(s.Calls()[0], e, 0xFF0000, "outer Sun - inner Sun");
         ExpectGlyph(s.Calls()[1], e, 163, 0xFF0000, 10, "glyph");
     }
@@ -374,17 +374,17 @@ struct PrintedAspectGrid : WheelAspects {
     double xr = 0, xl = 0, y0 = 0, yb = 0;
     void SetUp() override {
         WheelAspects::SetUp();
-        c.chart.OptionValues[179] = 10;
-        c.chart.OptionValues[180] = 9;
-        c.chart.OptionValues[190] = 7;
-        c.chart.OptionValues[188] = 3;
-        c.chart.OptionValues[189] = 2;
-        for (int k = 181; k <= 187; ++k)
-            c.chart.OptionValues[k] = k - 180; // colours 1..7
+        c.chart.OptionValues[kOptionGridRightOffset] = 10;
+        c.chart.OptionValues[kOptionGridSize] = 9;
+        c.chart.OptionValues[kOptionDualGridSize] = 7;
+        c.chart.OptionValues[kOptionGridRows] = 3;
+        c.chart.OptionValues[kOptionDualGridRows] = 2;
+        for (int k = kOptionGridConjunctionColour; k <= kOptionGridMinorColour; ++k)
+            c.chart.OptionValues[k] = k - kOptionGridConjunctionColour + 1; // colours 1..7
         c.wheel.ChartHeader1 = QStringList{"", "Ann - natal", "", "", "", "", "", ""};
     }
     void Geometry(bool dual) {
-        const double x0 = 0.9475 * 265 - 10; // half the scale width less option 179
+        const double x0 = 0.9475 * 265 - 10; // half the scale width less kOptionGridRightOffset
         xr = x0 - t;
         xl = xr - 16 * w;
         y0 = -0.9475 * 2.5 * 265 / 2 + (dual ? 2 : 3) * h;
@@ -491,9 +491,10 @@ TEST_F(PrintedAspectGrid, CellsHoldTheAspectGlyphInTheColourOfItsKind) {
         int col, row, glyph;
         Rgb colour;
     } cells[] = {
-        {2, 1, 163, PaletteColor(3)},  // Moon column, Sun row: square, option 183
-        {3, 1, 175, PaletteColor(6)},  // Mercury - Sun 145: bi-quintile, option 186
-        {16, 1, 161, PaletteColor(1)}, // Chiron - Sun: conjunction, option 181
+        {2, 1, 163,
+         PaletteColor(3)}, // Moon column, Sun row: square, kOptionGridSquareOppositionColour
+        {3, 1, 175, PaletteColor(6)},  // Mercury - Sun 145: bi-quintile, kOptionGridQuintileColour
+        {16, 1, 161, PaletteColor(1)}, // Chiron - Sun: conjunction, kOptionGridConjunctionColour
     };
     // Columns first, rows within them.
     for (size_t k = 0; k < 3; ++k) {
@@ -523,7 +524,7 @@ TEST_F(PrintedAspectGrid, DualWheelTestsTheDiagonalAndReadsTheInnerRing) {
 }
 
 TEST_F(PrintedAspectGrid, BlackMoonHeadingAndMissingOrbFile) {
-    c.chart.OptionValues[15] = 1;
+    c.chart.OptionValues[kOptionBlackMoon] = 1;
     c.shell.OrbFilePath = app.path("NONE.ORB");
     Body(kSun, 0, 0);
     Body(kMoon, 0, 0);
@@ -535,14 +536,14 @@ TEST_F(PrintedAspectGrid, BlackMoonHeadingAndMissingOrbFile) {
     EXPECT_EQ(app.prompt.shown.size(), 1u);
 }
 
-TEST_F(PrintedAspectGrid, PrintedOnlyWithOption178) {
+TEST_F(PrintedAspectGrid, PrintedOnlyWithItsOption) {
     WheelSteps steps;
     steps.printAspectGrid = [](Context& cx, Surface& sx) { PrintAspectGrid(cx, sx); };
-    for (float opt178 : {0.0f, 1.0f}) {
-        c.chart.OptionValues[178] = opt178;
+    for (float printed : {0.0f, 1.0f}) {
+        c.chart.OptionValues[kOptionPrintAspectGrid] = printed;
         RecordingSurface page = PrinterSurface();
         PaintWheelPrinter(c, page, steps);
-        EXPECT_EQ(page.CallsOf(DrawCall::Line).empty(), opt178 == 0) << opt178;
+        EXPECT_EQ(page.CallsOf(DrawCall::Line).empty(), printed == 0) << printed;
     }
 }
 
@@ -732,7 +733,7 @@ TEST_F(WheelAspects, AspectListWholeTexts) {
 }
 
 TEST_F(WheelAspects, AspectListBlackMoonAndSharedCells) {
-    c.chart.OptionValues[15] = 1;
+    c.chart.OptionValues[kOptionBlackMoon] = 1;
     c.wheel.WheelOrbs = Orbs({{4, 1}});
     c.wheel.OuterRingLon[kSun] = 0;
     c.wheel.OuterRingLon[kPoint13] = 120;

@@ -5,9 +5,9 @@
 // the y-up scale). Expected points are worked out by hand from the drawing
 // rules: the glyph at (r cos a, r sin a), each step inward by (cos a x sx,
 // sin a x sy x 0.75) on the window and sy x 0.8 on the printer, digit steps
-// of 10 + option 61 by 12 + option 63, the rim point 0.91984662 x 236 x
-// (cos a, sin a) + 4, the frame's radii 217, 138, 120, 62, 40 and the y
-// factors 0.9875 (window) and 0.9475 (printer).
+// of 10 + kOptionWindowDigitStepX by 12 + kOptionWindowDigitStepY, the rim
+// point 0.91984662 x 236 x (cos a, sin a) + 4, the frame's radii 217, 138,
+// 120, 62, 40 and the y factors 0.9875 (window) and 0.9475 (printer).
 
 #include "wheels/bodies.h"
 #include "wheels/cusplabels.h"
@@ -15,6 +15,7 @@
 
 #include "chart/sharedtables.h"
 #include "context/context.h"
+#include "text_pieces.h"
 #include "wheels/glyphs.h"
 #include "wheels/surface.h"
 
@@ -25,6 +26,10 @@
 
 namespace zen {
 namespace {
+
+using test::Ch;
+using test::D;
+using test::Piece;
 
 constexpr double kTol = 1e-4;
 constexpr double kPi = 3.14159265358979323846;
@@ -39,27 +44,41 @@ struct Rig {
         s.Scale(-300, 225, 300, -225);
         auto& o = c.chart.OptionValues;
         // Distinct sizes and colours for every piece, so each write names its options.
-        const int sizes[][2] = {{69, 21}, {70, 22}, {71, 23}, {72, 12}, {73, 13}, {74, 14},
-                                {75, 15}, {76, 16}, {79, 31}, {80, 32}, {81, 33}, {82, 42},
-                                {83, 43}, {84, 44}, {85, 45}, {86, 46}};
+        const int sizes[][2] = {
+            {kOptionWindowCuspDegreeSize, 21},  {kOptionWindowCuspSignSize, 22},
+            {kOptionWindowCuspMinuteSize, 23},  {kOptionWindowBodyGlyphSize, 12},
+            {kOptionWindowBodyDegreeSize, 13},  {kOptionWindowBodySignSize, 14},
+            {kOptionWindowBodyMinuteSize, 15},  {kOptionWindowRetroSize, 16},
+            {kOptionPrinterCuspDegreeSize, 31}, {kOptionPrinterCuspSignSize, 32},
+            {kOptionPrinterCuspMinuteSize, 33}, {kOptionPrinterBodyGlyphSize, 42},
+            {kOptionPrinterBodyDegreeSize, 43}, {kOptionPrinterBodySignSize, 44},
+            {kOptionPrinterBodyMinuteSize, 45}, {kOptionPrinterRetroSize, 46}};
         for (auto [k, v] : sizes)
             o[k] = float(v);
-        const int colours[][2] = {{89, 1},   {90, 2},  {91, 3},  {92, 4},   {93, 5},   {94, 6},
-                                  {95, 7},   {96, 8},  {104, 9}, {105, 10}, {106, 11}, {107, 1},
-                                  {108, 2},  {109, 3}, {110, 4}, {111, 5},  {100, 14}, {101, 9},
-                                  {102, 12}, {115, 2}, {116, 4}};
+        const int colours[][2] = {
+            {kOptionWindowCuspDegreeColour, 1},   {kOptionWindowCuspSignColour, 2},
+            {kOptionWindowCuspMinuteColour, 3},   {kOptionWindowBodyGlyphColour, 4},
+            {kOptionWindowBodyDegreeColour, 5},   {kOptionWindowBodySignColour, 6},
+            {kOptionWindowBodyMinuteColour, 7},   {kOptionWindowRetroColour, 8},
+            {kOptionPrinterCuspDegreeColour, 9},  {kOptionPrinterCuspSignColour, 10},
+            {kOptionPrinterCuspMinuteColour, 11}, {kOptionPrinterBodyGlyphColour, 1},
+            {kOptionPrinterBodyDegreeColour, 2},  {kOptionPrinterBodySignColour, 3},
+            {kOptionPrinterBodyMinuteColour, 4},  {kOptionPrinterRetroColour, 5},
+            {kOptionWindowBackground, 14},        {kOptionWindowRingColour, 9},
+            {kOptionWindowSpokeColour, 12},       {kOptionPrinterRingColour, 2},
+            {kOptionPrinterSpokeColour, 4}};
         for (auto [k, v] : colours)
             o[k] = float(v);
-        o[61] = 1; // digit step 11 by 14
-        o[63] = 2;
-        o[60] = 3; // step after the sign glyph 13 by 16
-        o[62] = 4;
-        o[65] = 1;
-        o[67] = 3;
-        o[64] = 2;
-        o[66] = 2;
-        o[193] = 100; // no correction unless a test asks for it
-        o[195] = 100;
+        o[kOptionWindowDigitStepX] = 1; // digit step 11 by 14
+        o[kOptionWindowDigitStepY] = 2;
+        o[kOptionWindowGlyphStepX] = 3; // step after the sign glyph 13 by 16
+        o[kOptionWindowGlyphStepY] = 4;
+        o[kOptionPrinterDigitStepX] = 1;
+        o[kOptionPrinterDigitStepY] = 3;
+        o[kOptionPrinterGlyphStepX] = 2;
+        o[kOptionPrinterGlyphStepY] = 2;
+        o[kOptionWindowDigitStepThreshold] = 100; // no correction unless a test asks for it
+        o[kOptionPrinterDigitStepThreshold] = 100;
     }
     // One placed entry of the outer ring: body `body` at longitude `lon`.
     void Place(int body, double lon, double angle, double radius, int house, int slot = 0) {
@@ -80,31 +99,9 @@ struct Rig {
     std::vector<DrawCall> Texts() const { return s.CallsOf(DrawCall::Text); }
 };
 
-struct Piece {
-    QString text;
-    double x, y;
-    double size;
-    int colourOption;
-    bool bold;
-};
-
 void ExpectPieces(const Rig& r, const std::vector<Piece>& want) {
-    const auto got = r.Texts();
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t k = 0; k < want.size(); ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(got[k].text, want[k].text);
-        EXPECT_NEAR(got[k].x1, want[k].x, kTol);
-        EXPECT_NEAR(got[k].y1, want[k].y, kTol);
-        EXPECT_EQ(got[k].font.size, want[k].size);
-        EXPECT_EQ(got[k].font.bold, want[k].bold);
-        EXPECT_EQ(got[k].font.face, QStringLiteral("Quorvexa"));
-        EXPECT_EQ(got[k].colour, PaletteColor(r.c.chart.Option(want[k].colourOption)));
-    }
+    test::ExpectPieces(r.c, r.Texts(), want, QStringLiteral("Quorvexa"));
 }
-
-QString Ch(int code) { return GlyphChar(code); }
-QString D(char d) { return QString(QChar(char16_t(d))); }
 
 // Sun at 5 Aries 03 (5.05), retrograde, house 10 at the top of the wheel:
 // outward order, glyph steps down the y axis.
@@ -116,15 +113,16 @@ TEST(DrawBody, OutwardColumnFromTheGlyphInward) {
     // y: 200; glyph step 12 x 0.75 = 9; digit step 14 x 0.75 = 10.5; after
     // the sign 16 x 0.75 = 12.
     ExpectPieces(r, {
-                        {Ch(224), 0, 200, 12, 92, false},
-                        {D('0'), 0, 191, 13, 93, true},
-                        {D('5'), 0, 180.5, 13, 93, true},
-                        {Ch(192), 0, 170, 14, 94, false},
-                        {D('0'), 0, 158, 15, 95, false},
-                        {D('3'), 0, 147.5, 15, 95, false},
-                        {Ch(156), 0, 137, 16, 96, false},
+                        {Ch(224), 0, 200, 12, kOptionWindowBodyGlyphColour, false},
+                        {D('0'), 0, 191, 13, kOptionWindowBodyDegreeColour, true},
+                        {D('5'), 0, 180.5, 13, kOptionWindowBodyDegreeColour, true},
+                        {Ch(192), 0, 170, 14, kOptionWindowBodySignColour, false},
+                        {D('0'), 0, 158, 15, kOptionWindowBodyMinuteColour, false},
+                        {D('3'), 0, 147.5, 15, kOptionWindowBodyMinuteColour, false},
+                        {Ch(156), 0, 137, 16, kOptionWindowRetroColour, false},
                     });
-    EXPECT_EQ(r.s.ForeColor(), PaletteColor(r.c.chart.Option(95))); // the mark's colour is undone
+    // The mark's colour is undone.
+    EXPECT_EQ(r.s.ForeColor(), PaletteColor(r.c.chart.Option(kOptionWindowBodyMinuteColour)));
 }
 
 // The same body in house 4 at the bottom: reversed order, the first step a
@@ -133,18 +131,19 @@ TEST(DrawBody, ReversedColumnReadsDegreesSignMinutesFromTheCentre) {
     Rig r;
     r.Place(1, 5.05, 270, 200, 4);
     r.c.chart.WorkRetro = QStringLiteral("R");
-    r.c.chart.OptionValues[193] = 15; // option 75 (15) reaches it: digit step 14 - 2 = 12
-    r.c.chart.OptionValues[194] = 2;
+    // kOptionWindowBodyMinuteSize (15) reaches it: digit step 14 - 2 = 12.
+    r.c.chart.OptionValues[kOptionWindowDigitStepThreshold] = 15;
+    r.c.chart.OptionValues[kOptionWindowDigitStepCorrection] = 2;
     DrawBody(r.c, r.s);
     // corrected steps 12 x 0.75 = 9, plain steps 10.5, moving up from -200.
     ExpectPieces(r, {
-                        {Ch(224), 0, -200, 12, 92, false},
-                        {D('3'), 0, -191, 15, 95, false},
-                        {D('0'), 0, -182, 15, 95, false},
-                        {Ch(192), 0, -162.5, 14, 94, false},
-                        {D('5'), 0, -152, 13, 93, true},
-                        {D('0'), 0, -141.5, 13, 93, true},
-                        {Ch(156), 0, -131, 16, 96, false},
+                        {Ch(224), 0, -200, 12, kOptionWindowBodyGlyphColour, false},
+                        {D('3'), 0, -191, 15, kOptionWindowBodyMinuteColour, false},
+                        {D('0'), 0, -182, 15, kOptionWindowBodyMinuteColour, false},
+                        {Ch(192), 0, -162.5, 14, kOptionWindowBodySignColour, false},
+                        {D('5'), 0, -152, 13, kOptionWindowBodyDegreeColour, true},
+                        {D('0'), 0, -141.5, 13, kOptionWindowBodyDegreeColour, true},
+                        {Ch(156), 0, -131, 16, kOptionWindowRetroColour, false},
                     });
 }
 
@@ -157,12 +156,12 @@ TEST(DrawBody, HorizontalStepsAreWholeWidths) {
     DrawBody(r.c, r.s);
     // x: 200, digit step 11 inward: 189, 178, (167 empty), sign 156, 145, 134.
     ExpectPieces(r, {
-                        {Ch(233), 200, 0, 12, 92, false},
-                        {D('9'), 189, 0, 15, 95, false},
-                        {D('5'), 178, 0, 15, 95, false},
-                        {Ch(203), 156, 0, 14, 94, false},
-                        {D('9'), 145, 0, 13, 93, true},
-                        {D('2'), 134, 0, 13, 93, true},
+                        {Ch(233), 200, 0, 12, kOptionWindowBodyGlyphColour, false},
+                        {D('9'), 189, 0, 15, kOptionWindowBodyMinuteColour, false},
+                        {D('5'), 178, 0, 15, kOptionWindowBodyMinuteColour, false},
+                        {Ch(203), 156, 0, 14, kOptionWindowBodySignColour, false},
+                        {D('9'), 145, 0, 13, kOptionWindowBodyDegreeColour, true},
+                        {D('2'), 134, 0, 13, kOptionWindowBodyDegreeColour, true},
                     });
 }
 
@@ -175,12 +174,12 @@ TEST(DrawBody, PrinterUsesItsOptionsRadiusFactorAndStep) {
     // radius 200 x 0.9875 = 197.5; glyph step 12 x 0.8 = 9.6; digit step
     // (10 + 1, 12 + 3 = 15) x 0.8 = 12; after the sign (12 + 2) x 0.8 = 11.2.
     ExpectPieces(r, {
-                        {Ch(225), 0, 197.5, 42, 107, false},
-                        {D('1'), 0, 187.9, 43, 108, true},
-                        {D('0'), 0, 175.9, 43, 108, true},
-                        {Ch(193), 0, 163.9, 44, 109, false},
-                        {D('3'), 0, 152.7, 45, 110, false},
-                        {D('0'), 0, 140.7, 45, 110, false},
+                        {Ch(225), 0, 197.5, 42, kOptionPrinterBodyGlyphColour, false},
+                        {D('1'), 0, 187.9, 43, kOptionPrinterBodyDegreeColour, true},
+                        {D('0'), 0, 175.9, 43, kOptionPrinterBodyDegreeColour, true},
+                        {Ch(193), 0, 163.9, 44, kOptionPrinterBodySignColour, false},
+                        {D('3'), 0, 152.7, 45, kOptionPrinterBodyMinuteColour, false},
+                        {D('0'), 0, 140.7, 45, kOptionPrinterBodyMinuteColour, false},
                     });
 }
 
@@ -212,7 +211,7 @@ TEST(DrawBody, InnerRingRadiusMovesTowardTheNextHouse) {
 
 TEST(DrawBody, ColumnOrderByHouseStyleAndAngle) {
     const struct {
-        int kind, style, option28, house;
+        int kind, style, reversedFromThird, house;
         double angle;
         bool reversed;
     } rows[] = {
@@ -227,12 +226,12 @@ TEST(DrawBody, ColumnOrderByHouseStyleAndAngle) {
         Rig r;
         r.c.wheel.WheelKind = row.kind;
         r.c.wheel.ChartStyle = row.style;
-        r.c.chart.OptionValues[28] = float(row.option28);
+        r.c.chart.OptionValues[kOptionReversedFromThirdHouse] = float(row.reversedFromThird);
         r.c.wheel.CurrentHouse = row.house;
         r.c.wheel.GlyphAngle = row.angle;
         EXPECT_EQ(ReversedColumn(r.c), row.reversed)
-            << row.kind << " " << row.style << " " << row.option28 << " " << row.house << " "
-            << row.angle;
+            << row.kind << " " << row.style << " " << row.reversedFromThird << " " << row.house
+            << " " << row.angle;
     }
 }
 
@@ -280,9 +279,11 @@ TEST(DrawBody, DigitStepCorrections) {
     for (const auto& row : rows) {
         Rig r;
         auto& o = r.c.chart.OptionValues;
-        o[row.printer ? 85 : 75] = row.size;
-        o[row.printer ? 195 : 193] = row.threshold;
-        o[row.printer ? 196 : 194] = row.amount;
+        o[row.printer ? kOptionPrinterBodyMinuteSize : kOptionWindowBodyMinuteSize] = row.size;
+        o[row.printer ? kOptionPrinterDigitStepThreshold : kOptionWindowDigitStepThreshold] =
+            row.threshold;
+        o[row.printer ? kOptionPrinterDigitStepCorrection : kOptionWindowDigitStepCorrection] =
+            row.amount;
         r.c.wheel.GlyphAngle = row.angle;
         r.c.wheel.DigitStepY = 14;
         row.printer ? AdjustDigitStepPrinter(r.c) : AdjustDigitStep(r.c);
@@ -315,11 +316,15 @@ TEST(CuspLabels, TableLayoutOnAmericanAndDualWheels) {
         std::vector<Piece> want;
         for (int i = 1; i <= 12; ++i) {
             const int b = 10 * i - 10;
-            want.push_back({D('1'), double(b), double(b + 1), 21, 89, true});
-            want.push_back({D('2'), double(b + 2), double(b + 3), 21, 89, true});
+            want.push_back(
+                {D('1'), double(b), double(b + 1), 21, kOptionWindowCuspDegreeColour, true});
+            want.push_back(
+                {D('2'), double(b + 2), double(b + 3), 21, kOptionWindowCuspDegreeColour, true});
             want.push_back({Ch(191 + i), double(b + 4), double(b + 5), 22, 90, false});
-            want.push_back({D('5'), double(b + 6), double(b + 7), 23, 91, false});
-            want.push_back({D('9'), double(b + 8), double(b + 9), 23, 91, false});
+            want.push_back(
+                {D('5'), double(b + 6), double(b + 7), 23, kOptionWindowCuspMinuteColour, false});
+            want.push_back(
+                {D('9'), double(b + 8), double(b + 9), 23, kOptionWindowCuspMinuteColour, false});
         }
         ExpectPieces(r, want);
     }

@@ -55,16 +55,8 @@ struct WheelPaint : ::testing::Test {
     NoShell shell;
     QStringList log;
     void SetUp() override {
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", t.path("ephems"));
-        for (const char* f :
-             {"NATAL.ORB", "NAT2TRAN.ORB", "OPTIONS.OPT", "HCDATA.DAT", "RADIUS.DAT"})
-            QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, t.path(f));
-        FillValid(natal, diurnal);
-        t.c.natalEntry = &natal;
-        t.c.diurnalEntry = &diurnal;
-        t.c.shellPort = &shell;
-        BuildSharedTables(t.c);
-        SetEphemerisPath(t.c);
+        PrepareChartRun(t, natal, diurnal, &shell,
+                        {"NATAL.ORB", "NAT2TRAN.ORB", "OPTIONS.OPT", "HCDATA.DAT", "RADIUS.DAT"});
         LoadWheelTables(t.c);
         CalculateCharts(t.c);
         ASSERT_EQ(t.c.chart.InputErrorFlag, 0);
@@ -82,23 +74,24 @@ struct WheelPaint : ::testing::Test {
 TEST_F(WheelPaint, WindowStepsInOrderForBothWheels) {
     SetUpNatalWheel(t.c);
     LoadWindowCopies();
-    t.c.chart.OptionValues[47] = 1;
+    t.c.chart.OptionValues[kOptionSingleWheelAspectLines] = 1;
     RecordingSurface s;
     PaintWheelWindow(t.c, s, Recorded(log));
     EXPECT_EQ(log, (QStringList{"drawSingleFrame", "drawCuspLabels", "drawInterceptedSigns",
                                 "drawAspectLines", "drawHeader"}));
-    // A single wheel draws its aspect lines only for option 47 exactly 1, and
-    // its inner angles are its outer ones.
+    // A single wheel draws its aspect lines only for
+    // kOptionSingleWheelAspectLines exactly 1, and its inner angles are its
+    // outer ones.
     log.clear();
-    t.c.chart.OptionValues[47] = 2;
+    t.c.chart.OptionValues[kOptionSingleWheelAspectLines] = 2;
     PaintWheelWindow(t.c, s, Recorded(log));
     EXPECT_FALSE(log.contains("drawAspectLines"));
     EXPECT_EQ(t.c.wheel.InnerRingAngle, t.c.wheel.OuterRingAngle);
 
     ShowDualWheel(t.c, {});
     LoadWindowCopies();
-    t.c.chart.OptionValues[230] = 0;
-    t.c.chart.OptionValues[47] = 1;
+    t.c.chart.OptionValues[kOptionDualWheelAspectLines] = 0;
+    t.c.chart.OptionValues[kOptionSingleWheelAspectLines] = 1;
     log.clear();
     PaintWheelWindow(t.c, s, Recorded(log));
     EXPECT_EQ(log, (QStringList{"drawDualFrame", "drawHouseNumbers", "drawCuspLabels",
@@ -109,7 +102,7 @@ TEST_F(WheelPaint, WindowStepsInOrderForBothWheels) {
 TEST_F(WheelPaint, BackgroundAndScaleOfTheWindow) {
     SetUpNatalWheel(t.c);
     LoadWindowCopies();
-    t.c.chart.OptionValues[100] = 14;
+    t.c.chart.OptionValues[kOptionWindowBackground] = 14;
     RecordingSurface s;
     PaintWheelWindow(t.c, s, Recorded(log));
     ASSERT_FALSE(s.Calls().empty());
@@ -127,7 +120,7 @@ TEST_F(WheelPaint, BackgroundAndScaleOfTheWindow) {
 TEST_F(WheelPaint, PrinterRadiusScaleAndGrid) {
     SetUpNatalWheel(t.c);
     LoadWindowCopies();
-    t.c.chart.OptionValues[178] = 1;
+    t.c.chart.OptionValues[kOptionPrintAspectGrid] = 1;
     t.c.wheel.PrintingWheel = 1;
     RecordingSurface s(4800, 6000);
     t.c.wheel.ChartStyle = 1;
@@ -147,10 +140,10 @@ TEST_F(WheelPaint, PrinterRadiusScaleAndGrid) {
 }
 
 TEST_F(WheelPaint, TextStepsFromTheProbeGlyphAndZero) {
-    t.c.chart.OptionValues[60] = 1.5f;
-    t.c.chart.OptionValues[61] = 2;
-    t.c.chart.OptionValues[62] = -3;
-    t.c.chart.OptionValues[63] = 0.5f;
+    t.c.chart.OptionValues[kOptionWindowGlyphStepX] = 1.5f;
+    t.c.chart.OptionValues[kOptionWindowDigitStepX] = 2;
+    t.c.chart.OptionValues[kOptionWindowGlyphStepY] = -3;
+    t.c.chart.OptionValues[kOptionWindowDigitStepY] = 0.5f;
     RecordingSurface s(1024, 768);
     s.Scale(-300, 225, 300, -225);
     SetTextSteps(t.c, s, 60);
@@ -162,18 +155,18 @@ TEST_F(WheelPaint, TextStepsFromTheProbeGlyphAndZero) {
     EXPECT_EQ(t.c.wheel.DigitStepY, int(std::nearbyint(h + 0.5)));
 }
 
-TEST_F(WheelPaint, BlackMoonForAnyOption15OtherThanZero) {
+TEST_F(WheelPaint, BlackMoonForAnyBlackMoonOptionOtherThanZero) {
     SetUpNatalWheel(t.c);
     LoadWindowCopies();
-    for (float option15 : {0.0f, 1.0f, 2.0f}) {
-        t.c.chart.OptionValues[15] = option15;
+    for (float blackMoon : {0.0f, 1.0f, 2.0f}) {
+        t.c.chart.OptionValues[kOptionBlackMoon] = blackMoon;
         RecordingSurface s;
         PaintWheelWindow(t.c, s, ProgramWheelSteps());
         ASSERT_EQ(t.c.wheel.OuterRingPlaced[13], 1);
         bool black = false;
         for (const DrawCall& k : s.CallsOf(DrawCall::Text))
             black = black || k.text == "B";
-        EXPECT_EQ(black, option15 != 0) << option15;
+        EXPECT_EQ(black, blackMoon != 0) << blackMoon;
     }
 }
 

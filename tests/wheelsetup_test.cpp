@@ -124,16 +124,9 @@ struct WheelSetUp : ::testing::Test {
     int reopened = 0;
     std::function<void()> reopen = [this] { ++reopened; };
     void SetUp() override {
-        QFile::link(QStringLiteral(ZEN_APP_DIR) + "/ephems", t.path("ephems"));
-        for (const char* f : {"NATAL.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB"})
-            QFile::copy(QStringLiteral(ZEN_APP_DIR) + "/" + f, t.path(f));
-        FillValid(natal, diurnal);
+        PrepareChartRun(t, natal, diurnal, &shell,
+                        {"NATAL.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB"});
         natal.texts["txtName"] = "Ann";
-        t.c.natalEntry = &natal;
-        t.c.diurnalEntry = &diurnal;
-        t.c.shellPort = &shell;
-        BuildSharedTables(t.c);
-        SetEphemerisPath(t.c);
         CalculateCharts(t.c);
         ASSERT_EQ(t.c.chart.InputErrorFlag, 0);
     }

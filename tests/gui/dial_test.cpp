@@ -5,71 +5,28 @@
 // symbol window opens from the dial; full-page and half-page prints go to a
 // PDF where no printer is set up.
 
-#include "shell/Zenolith.h"
-
-#include "dial90/DisplaySymbols.h"
 #include "dial90/Wheels90.h"
-#include "fixture.h"
-#include "main_window.h"
-#include "program_folder.h"
-#include "shell/InputD.h"
-#include "shell/InputD1.h"
+
+#include "chart_windows.h"
+#include "dial90/DisplaySymbols.h"
 #include "wheels/Wheels.h"
-#include "wheels/surface.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
-#include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
-
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false,
-                                    ushort count = 1);
 
 using namespace zen;
-using zen::test::PrepareProgramFolder;
-using zen::test::ShowMainWithTestNatal;
-using zen::test::TempApp;
+using zen::test::ComputedChart;
 
 namespace {
 
-struct DialWindow : ::testing::Test {
-    TempApp app;
-    Context& c = app.c;
-    std::unique_ptr<Zenolith> main;
+struct DialWindow : ComputedChart {
+    DialWindow() : ComputedChart({.name = "Dial Test", .glyphFaces = true}) {}
 
-    void SetUp() override {
-        PrepareProgramFolder(app);
-        if (HasFatalFailure())
-            return;
-        main = ShowMainWithTestNatal(c, "Dial Test");
-        // The glyph faces, as the start-up registers them.
-        main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexa.ttf")));
-        main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexd.ttf")));
-        main->inputD()->PressOK();
-        ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
-        app.prompt.shown.clear();
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset(); // the dial goes with it
-    }
-
-    static void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        w->activateWindow();
-        QCoreApplication::processEvents();
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, key, mods);
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, key, mods);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     static int openDials() {
         int n = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -80,31 +37,6 @@ struct DialWindow : ::testing::Test {
         press(main.get(), key, Qt::ControlModifier);
         EXPECT_EQ(openDials(), 1) << app.prompt.texts().join("|").toStdString();
         return OpenDialWindow(c);
-    }
-    // The dial at a fixed picture size, redrawn with antialiasing off.
-    static void sized(wheels_90* w, int width, int height) {
-        w->Picture()->SetAntialiased(false);
-        w->Picture()->setFixedSize(width, height);
-        w->adjustSize();
-        QCoreApplication::processEvents();
-        w->Form_Paint();
-        ASSERT_EQ(w->Image().size(), QSize(width, height));
-    }
-    static QPoint pixelOf(const QImage& image, double x, double y) {
-        return QPoint(int((x + 300) / 600 * image.width()), int((225 - y) / 450 * image.height()));
-    }
-    static bool colourNear(const QImage& image, double x, double y, Rgb colour, int reach = 2) {
-        const QPoint at = pixelOf(image, x, y);
-        for (int dx = -reach; dx <= reach; ++dx)
-            for (int dy = -reach; dy <= reach; ++dy) {
-                const QPoint p = at + QPoint(dx, dy);
-                if (image.valid(p) && (image.pixel(p) & 0xFFFFFF) == colour)
-                    return true;
-            }
-        return false;
-    }
-    static int pageCount(const QByteArray& pdf) {
-        return int(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
     }
 };
 
@@ -178,19 +110,21 @@ TEST_F(DialWindow, ArrowKeysTurnThePointer) {
 // rim, and the pointer laid over the image on screen only.
 TEST_F(DialWindow, PixelsOfBothStyles) {
     for (float style : {0.0f, 1.0f}) {
-        c.chart.OptionValues[50] = style;
+        c.chart.OptionValues[kOptionDialStyle] = style;
         wheels_90* w = openWith(Qt::Key_F8);
         ASSERT_NE(w, nullptr);
         sized(w, 600, 450);
         const QImage& image = w->Image();
-        const Rgb ring = PaletteColor(c.chart.Option(101));
+        const Rgb ring = PaletteColor(c.chart.Option(kOptionWindowRingColour));
         EXPECT_TRUE(colourNear(image, 0, 217, ring)) << style;
         EXPECT_TRUE(colourNear(image, -217, 0, ring)) << style;
         EXPECT_TRUE(colourNear(image, 0, -138, ring)) << style;
-        EXPECT_EQ(image.pixel(pixelOf(image, 0, 0)) & 0xFFFFFF, PaletteColor(c.chart.Option(100)));
+        EXPECT_EQ(image.pixel(pixelOf(image, 0, 0)) & 0xFFFFFF,
+                  PaletteColor(c.chart.Option(kOptionWindowBackground)));
         if (style == 1) {
             // A major tick at every fifth dial degree: 0 at the top.
-            EXPECT_TRUE(colourNear(image, 0, 210, PaletteColor(c.chart.Option(122)), 1));
+            EXPECT_TRUE(colourNear(image, 0, 210,
+                                   PaletteColor(c.chart.Option(kOptionDialMajorTickColour)), 1));
         }
         // Something is written between the rings (the bodies).
         int inked = 0;
@@ -253,31 +187,12 @@ TEST_F(DialWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
     wheels_90* w = openWith(Qt::Key_F8);
     ASSERT_NE(w, nullptr);
     w->printerSetUp = [] { return false; };
-    const QString pdf = app.path("DIAL90.PDF");
-    for (int answer : {int(Prompt::Yes), int(Prompt::No)}) {
-        QFile::remove(pdf);
-        app.prompt.shown.clear();
-        app.prompt.answers = {answer};
-        w->mnuPrintChartwheel_Click();
-        ASSERT_EQ(app.prompt.shown.size(), 2u) << answer;
-        EXPECT_EQ(app.prompt.shown[0].title, "Full page or half page chartwheel");
-        EXPECT_EQ(app.prompt.shown[0].style, Prompt::YesNoCancel | Prompt::Question | 512);
-        EXPECT_TRUE(app.prompt.shown[1].text.contains(QDir::toNativeSeparators(pdf)))
-            << app.prompt.shown[1].text.toStdString();
-        const QByteArray bytes = app.read("DIAL90.PDF");
-        EXPECT_TRUE(bytes.startsWith("%PDF")) << answer;
-        EXPECT_EQ(pageCount(bytes), 1) << answer;
-        EXPECT_EQ(c.dial.PrintingDial, 0);
-        EXPECT_EQ(c.dial.DialHalfPagePrint, 0);
-    }
+    const auto print = [w] { w->mnuPrintChartwheel_Click(); };
+    ASSERT_NO_FATAL_FAILURE(expectFullAndHalfPagePdf(print, "DIAL90.PDF", c.dial.PrintingDial,
+                                                     c.dial.DialHalfPagePrint));
     EXPECT_EQ(c.dial.DialStartScale, 300);
 
-    QFile::remove(pdf);
-    app.prompt.shown.clear();
-    app.prompt.answers = {int(Prompt::Cancel)};
-    w->mnuPrintChartwheel_Click();
-    EXPECT_EQ(app.prompt.shown.size(), 1u);
-    EXPECT_FALSE(QFile::exists(pdf));
+    expectCancelPrintsNothing(print, "DIAL90.PDF");
 }
 
 // The wheel keeps cells of its own: a wheel opened after the dial leaves the

@@ -66,8 +66,7 @@ struct EntryTest : ::testing::Test {
 
     void SetUp() override {
         InstallFontSubstitutions();
-        float* o = c.chart.OptionValues.data();
-        o[18] = 5, o[19] = 75, o[20] = 10, o[21] = 0, o[22] = 39, o[23] = 45, o[24] = 0;
+        zen::test::SetTestHomePlace(c);
         c.now = [this] { return now; };
         c.unloadTimeZoneWindow = [this] { ++tzUnloads; };
         c.unloadTipWindow = [this] {
@@ -278,15 +277,19 @@ TEST_F(InputDTest, NowFollowsTheClockOnBothSidesOfNoon) {
 TEST_F(InputDTest, NowSignsTheHomeZoneByTheHomeDirection) {
     float* o = c.chart.OptionValues.data();
     auto* now = natal->findChild<QPushButton*>("cmdNow");
-    o[21] = 1, o[18] = 5;
+    o[kOptionHomeEast] = 1;
+    o[kOptionHomeZone] = 5;
     now->click();
     EXPECT_EQ(natal->Text("txtTZ"), "-5");
     EXPECT_TRUE(natal->Value("optEast"));
-    o[21] = 0, o[18] = -5;
+    o[kOptionHomeEast] = 0;
+    o[kOptionHomeZone] = -5;
     now->click();
     EXPECT_EQ(natal->Text("txtTZ"), "5");
     EXPECT_TRUE(natal->Value("optWest"));
-    o[18] = -5.5f, o[24] = 1, o[22] = 33.5f;
+    o[kOptionHomeZone] = -5.5f;
+    o[kOptionHomeSouth] = 1;
+    o[kOptionHomeLatitudeDeg] = 33.5f;
     now->click();
     EXPECT_EQ(natal->Text("txtTZ"), "5.5");
     EXPECT_EQ(natal->Text("txtLatDeg"), "33.5");
@@ -519,8 +522,8 @@ TEST_F(InputD1Test, LoadFillsThePresentMomentOnBothSidesOfNoon) {
     EXPECT_EQ(transit->Text("chk2ndPerson"), "2nd Person");
 
     now = QDateTime(QDate(2025, 7, 4), QTime(13, 45));
-    c.chart.OptionValues[21] = 1;
-    c.chart.OptionValues[24] = 1;
+    c.chart.OptionValues[kOptionHomeEast] = 1;
+    c.chart.OptionValues[kOptionHomeSouth] = 1;
     InputD1 later(c);
     later.Load();
     EXPECT_EQ(texts(&later, kTransitFields),

@@ -4,71 +4,33 @@
 // Ctrl+A again opens a fresh one in the first mode; the Input command closes
 // it.
 
-#include "shell/Zenolith.h"
-
-#include "chart/ephemeris.h"
-#include "chart/options.h"
-#include "chart/sharedtables.h"
-#include "fixture.h"
-#include "main_window.h"
-#include "platform/GuiSetup.h"
-#include "platform/Twips.h"
-#include "program_folder.h"
-#include "shell/InputD.h"
-#include "shell/InputD1.h"
-#include "shell/editors.h"
-#include "shell/startup.h"
 #include "wheels/Kirrovan.h"
+
+#include "chart/optionnumbers.h"
+#include "chart_windows.h"
+#include "platform/Twips.h"
+#include "shell/InputD1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QWindow>
 #include <gtest/gtest.h>
-#include <memory>
-
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false,
-                                    ushort count = 1);
 
 using namespace zen;
-using zen::test::PrepareProgramFolder;
-using zen::test::ShowMainWithTestNatal;
-using zen::test::TempApp;
+using zen::test::ComputedChart;
 
 namespace {
 
-struct KirrovanWindow : ::testing::Test {
-    TempApp app;
-    Context& c = app.c;
-    std::unique_ptr<Zenolith> main;
+struct KirrovanWindow : ComputedChart {
+    KirrovanWindow()
+        : ComputedChart({.name = "Road Test",
+                         .secondPerson = true,
+                         .options = {{kOptionStripBackground, 15}, // a white background
+                                     {kOptionStripBodySize, 14}}}) {}
 
-    void SetUp() override {
-        PrepareProgramFolder(app);
-        if (HasFatalFailure())
-            return;
-        c.chart.OptionValues[159] = 15; // a white background
-        c.chart.OptionValues[153] = 14;
-        main = ShowMainWithTestNatal(c, "Road Test");
-        main->inputD1()->SetCheck(QStringLiteral("chk2ndPerson"), true);
-        main->inputD()->PressOK();
-        ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
-    }
-    void TearDown() override { main.reset(); }
-
-    void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        w->activateWindow();
-        QCoreApplication::processEvents();
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, key, mods);
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, key, mods);
-        QCoreApplication::processEvents();
-    }
     static Kirrovan* diagram() {
         Kirrovan* found = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -14,6 +14,13 @@
 
 namespace zen::test {
 
+// The natal window's text boxes and the tests' birth data in them, the
+// name apart.
+inline constexpr std::pair<const char*, const char*> kTestNatalBoxes[] = {
+    {"txtMonth", "1"},      {"txtDay", "10"},         {"txtYear", "1990"},
+    {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtLongDeg", "74"},
+    {"txtLongMin", "00"},   {"txtLatDeg", "40"},      {"txtLatMin", "43"}};
+
 inline std::unique_ptr<Zenolith> ShowMainWithTestNatal(Context& c, const char* name) {
     auto main = std::make_unique<Zenolith>(c);
     main->endProgram = [] {};
@@ -22,16 +29,8 @@ inline std::unique_ptr<Zenolith> ShowMainWithTestNatal(Context& c, const char* n
     main->inputD()->show();
     main->inputD1()->show();
     InputD* n = main->inputD();
-    for (const auto& [box, text] : {std::pair{"txtName", name},
-                                    {"txtMonth", "1"},
-                                    {"txtDay", "10"},
-                                    {"txtYear", "1990"},
-                                    {"txtBirthHour", "10"},
-                                    {"txtBirthMinute", "43"},
-                                    {"txtLongDeg", "74"},
-                                    {"txtLongMin", "00"},
-                                    {"txtLatDeg", "40"},
-                                    {"txtLatMin", "43"}})
+    n->SetText(QStringLiteral("txtName"), QString::fromLatin1(name));
+    for (const auto& [box, text] : kTestNatalBoxes)
         n->SetText(QString::fromLatin1(box), QString::fromLatin1(text));
     n->SelectOption(QStringLiteral("optWest"));
     n->SelectOption(QStringLiteral("optNorth"));

@@ -11,6 +11,7 @@
 #include "chart/ephemeris.h"
 #include "chart/options.h"
 #include "chart/sharedtables.h"
+#include "chart_windows.h"
 #include "fixture.h"
 #include "main_window.h"
 #include "platform/GuiSetup.h"
@@ -43,10 +44,6 @@
 #include <memory>
 
 // Delivers a key as the window system does, so that shortcuts are matched.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false,
-                                    ushort count = 1);
-
 using namespace zen;
 using zen::test::PrepareProgramFolder;
 using zen::test::ShowMainWithTestNatal;
@@ -101,12 +98,7 @@ struct MainMenu : ::testing::Test {
         return w;
     }
     void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        main->activateWindow();
-        QCoreApplication::processEvents();
-        QWindow* w = main->windowHandle();
-        qt_handleKeyEvent(w, QEvent::KeyPress, key, mods);
-        qt_handleKeyEvent(w, QEvent::KeyRelease, key, mods);
-        QCoreApplication::processEvents();
+        zen::test::PressKey(main.get(), key, mods);
     }
     QStringList visibleWindows() const {
         QStringList l;

@@ -6,6 +6,7 @@
 #include "chart/options.h"
 #include "chart/sharedtables.h"
 #include "fixture.h"
+#include "main_window.h"
 #include "platform/GuiSetup.h"
 #include "program_folder.h"
 #include "shell/InputD.h"
@@ -44,16 +45,9 @@ struct MainRoad : ::testing::Test {
         natal->show();
         transit->show();
         // 10 Jan 1990 10:43 A.M., zone 5 West, 74.00 West 40.43 North.
-        fill(natal.get(), {{"txtName", "Road Test"},
-                           {"txtMonth", "1"},
-                           {"txtDay", "10"},
-                           {"txtYear", "1990"},
-                           {"txtBirthHour", "10"},
-                           {"txtBirthMinute", "43"},
-                           {"txtLongDeg", "74"},
-                           {"txtLongMin", "00"},
-                           {"txtLatDeg", "40"},
-                           {"txtLatMin", "43"}});
+        setText(natal.get(), "txtName", "Road Test");
+        for (const auto& [box, text] : zen::test::kTestNatalBoxes)
+            setText(natal.get(), box, text);
         click(natal.get(), "optWest");
         click(natal.get(), "optNorth");
         setText(natal.get(), "txtTZ", "5");
@@ -67,10 +61,6 @@ struct MainRoad : ::testing::Test {
         box->insert(text);
         if (text.isEmpty())
             box->clear();
-    }
-    static void fill(QWidget* w, std::initializer_list<std::pair<const char*, const char*>> items) {
-        for (const auto& [name, text] : items)
-            setText(w, name, text);
     }
     static void click(QWidget* w, const char* name) {
         auto* b = w->findChild<QAbstractButton*>(name);

@@ -190,10 +190,10 @@ struct MoreMenu : ::testing::Test {
         app.c.AppPath = app.dir.path();
         SetEphemerisPath(app.c);
         w = std::make_unique<OutputD1>(app.c);
-        // As the main window wires it: with option 33 the computation lists
-        // the transit date.
+        // As the main window wires it: with kOptionListTransitsFirst the
+        // computation lists the transit date.
         app.c.listTransitInterpsDay = [this](ChartContext&) { ListTransitInterpsDay(app.c); };
-        app.c.chart.OptionValues[33] = 1;
+        app.c.chart.OptionValues[kOptionListTransitsFirst] = 1;
         CalculateCharts(app.c);
         ASSERT_EQ(app.c.chart.InputErrorFlag, 0);
     }

@@ -14,6 +14,7 @@
 using Window = zen::OutputD1;
 using zen::AddDataLine;
 using zen::Context;
+using zen::kOptionSavedPageLines;
 using zen::NewDataPage;
 using zen::Prompt;
 using zen::SaveDialogSetup;
@@ -238,7 +239,7 @@ TEST_F(OutputD1, ClearAllDataKeepsThePageShown) {
 }
 
 TEST_F(OutputD1, SaveAsAsksThroughTheDialogHook) {
-    app.c.chart.OptionValues[45] = 60;
+    app.c.chart.OptionValues[kOptionSavedPageLines] = 60;
     app.c.chart.ChartName = "John Smith";
     ShowPage({"a"});
     QString proposed;

@@ -3,12 +3,10 @@
 // poppler's tools (pdfinfo, pdftotext, pdftoppm), on A4 and on letter paper:
 // one report page on one sheet with its footer at its foot, circles printed
 // round and inside the printable area, and a new file for every print.
+#include "chart_windows.h"
 #include "dial90/Wheels90.h"
 #include "fixture.h"
-#include "main_window.h"
 #include "platform/PrinterTarget.h"
-#include "program_folder.h"
-#include "shell/InputD.h"
 #include "shell/Zenolith.h"
 #include "textout/PrntFile.h"
 #include "textout/Report.h"
@@ -26,17 +24,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <functional>
 #include <vector>
-
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false,
-                                    ushort count = 1);
 
 using namespace zen;
 using zen::test::TempApp;
@@ -248,9 +241,9 @@ struct PrintedText : ::testing::Test {
 
     void SetUp() override {
         // The shipped page layout: 66-line pages, 56 body lines, 3 top lines.
-        c.chart.OptionValues[131] = 66;
-        c.chart.OptionValues[129] = 10;
-        c.chart.OptionValues[132] = 3;
+        c.chart.OptionValues[kOptionReportPageLines] = 66;
+        c.chart.OptionValues[kOptionReportFootLines] = 10;
+        c.chart.OptionValues[kOptionReportTopLines] = 3;
     }
 };
 
@@ -313,10 +306,10 @@ TEST_F(PrintedText, OneReportPageOnOneSheetWithItsFooterAtItsFoot) {
     }
 }
 
-TEST_F(PrintedText, APreviewPageOfOption30LinesOnOneSheet) {
-    c.chart.OptionValues[30] = 60;
-    c.chart.OptionValues[117] = 80;
-    c.chart.OptionValues[118] = 96;
+TEST_F(PrintedText, APreviewPageOfPrintPageLinesOnOneSheet) {
+    c.chart.OptionValues[kOptionPrintPageLines] = 60;
+    c.chart.OptionValues[kOptionPrintLongLine] = 80;
+    c.chart.OptionValues[kOptionPrintLongerLine] = 96;
     QStringList lines;
     for (int i = 1; i <= 150; ++i)
         lines << QStringLiteral("row%1").arg(i);
@@ -402,33 +395,9 @@ TEST_F(PrintedText, EveryReportPrintWritesANewFileAndSaysWhich) {
 
 // ---- Wheels and dials ----
 
-struct PrintedPicture : ::testing::Test {
-    TempApp app;
-    Context& c = app.c;
-    std::unique_ptr<Zenolith> main;
+struct PrintedPicture : zen::test::ComputedChart {
+    PrintedPicture() : ComputedChart({.name = "Print Test", .glyphFaces = true}) {}
 
-    void SetUp() override {
-        zen::test::PrepareProgramFolder(app);
-        if (HasFatalFailure())
-            return;
-        main = zen::test::ShowMainWithTestNatal(c, "Print Test");
-        main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexa.ttf")));
-        main->Fonts().Register(c.AppFile(QStringLiteral("\\quorvexd.ttf")));
-        main->inputD()->PressOK();
-        ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
-        app.prompt.shown.clear();
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset();
-    }
-    void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        main->activateWindow();
-        QCoreApplication::processEvents();
-        qt_handleKeyEvent(main->windowHandle(), QEvent::KeyPress, key, mods);
-        qt_handleKeyEvent(main->windowHandle(), QEvent::KeyRelease, key, mods);
-        QCoreApplication::processEvents();
-    }
     // Prints the picture on both papers and checks the sheet.
     void ExpectRoundAndInside(const char* what, const std::function<bool(QPrinter&)>& print) {
         constexpr int kDpi = 100;
@@ -459,7 +428,7 @@ struct PrintedPicture : ::testing::Test {
 };
 
 TEST_F(PrintedPicture, WheelsPrintRoundInsideThePrintableArea) {
-    press(Qt::Key_F9); // the natal wheel
+    press(main.get(), Qt::Key_F9); // the natal wheel
     Wheels* single = OpenWheelWindow(c);
     ASSERT_NE(single, nullptr);
     ExpectRoundAndInside("wheel", [&](QPrinter& p) { return single->PrintFullPage(p); });
@@ -469,7 +438,7 @@ TEST_F(PrintedPicture, WheelsPrintRoundInsideThePrintableArea) {
     single->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    press(Qt::Key_F11); // transits vs natal
+    press(main.get(), Qt::Key_F11); // transits vs natal
     Wheels* dual = OpenWheelWindow(c);
     ASSERT_NE(dual, nullptr);
     ExpectRoundAndInside("dual", [&](QPrinter& p) { return dual->PrintFullPage(p); });
@@ -477,7 +446,7 @@ TEST_F(PrintedPicture, WheelsPrintRoundInsideThePrintableArea) {
 
 TEST_F(PrintedPicture, DialsPrintRoundInsideThePrintableArea) {
     for (int key : {Qt::Key_F7, Qt::Key_F8}) { // natal; natal vs transit
-        press(key, Qt::ControlModifier);
+        press(main.get(), key, Qt::ControlModifier);
         wheels_90* dial = OpenDialWindow(c);
         ASSERT_NE(dial, nullptr);
         ExpectRoundAndInside(key == Qt::Key_F7 ? "dial" : "dualdial",

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 using zen::AddDataLine;
+using zen::kOptionPrintLongerLine;
+using zen::kOptionPrintLongLine;
+using zen::kOptionPrintPageLines;
 using zen::NewDataPage;
 using zen::Prompt;
 using zen::ShowDataPage;
@@ -27,9 +30,9 @@ struct PrntFileWindow : ::testing::Test {
     std::unique_ptr<zen::OutputD1> data;
 
     void SetUp() override {
-        app.c.chart.OptionValues[30] = 0;
-        app.c.chart.OptionValues[117] = 80;
-        app.c.chart.OptionValues[118] = 100;
+        app.c.chart.OptionValues[kOptionPrintPageLines] = 0;
+        app.c.chart.OptionValues[kOptionPrintLongLine] = 80;
+        app.c.chart.OptionValues[kOptionPrintLongerLine] = 100;
         data = std::make_unique<zen::OutputD1>(app.c);
     }
     void ShowPage(const QStringList& lines) {
@@ -99,7 +102,7 @@ TEST_F(PrntFileWindow, PrintDataWithAnEmptyBufferShowsNoPreview) {
 }
 
 TEST_F(PrntFileWindow, PrintsToThePdfFileAndSaysWhere) {
-    app.c.chart.OptionValues[30] = 3;
+    app.c.chart.OptionValues[kOptionPrintPageLines] = 3;
     ShowPage({"a", "b", "c", "d"}); // with its empty line: a b c d ""
     zen::PrntFile* w = PrintPage();
     ASSERT_NE(w, nullptr);
@@ -134,7 +137,7 @@ TEST_F(PrntFileWindow, PageBreaksInThePrint) {
     };
     ShowPage({"x"});
     for (const Case& k : cases) {
-        app.c.chart.OptionValues[30] = k.perPage;
+        app.c.chart.OptionValues[kOptionPrintPageLines] = k.perPage;
         zen::PrntFile* w = PrintPage();
         ASSERT_NE(w, nullptr);
         w->RichtxtContent->setPlainText(k.text);

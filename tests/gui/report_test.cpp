@@ -30,9 +30,9 @@ protected:
 
     void SetUp() override {
         c.CaptionPrefix = "Zenolith (Tropical zodiac) - ";
-        c.chart.OptionValues[131] = 66;
-        c.chart.OptionValues[129] = 6;
-        c.chart.OptionValues[132] = 3;
+        c.chart.OptionValues[kOptionReportPageLines] = 66;
+        c.chart.OptionValues[kOptionReportFootLines] = 6;
+        c.chart.OptionValues[kOptionReportTopLines] = 3;
     }
     void TearDown() override { delete r.data(); }
 
@@ -198,7 +198,7 @@ TEST_F(ReportWindow, PrintsTheLayoutPagesToAPdf) {
             QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
     };
     struct Case {
-        float o131, o129, o132;
+        float pageLines, footLines, topLines;
         long count;
         int sheets; // 0: more than one
     } cases[] = {
@@ -208,9 +208,9 @@ TEST_F(ReportWindow, PrintsTheLayoutPagesToAPdf) {
     };
     int k = 0;
     for (const Case& cs : cases) {
-        c.chart.OptionValues[131] = cs.o131;
-        c.chart.OptionValues[129] = cs.o129;
-        c.chart.OptionValues[132] = cs.o132;
+        c.chart.OptionValues[kOptionReportPageLines] = cs.pageLines;
+        c.chart.OptionValues[kOptionReportFootLines] = cs.footLines;
+        c.chart.OptionValues[kOptionReportTopLines] = cs.topLines;
         Fill(cs.count);
         r = ShowReport(c);
         const QString pdf = app.path("printed" + CStr(++k) + ".pdf");

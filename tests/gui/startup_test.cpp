@@ -114,7 +114,7 @@ struct StartupRun : ::testing::Test {
 
 // ---- Steps without windows ----
 
-TEST(StartupSteps, HouseSystemOfOption27) {
+TEST(StartupSteps, HouseSystemOfTheStartHouseOption) {
     const struct {
         float option;
         const char* item;
@@ -316,7 +316,7 @@ TEST_F(StartupRun, MissingDataFilesAreNamedInOneMessage) {
     EXPECT_EQ(Ticked(), QStringList{"mnuHousePlacidus"});
 }
 
-TEST_F(StartupRun, Option27TicksExactlyOneHouseSystem) {
+TEST_F(StartupRun, StartHouseOptionTicksExactlyOneHouseSystem) {
     const struct {
         float option;
         const char* item;
@@ -328,7 +328,7 @@ TEST_F(StartupRun, Option27TicksExactlyOneHouseSystem) {
     for (const auto& k : cases) {
         program = std::make_unique<App>(c, runtime.path());
         ASSERT_TRUE(Begin());
-        c.chart.OptionValues[27] = k.option;
+        c.chart.OptionValues[kOptionStartHouseSystem] = k.option;
         program->Notice()->cmdOK->click();
         program->WaitForNotice();
         program->Finish();
@@ -336,13 +336,13 @@ TEST_F(StartupRun, Option27TicksExactlyOneHouseSystem) {
     }
 }
 
-TEST_F(StartupRun, TipOfTheDayOnlyWhenOption42IsNotZero) {
+TEST_F(StartupRun, TipOfTheDayOnlyWhenItsOptionIsNotZero) {
     for (float option : {0.0f, 1.0f}) {
         program = std::make_unique<App>(c, runtime.path());
         int tips = 0;
         ASSERT_TRUE(Begin());
         c.showTipWindow = [&] { ++tips; }; // in place of the main window's hook
-        c.chart.OptionValues[42] = option;
+        c.chart.OptionValues[kOptionTipAtStartup] = option;
         program->Notice()->cmdOK->click();
         program->Finish();
         EXPECT_EQ(tips, option != 0 ? 1 : 0) << option;

@@ -60,8 +60,7 @@ struct TimeZoneWindow : ::testing::Test {
 
     void SetUp() override {
         InstallFontSubstitutions();
-        float* o = c.chart.OptionValues.data();
-        o[18] = 5, o[19] = 75, o[20] = 10, o[21] = 0, o[22] = 39, o[23] = 45, o[24] = 0;
+        zen::test::SetTestHomePlace(c);
         c.now = [] { return QDateTime(QDate(2024, 3, 9), QTime(14, 20)); };
         app.write("TZ.DAT", kZones);
         InstallTimeZoneWindow(c, nullptr);

@@ -3,75 +3,26 @@
 // with antialiasing off), the drawing kept inside the logical area, and the
 // full-page and half-page prints to a PDF where no printer is set up.
 
-#include "shell/Zenolith.h"
-
-#include "chart/ephemeris.h"
-#include "chart/options.h"
-#include "chart/sharedtables.h"
-#include "fixture.h"
-#include "main_window.h"
-#include "platform/GuiSetup.h"
-#include "program_folder.h"
-#include "shell/InputD.h"
-#include "shell/InputD1.h"
-#include "shell/editors.h"
-#include "shell/startup.h"
 #include "wheels/Wheels.h"
+
+#include "chart_windows.h"
 #include "wheels/surface.h"
 #include "wheels/wheelpaint.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QWindow>
+#include <QKeySequence>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
-
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text = QString(), bool autorep = false,
-                                    ushort count = 1);
 
 using namespace zen;
-using zen::test::PrepareProgramFolder;
-using zen::test::ShowMainWithTestNatal;
-using zen::test::TempApp;
+using zen::test::ComputedChart;
 
 namespace {
 
-struct WheelWindow : ::testing::Test {
-    TempApp app;
-    Context& c = app.c;
-    std::unique_ptr<Zenolith> main;
+struct WheelWindow : ComputedChart {
+    WheelWindow() : ComputedChart({.name = "Wheel Test"}) {}
 
-    void SetUp() override {
-        PrepareProgramFolder(app);
-        if (HasFatalFailure())
-            return;
-        main = ShowMainWithTestNatal(c, "Wheel Test");
-        main->inputD()->PressOK();
-        ASSERT_EQ(c.chart.InputErrorFlag, 0) << app.prompt.texts().join("|").toStdString();
-        app.prompt.shown.clear();
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset(); // its windows go with it
-    }
-
-    static void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        w->activateWindow();
-        QCoreApplication::processEvents();
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, key, mods);
-        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, key, mods);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     static QAction* item(QWidget* w, const char* name) {
         auto* a = w->findChild<QAction*>(QString::fromLatin1(name));
         EXPECT_NE(a, nullptr) << name;
@@ -80,31 +31,6 @@ struct WheelWindow : ::testing::Test {
     static bool visibleEntry(QWidget* w, const char* name) {
         QAction* a = item(w, name);
         return a && a->isVisible();
-    }
-    // The wheel at a fixed picture size, redrawn with antialiasing off.
-    Wheels* sized(Wheels* w, int width, int height) {
-        w->Picture()->SetAntialiased(false);
-        w->Picture()->setFixedSize(width, height);
-        w->adjustSize();
-        QCoreApplication::processEvents();
-        w->Form_Paint();
-        EXPECT_EQ(w->Image().size(), QSize(width, height));
-        return w;
-    }
-    // Whether a pixel within `reach` of the logical point (x, y) has `colour`.
-    static bool colourNear(const QImage& image, double x, double y, Rgb colour, int reach = 2) {
-        const double px = (x + 300) / 600 * image.width();
-        const double py = (225 - y) / 450 * image.height();
-        for (int dx = -reach; dx <= reach; ++dx)
-            for (int dy = -reach; dy <= reach; ++dy) {
-                const QPoint p(int(px) + dx, int(py) + dy);
-                if (image.valid(p) && (image.pixel(p) & 0xFFFFFF) == colour)
-                    return true;
-            }
-        return false;
-    }
-    static int pageCount(const QByteArray& pdf) {
-        return int(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
     }
 };
 
@@ -166,9 +92,9 @@ TEST_F(WheelWindow, UpdateStepsTheNatalMomentAndReopens) {
 }
 
 TEST_F(WheelWindow, PixelsOfTheDrawnWheel) {
-    c.chart.OptionValues[100] = 14; // yellow background
-    c.chart.OptionValues[101] = 9;  // blue rings
-    c.chart.OptionValues[102] = 12; // red spokes
+    c.chart.OptionValues[kOptionWindowBackground] = 14;  // yellow background
+    c.chart.OptionValues[kOptionWindowRingColour] = 9;   // blue rings
+    c.chart.OptionValues[kOptionWindowSpokeColour] = 12; // red spokes
     press(main.get(), Qt::Key_F9);
     Wheels* w = sized(OpenWheelWindow(c), 800, 600);
     const QImage& image = w->Image();
@@ -214,33 +140,14 @@ TEST_F(WheelWindow, FullAndHalfPagePrintToAPdfWhenNoPrinterIsSetUp) {
     Wheels* w = OpenWheelWindow(c);
     ASSERT_NE(w, nullptr);
     w->printerSetUp = [] { return false; };
-    const QString pdf = app.path("WHEELS.PDF");
-    for (int answer : {int(Prompt::Yes), int(Prompt::No)}) {
-        QFile::remove(pdf);
-        app.prompt.shown.clear();
-        app.prompt.answers = {answer};
-        w->mnuPrintChartwheel_Click();
-        ASSERT_EQ(app.prompt.shown.size(), 2u) << answer;
-        EXPECT_EQ(app.prompt.shown[0].title, "Full page or half page chartwheel");
-        EXPECT_EQ(app.prompt.shown[0].style, Prompt::YesNoCancel | Prompt::Question | 512);
-        EXPECT_TRUE(app.prompt.shown[1].text.contains(QDir::toNativeSeparators(pdf)))
-            << app.prompt.shown[1].text.toStdString();
-        const QByteArray bytes = app.read("WHEELS.PDF");
-        EXPECT_TRUE(bytes.startsWith("%PDF")) << answer;
-        EXPECT_EQ(pageCount(bytes), 1) << answer;
-        EXPECT_EQ(c.wheel.PrintingWheel, 0);
-        EXPECT_EQ(c.wheel.HalfPagePrint, 0);
-    }
+    const auto print = [w] { w->mnuPrintChartwheel_Click(); };
+    ASSERT_NO_FATAL_FAILURE(expectFullAndHalfPagePdf(print, "WHEELS.PDF", c.wheel.PrintingWheel,
+                                                     c.wheel.HalfPagePrint));
     // The return to the normal state redraws the window at its own radius.
     EXPECT_EQ(c.wheel.WheelStartScale, 300);
 
     // Cancel prints nothing.
-    QFile::remove(pdf);
-    app.prompt.shown.clear();
-    app.prompt.answers = {int(Prompt::Cancel)};
-    w->mnuPrintChartwheel_Click();
-    EXPECT_EQ(app.prompt.shown.size(), 1u);
-    EXPECT_FALSE(QFile::exists(pdf));
+    expectCancelPrintsNothing(print, "WHEELS.PDF");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -37,8 +38,24 @@ struct TransitTextCache {
         std::vector<std::pair<size_t, int>> headings; // (hash, line)
         long checkedRun = -1;
     };
+    // An aspect entry of the listing as a run found it: its key and the line
+    // of its heading in its file (-1 when the file holds none or is missing).
+    // Within a run the names and the files stay as they are, so a key looked
+    // up once serves every day of the run.
+    struct AspectEntry {
+        long run = -1; // the run it was found in
+        QString key;
+        File* file = nullptr;
+        int heading = -1;
+        QString lead; // the entry line up to its distance: "     SUN trine MOON ("
+        QString tail; // after the distance: " degree) - SUN at "
+    };
     std::map<QString, File> files; // by the name as the caller gives it
-    long run = 0;                  // one per listed day: files are checked once a day
+    // By transiting point (1..12), aspect code (2..17) and natal point (1..15).
+    std::vector<AspectEntry> aspects;
+    // The retrograde notes, by point (1..15).
+    std::array<AspectEntry, kTransitNatalPoints + 1> retrogrades;
+    long run = 0; // one per listed day: files are checked once a day
 };
 
 namespace {
@@ -101,13 +118,36 @@ void IndexFile(TransitTextCache::File& f, bool tenEmptyLinesEnd) {
     f.tenEmptyLinesEnd = tenEmptyLinesEnd;
 }
 
+// Whether every unit of `text` is ASCII, whose case folding is to lower case.
+bool IsAscii(QStringView text) {
+    for (const QChar ch : text)
+        if (ch.unicode() >= 128)
+            return false;
+    return true;
+}
+
+char16_t AsciiLower(char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u; }
+
+// Whether `line`'s heading text (without its leading blanks, case folded) is
+// `key`'s, case folded. Texts that are both ASCII are compared in place.
+bool HeadingMatches(const QString& line, const QString& key) {
+    const QStringView heading = WithoutLeadingBlanks(line);
+    if (!IsAscii(heading) || !IsAscii(key))
+        return HeadingText(line) == key.toCaseFolded();
+    if (heading.size() != key.size())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (AsciiLower(heading[i].unicode()) != AsciiLower(key[i].unicode()))
+            return false;
+    return true;
+}
+
 // The first indexed line whose heading text is `key`'s, case folded; -1 when none.
 int FindHeading(const TransitTextCache::File& f, const QString& key) {
     const size_t h = FoldedHash(key);
-    const QString folded = key.toCaseFolded();
     auto it = std::lower_bound(f.headings.begin(), f.headings.end(), std::pair<size_t, int>(h, -1));
     for (; it != f.headings.end() && it->first == h; ++it)
-        if (HeadingText(f.text->lines[it->second]) == folded)
+        if (HeadingMatches(f.text->lines[it->second], key))
             return it->second;
     return -1;
 }
@@ -135,9 +175,56 @@ TransitTextCache::File& CachedFile(Context& c, const QString& name) {
     return f;
 }
 
+// The line of `key`'s heading in the file `f` (brought up to date as the
+// file `fileName`), indexed first when needed; -1 when the file is missing or
+// unreadable or holds no such heading.
+int HeadingLine(TransitTextCache::File& f, const QString& fileName, const QString& key) {
+    if (!f.text)
+        return -1;
+    const bool tenEmptyLinesEnd = fileName.compare(RetroFileName(), Qt::CaseInsensitive) != 0;
+    if (!f.indexed || f.tenEmptyLinesEnd != tenEmptyLinesEnd)
+        IndexFile(f, tenEmptyLinesEnd);
+    return FindHeading(f, key);
+}
+
 const QString& Name(const Context& c, int point) { return c.chart.PointNames[point]; }
 
 QString Word(const Context& c, int code) { return RTrim(Field(c.chart.AspectNames, 12, code)); }
+
+// The entry of transiting point `t`'s aspect `code` to natal point `n` in
+// this run.
+const TransitTextCache::AspectEntry& AspectEntryOf(Context& c, int t, int code, int n) {
+    TransitTextCache& cache = Cache(c);
+    constexpr size_t kCodes = kSeptile + 1, kNatal = kTransitNatalPoints + 1;
+    if (cache.aspects.empty())
+        cache.aspects.resize((kTransitFilePoints + 1) * kCodes * kNatal);
+    TransitTextCache::AspectEntry& e =
+        cache.aspects[(size_t(t) * kCodes + size_t(code)) * kNatal + size_t(n)];
+    if (e.run == cache.run)
+        return e;
+    e.run = cache.run;
+    e.key = TransitAspectKey(c, t, code, n);
+    const QString fileName = TransitFileName(t);
+    e.file = &CachedFile(c, fileName);
+    e.heading = HeadingLine(*e.file, fileName, e.key);
+    e.lead = QStringLiteral("     ") + e.key + QStringLiteral(" (");
+    e.tail = QStringLiteral(" degree) - ") + RTrim(Name(c, t)) + QStringLiteral(" at ");
+    return e;
+}
+
+// The retrograde note of point `t` in this run.
+const TransitTextCache::AspectEntry& RetrogradeEntryOf(Context& c, int t) {
+    TransitTextCache& cache = Cache(c);
+    TransitTextCache::AspectEntry& e = cache.retrogrades[size_t(t)];
+    if (e.run == cache.run)
+        return e;
+    e.run = cache.run;
+    e.key = RetrogradeKey(c, t);
+    e.file = &CachedFile(c, RetroFileName());
+    e.heading = HeadingLine(*e.file, RetroFileName(), e.key);
+    e.lead = QStringLiteral("     ") + e.key;
+    return e;
+}
 
 // Full English weekday name of a Julian day number.
 QString WeekdayName(double dayNumber) {
@@ -212,10 +299,15 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     out.Line(c);
     out.Blank(c);
 
-    auto writeBody = [&](const QStringList& body) {
-        for (const QString& line : body) {
-            s.OutLine = line;
-            out.Line(c);
+    // An entry's body: its lines after the heading up to the first empty
+    // line, then a blank line.
+    auto writeBody = [&](const TransitTextCache::AspectEntry& e) {
+        if (e.heading >= 0) {
+            const QStringList& lines = e.file->text->lines;
+            for (int i = e.heading + 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
+                s.OutLine = lines[i];
+                out.Line(c);
+            }
         }
         out.Blank(c);
     };
@@ -223,24 +315,21 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     // The files a lookup found missing or unreadable, each named once: in
     // the report's list of unread files, or in one message after the day.
     QStringList unread;
-    auto lookUp = [&](const QString& fileName, const QString& key, QStringList& body) {
-        if (LookUpTransitEntry(c, fileName, key, body))
-            return true;
-        const TransitTextCache::File& f = CachedFile(c, fileName);
-        if (!f.text && !unread.contains(f.path))
-            unread << f.path;
-        return false;
+    auto noteMissing = [&](const TransitTextCache::AspectEntry& e) {
+        if (e.heading < 0 && !e.file->text && !unread.contains(e.file->path))
+            unread << e.file->path;
     };
 
     bool aspectWritten = false;
-    QStringList body;
+    const bool retroNotes = s.Option(kOptionRetroNotes) != 0;
     for (int t = 1; t <= kTransitNatalPoints; ++t) {
-        if (s.Option(kOptionRetroNotes) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
-            const QString key = RetrogradeKey(c, t);
-            if (lookUp(RetroFileName(), key, body)) {
-                s.OutLine = Space(5) + key;
+        if (retroNotes && t <= s.WorkRetro.size() && s.WorkRetro[t - 1] == u'R') {
+            const TransitTextCache::AspectEntry& e = RetrogradeEntryOf(c, t);
+            noteMissing(e);
+            if (e.heading >= 0) {
+                s.OutLine = e.lead;
                 out.Line(c);
-                writeBody(body);
+                writeBody(e);
             }
         }
         if (t > kTransitFilePoints)
@@ -252,16 +341,20 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
             s.AspectCode = r.code;
             if (r.code == kNoAspect || r.code == kParallel)
                 continue;
-            const QString key = TransitAspectKey(c, t, r.code, n);
-            const bool found = lookUp(TransitFileName(t), key, body);
-            s.OutLine = Space(5) + key + QStringLiteral(" (") +
-                        Format(std::fabs(r.distance), QStringLiteral("0.0")) +
-                        QStringLiteral(" degree) - ") + RTrim(Name(c, t)) + QStringLiteral(" at ");
+            const TransitTextCache::AspectEntry& e = AspectEntryOf(c, t, r.code, n);
+            noteMissing(e);
+            // "     SUN trine MOON (0.4 degree) - SUN at 12 CAP 05"
+            QString& line = s.OutLine;
+            line = QString();
+            line.reserve(e.lead.size() + e.tail.size() + 16);
+            line += e.lead;
+            AppendFormat(line, std::fabs(r.distance), "0.0");
+            line += e.tail;
             s.AngleIn = s.WorkLon[t];
             AppendSignPosition(c);
             out.Line(c);
             // An aspect whose entry is missing is still shown, without a body.
-            writeBody(found ? body : QStringList());
+            writeBody(e);
             aspectWritten = true;
         }
     }
@@ -350,12 +443,7 @@ bool FindTransitEntry(const QStringList& lines, const QString& key, bool tenEmpt
 bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key,
                         QStringList& body) {
     TransitTextCache::File& f = CachedFile(c, fileName);
-    if (!f.text)
-        return false;
-    const bool tenEmptyLinesEnd = fileName.compare(RetroFileName(), Qt::CaseInsensitive) != 0;
-    if (!f.indexed || f.tenEmptyLinesEnd != tenEmptyLinesEnd)
-        IndexFile(f, tenEmptyLinesEnd);
-    const int heading = FindHeading(f, key);
+    const int heading = HeadingLine(f, fileName, key);
     if (heading < 0)
         return false;
     CopyBody(f.text->lines, heading, body);

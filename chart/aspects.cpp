@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <limits>
 
 namespace zen {
 
@@ -34,33 +35,53 @@ double FoldSeparation(double separation) {
     return separation > 180 ? 360 - separation : separation;
 }
 
-bool AspectTestHolds(int code, double s, float orb) {
-    const float sf = static_cast<float>(s);
+AspectWindow AspectWindow::Of(int code, float orb) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    AspectWindow w;
+    w.code = code;
     switch (code) {
-    case kConjunction: return sf <= orb;
-    case kOpposition: return sf >= 180.0f - orb;
-    case kSeptile: return s >= kSeptileAngle - orb && s <= kSeptileAngle + orb;
+    case kConjunction: w.low = -kInf, w.high = orb; break;
+    case kOpposition: w.low = 180.0f - orb, w.high = kInf; break;
+    case kSeptile:
+        w.inDouble = true;
+        w.lowDouble = kSeptileAngle - orb;
+        w.highDouble = kSeptileAngle + orb;
+        break;
     case kNoAspect:
-    case kParallel: return false;
+    case kParallel: w.low = kInf, w.high = -kInf; break; // holds nowhere
     default: {
         // The bounds are computed in single precision, as the orbs are.
         const float a = static_cast<float>(AspectTestAngle(code));
-        const float low = a - orb;
-        const float high = a + orb;
-        return sf >= low && sf <= high;
+        w.low = a - orb;
+        w.high = a + orb;
     }
     }
+    return w;
+}
+
+bool AspectTestHolds(int code, double s, float orb) { return AspectWindow::Of(code, orb).Holds(s); }
+
+AspectRule::AspectRule(const OrbArray& orbs, std::span<const int> order) {
+    for (int code : order)
+        if (code >= 2 && code <= 17 && count_ < int(windows_.size()))
+            windows_[size_t(count_++)] = AspectWindow::Of(code, orbs[code - 1]);
+}
+
+AspectResult AspectRule::Evaluate(double separation) const {
+    AspectResult r;
+    r.FoldedSep = FoldSeparation(separation);
+    // The last kind in the order that holds wins: the search runs backwards.
+    for (int k = count_ - 1; k >= 0; --k)
+        if (windows_[size_t(k)].Holds(r.FoldedSep)) {
+            r.code = windows_[size_t(k)].code;
+            break;
+        }
+    r.distance = r.code == kNoAspect ? r.FoldedSep : r.FoldedSep - AspectTestAngle(r.code);
+    return r;
 }
 
 AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation) {
-    AspectResult r;
-    r.FoldedSep = FoldSeparation(separation);
-    for (int code : order) {
-        if (code >= 2 && code <= 17 && AspectTestHolds(code, r.FoldedSep, orbs[code - 1]))
-            r.code = code;
-    }
-    r.distance = r.code == kNoAspect ? r.FoldedSep : r.FoldedSep - AspectTestAngle(r.code);
-    return r;
+    return AspectRule(orbs, order).Evaluate(separation);
 }
 
 bool DeclinationsParallel(double d1, double d2, float orb) {

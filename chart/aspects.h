@@ -73,6 +73,40 @@ struct AspectResult {
 // The rule for one separation |lon1 - lon2| with an orb table and a test order.
 AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation);
 
+// Where one kind holds with one orb, as AspectTestHolds tests it: the folded
+// separation, as a 32-bit float, from `low` to `high`, or in double
+// precision from `lowDouble` to `highDouble` (the septile). The conjunction's
+// window has no lower bound, the opposition's no upper one; codes 1 and 7
+// hold nowhere.
+struct AspectWindow {
+    int code = kNoAspect;
+    bool inDouble = false;
+    float low = 0, high = 0;
+    double lowDouble = 0, highDouble = 0;
+
+    static AspectWindow Of(int code, float orb);
+    bool Holds(double s) const {
+        if (inDouble)
+            return s >= lowDouble && s <= highDouble;
+        const float sf = static_cast<float>(s);
+        return sf >= low && sf <= high;
+    }
+};
+
+// The rule with one orb table and test order made ready for many pairs (the
+// windows of the order's kinds worked out once): Evaluate gives what
+// EvaluateAspect gives for the same table, order and separation. An order
+// names each kind at most once.
+class AspectRule {
+public:
+    AspectRule(const OrbArray& orbs, std::span<const int> order);
+    AspectResult Evaluate(double separation) const;
+
+private:
+    std::array<AspectWindow, 16> windows_{};
+    int count_ = 0;
+};
+
 // Whether two declinations (degrees, north positive) are in parallel:
 // ||d1| - |d2||, as a 32-bit float, is at most the orb.
 bool DeclinationsParallel(double d1, double d2, float orb);

@@ -320,6 +320,8 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
             unread << e.file->path;
     };
 
+    // FindTransitAspect's rule, made ready once for the day's orbs.
+    const AspectRule rule(s.TransitOrbs, kTransitFindOrder);
     bool aspectWritten = false;
     const bool retroNotes = s.Option(kOptionRetroNotes) != 0;
     for (int t = 1; t <= kTransitNatalPoints; ++t) {
@@ -335,7 +337,7 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
         if (t > kTransitFilePoints)
             continue;
         for (int n = 1; n <= kTransitNatalPoints; ++n) {
-            const AspectResult r = FindTransitAspect(c, std::fabs(s.WorkLon[t] - s.NatalLon[n]));
+            const AspectResult r = rule.Evaluate(std::fabs(s.WorkLon[t] - s.NatalLon[n]));
             // The day leaves the last pair's outcome in the aspect cells.
             s.AspectSep = r.distance;
             s.AspectCode = r.code;

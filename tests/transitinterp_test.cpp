@@ -503,6 +503,46 @@ TEST_F(Daily, MissingTextFilesAreNamedOncePerListingAndReport) {
                   unread.join(crlf));
 }
 
+// Entries found for one report serve the next only while their texts and the
+// names their keys are made of stay as they were.
+TEST_F(Daily, AReportSeesTextsAndNamesChangedSinceTheLast) {
+    const QString venus = "     VENUS trine MOON (0.5 degree) - VENUS at 13 SCO 28";
+    const auto report = [&] {
+        t.c.chart.TransitDayNumber = kDay;
+        ClearReport(t.c);
+        EXPECT_EQ(AddTransitReportDays(t.c, 2), 2);
+        return reportLines();
+    };
+    QStringList lines = report();
+    int at = int(lines.indexOf(venus));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at + 1, 2), body("VEN_TR.TXT", "VENUS trine MOON").mid(0, 2));
+
+    // Another text of the same entry, of another length, on another line.
+    t.write("VEN_TR.TXT",
+            CrLf(Lines({"VENUS square SUN", "another", "", "venus TRINE moon", "a new wording"})));
+    lines = report();
+    at = int(lines.indexOf(venus));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at + 1, 2), QStringList({"a new wording", ""}));
+
+    // Other names: the keys are made again (the lookup ignores letter case).
+    t.c.chart.PointNames[kMoon] = "Moon";
+    lines = report();
+    EXPECT_FALSE(lines.contains(venus));
+    at = int(lines.indexOf("     VENUS trine Moon (0.5 degree) - VENUS at 13 SCO 28"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at + 1, 2), QStringList({"a new wording", ""}));
+    // The file gone: the aspect stands without its text, the file is noted.
+    t.c.text.ReportUnreadFiles.clear();
+    QFile::remove(t.path("VEN_TR.TXT"));
+    lines = report();
+    at = int(lines.indexOf("     VENUS trine Moon (0.5 degree) - VENUS at 13 SCO 28"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.value(at + 1), "");
+    EXPECT_EQ(t.c.text.ReportUnreadFiles, QStringList{t.path("VEN_TR.TXT")});
+}
+
 TEST_F(Daily, ForwardAndBackwardStepByADay) {
     const auto dateLine = [&] {
         for (const QString& l : dataLines())

@@ -38,14 +38,16 @@ struct TransitTextCache {
         std::vector<std::pair<size_t, int>> headings; // (hash, line)
         long checkedRun = -1;
     };
-    // An aspect entry of the listing as a run found it: its key and the line
+    // An aspect entry of the listing as it was found: its key and the line
     // of its heading in its file (-1 when the file holds none or is missing).
-    // Within a run the names and the files stay as they are, so a key looked
-    // up once serves every day of the run.
+    // It serves again while the names its key is made of and the copy of its
+    // file are the ones it was found with.
     struct AspectEntry {
-        long run = -1; // the run it was found in
+        long run = -1;        // the last run that found it current
+        long generation = -1; // of the names it was made from
         QString key;
         File* file = nullptr;
+        std::shared_ptr<const TextFileLines> text; // the copy `heading` belongs to
         int heading = -1;
         QString lead; // the entry line up to its distance: "     SUN trine MOON ("
         QString tail; // after the distance: " degree) - SUN at "
@@ -56,6 +58,12 @@ struct TransitTextCache {
     // The retrograde notes, by point (1..15).
     std::array<AspectEntry, kTransitNatalPoints + 1> retrogrades;
     long run = 0; // one per listed day: files are checked once a day
+    // The point and aspect names of the last run, and their generation,
+    // counted up whenever a run finds other names.
+    std::array<QString, 17> pointNames;
+    QString aspectNames;
+    long generation = 0;
+    long namesRun = -1;
 };
 
 namespace {
@@ -191,8 +199,45 @@ const QString& Name(const Context& c, int point) { return c.chart.PointNames[poi
 
 QString Word(const Context& c, int code) { return RTrim(Field(c.chart.AspectNames, 12, code)); }
 
-// The entry of transiting point `t`'s aspect `code` to natal point `n` in
-// this run.
+// Whether `e` serves in this run as it stands: found in this run, or found
+// with the same names from the copy its file still has (the file named
+// `fileName` is brought up to date with the disk first).
+bool StillCurrent(Context& c, TransitTextCache::AspectEntry& e, QString (*fileName)(int), int t) {
+    TransitTextCache& cache = Cache(c);
+    if (cache.namesRun != cache.run) {
+        if (cache.pointNames != c.chart.PointNames || cache.aspectNames != c.chart.AspectNames) {
+            cache.pointNames = c.chart.PointNames;
+            cache.aspectNames = c.chart.AspectNames;
+            ++cache.generation;
+        }
+        cache.namesRun = cache.run;
+    }
+    if (e.run == cache.run)
+        return true;
+    if (!e.file || e.generation != cache.generation)
+        return false;
+    if (e.file->checkedRun != cache.run)
+        CachedFile(c, fileName(t));
+    if (e.file->text != e.text)
+        return false;
+    e.run = cache.run;
+    return true;
+}
+
+// `e` found afresh in this run: `key` looked up in the file `fileName`.
+void Find(Context& c, TransitTextCache::AspectEntry& e, const QString& fileName, QString key) {
+    TransitTextCache& cache = Cache(c);
+    e.run = cache.run;
+    e.generation = cache.generation;
+    e.key = std::move(key);
+    e.file = &CachedFile(c, fileName);
+    e.text = e.file->text;
+    e.heading = HeadingLine(*e.file, fileName, e.key);
+}
+
+QString RetroFile(int) { return RetroFileName(); }
+
+// The entry of transiting point `t`'s aspect `code` to natal point `n`.
 const TransitTextCache::AspectEntry& AspectEntryOf(Context& c, int t, int code, int n) {
     TransitTextCache& cache = Cache(c);
     constexpr size_t kCodes = kSeptile + 1, kNatal = kTransitNatalPoints + 1;
@@ -200,28 +245,20 @@ const TransitTextCache::AspectEntry& AspectEntryOf(Context& c, int t, int code, 
         cache.aspects.resize((kTransitFilePoints + 1) * kCodes * kNatal);
     TransitTextCache::AspectEntry& e =
         cache.aspects[(size_t(t) * kCodes + size_t(code)) * kNatal + size_t(n)];
-    if (e.run == cache.run)
+    if (StillCurrent(c, e, TransitFileName, t))
         return e;
-    e.run = cache.run;
-    e.key = TransitAspectKey(c, t, code, n);
-    const QString fileName = TransitFileName(t);
-    e.file = &CachedFile(c, fileName);
-    e.heading = HeadingLine(*e.file, fileName, e.key);
+    Find(c, e, TransitFileName(t), TransitAspectKey(c, t, code, n));
     e.lead = QStringLiteral("     ") + e.key + QStringLiteral(" (");
     e.tail = QStringLiteral(" degree) - ") + RTrim(Name(c, t)) + QStringLiteral(" at ");
     return e;
 }
 
-// The retrograde note of point `t` in this run.
+// The retrograde note of point `t`.
 const TransitTextCache::AspectEntry& RetrogradeEntryOf(Context& c, int t) {
-    TransitTextCache& cache = Cache(c);
-    TransitTextCache::AspectEntry& e = cache.retrogrades[size_t(t)];
-    if (e.run == cache.run)
+    TransitTextCache::AspectEntry& e = Cache(c).retrogrades[size_t(t)];
+    if (StillCurrent(c, e, RetroFile, t))
         return e;
-    e.run = cache.run;
-    e.key = RetrogradeKey(c, t);
-    e.file = &CachedFile(c, RetroFileName());
-    e.heading = HeadingLine(*e.file, RetroFileName(), e.key);
+    Find(c, e, RetroFileName(), RetrogradeKey(c, t));
     e.lead = QStringLiteral("     ") + e.key;
     return e;
 }
@@ -303,7 +340,7 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     // line, then a blank line.
     auto writeBody = [&](const TransitTextCache::AspectEntry& e) {
         if (e.heading >= 0) {
-            const QStringList& lines = e.file->text->lines;
+            const QStringList& lines = e.text->lines;
             for (int i = e.heading + 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
                 s.OutLine = lines[i];
                 out.Line(c);

@@ -66,6 +66,12 @@ QStringList RuleFile() {
                            "  moon TRINE sun",
                            "second copy",
                            "",
+                           "NORTH NODE semi-sextile PART FORTUNE ",
+                           "one blank more",
+                           "",
+                           "NORTH NODE semi-sextile PART FORTUNE",
+                           "as spelt",
+                           "",
                            "Z\xdcRICH trine MOON",
                            "umlaut"});
     for (int i = 0; i < 9; ++i)
@@ -97,6 +103,8 @@ const RuleCase kRuleCases[] = {
     {"a body line can be found as a heading", "body three", true, true, {}},
     {"a heading given twice: the first is found", "MOON TRINE SUN", true, true,
      Lines({"last line"})},
+    {"headings alike in their first 32 letters", "north node SEMI-SEXTILE part fortune", true, true,
+     Lines({"as spelt"})},
     {"letters beyond ASCII in other letter case", "z\xc3\xbcrich trine moon", true, true,
      Lines({"umlaut"})},
 };

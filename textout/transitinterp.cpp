@@ -79,21 +79,24 @@ void CopyBody(const QStringList& lines, int heading, QStringList& body) {
 // The heading text a line offers: without its leading blanks, case folded.
 QString HeadingText(const QString& line) { return LTrim(line).toCaseFolded(); }
 
-// A hash of the case-folded form of `text` (FNV-1a over its UTF-16 units),
-// made without a copy while the text is ASCII, whose folding is to lower case.
+// A hash of the first 32 units of the case-folded form of `text` (FNV-1a
+// over UTF-16 units), made without a copy while those units are ASCII, whose
+// folding is to lower case unit by unit. Texts that differ only further on
+// share a hash; their candidates are told apart by their whole text.
 size_t FoldedHash(QStringView text) {
+    constexpr qsizetype kUnits = 32;
     size_t h = 1469598103934665603ull;
     auto add = [&h](char16_t u) { h = (h ^ u) * 1099511628211ull; };
-    for (const QChar ch : text) {
-        if (ch.unicode() >= 128) {
+    const QStringView head = text.left(kUnits);
+    for (const QChar ch : head) {
+        const char16_t u = ch.unicode();
+        if (u >= 128) {
             h = 1469598103934665603ull;
-            for (const QChar f : text.toString().toCaseFolded())
+            const QString folded = text.toString().toCaseFolded();
+            for (const QChar f : QStringView(folded).left(kUnits))
                 add(f.unicode());
             return h;
         }
-    }
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
         add(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
     }
     return h;

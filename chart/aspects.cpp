@@ -35,48 +35,74 @@ double FoldSeparation(double separation) {
     return separation > 180 ? 360 - separation : separation;
 }
 
-AspectWindow AspectWindow::Of(int code, float orb) {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    AspectWindow w;
-    w.code = code;
+namespace {
+
+// The window in which a kind holds for one orb: low <= v <= high, where v is
+// the folded separation as a 32-bit float (`single`) or as it is.
+struct AspectWindow {
+    double low, high;
+    bool single;
+};
+
+AspectWindow WindowOf(int code, float orb) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     switch (code) {
-    case kConjunction: w.low = -kInf, w.high = orb; break;
-    case kOpposition: w.low = 180.0f - orb, w.high = kInf; break;
-    case kSeptile:
-        w.inDouble = true;
-        w.lowDouble = kSeptileAngle - orb;
-        w.highDouble = kSeptileAngle + orb;
-        break;
+    case kConjunction: return {-kInf, orb, true};
+    case kOpposition: return {180.0f - orb, kInf, true};
+    case kSeptile: return {kSeptileAngle - orb, kSeptileAngle + orb, false};
     case kNoAspect:
-    case kParallel: w.low = kInf, w.high = -kInf; break; // holds nowhere
+    case kParallel: return {kInf, -kInf, true};
     default: {
         // The bounds are computed in single precision, as the orbs are.
         const float a = static_cast<float>(AspectTestAngle(code));
-        w.low = a - orb;
-        w.high = a + orb;
+        const float low = a - orb;
+        const float high = a + orb;
+        return {low, high, true};
     }
     }
-    return w;
 }
 
-bool AspectTestHolds(int code, double s, float orb) { return AspectWindow::Of(code, orb).Holds(s); }
+bool Holds(const AspectWindow& w, double s, double single) {
+    const double v = w.single ? single : s;
+    return v >= w.low && v <= w.high;
+}
+
+// A separation as a 32-bit float, widened back (exactly) for comparing.
+double AsSingle(double s) { return static_cast<float>(s); }
+
+} // namespace
+
+bool AspectTestHolds(int code, double s, float orb) {
+    return Holds(WindowOf(code, orb), s, AsSingle(s));
+}
 
 AspectRule::AspectRule(const OrbArray& orbs, std::span<const int> order) {
-    for (int code : order)
-        if (code >= 2 && code <= 17 && count_ < int(windows_.size()))
-            windows_[size_t(count_++)] = AspectWindow::Of(code, orbs[code - 1]);
+    // The last kind in the order that holds wins: each kind is tested once,
+    // at its last place in the order, latest first.
+    std::array<bool, 18> seen{};
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const int code = *it;
+        if (code < 2 || code > 17 || seen[code])
+            continue;
+        seen[code] = true;
+        const AspectWindow w = WindowOf(code, orbs[code - 1]);
+        tests_[count_++] = {code, w.low, w.high, AspectTestAngle(code), w.single};
+    }
 }
 
 AspectResult AspectRule::Evaluate(double separation) const {
     AspectResult r;
     r.FoldedSep = FoldSeparation(separation);
-    // The last kind in the order that holds wins: the search runs backwards.
-    for (int k = count_ - 1; k >= 0; --k)
-        if (windows_[size_t(k)].Holds(r.FoldedSep)) {
-            r.code = windows_[size_t(k)].code;
-            break;
+    const double single = AsSingle(r.FoldedSep);
+    for (int k = 0; k < count_; ++k) {
+        const Test& t = tests_[k];
+        if (Holds({t.low, t.high, t.single}, r.FoldedSep, single)) {
+            r.code = t.code;
+            r.distance = r.FoldedSep - t.angle;
+            return r;
         }
-    r.distance = r.code == kNoAspect ? r.FoldedSep : r.FoldedSep - AspectTestAngle(r.code);
+    }
+    r.distance = r.FoldedSep;
     return r;
 }
 

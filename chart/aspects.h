@@ -73,37 +73,20 @@ struct AspectResult {
 // The rule for one separation |lon1 - lon2| with an orb table and a test order.
 AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation);
 
-// Where one kind holds with one orb, as AspectTestHolds tests it: the folded
-// separation, as a 32-bit float, from `low` to `high`, or in double
-// precision from `lowDouble` to `highDouble` (the septile). The conjunction's
-// window has no lower bound, the opposition's no upper one; codes 1 and 7
-// hold nowhere.
-struct AspectWindow {
-    int code = kNoAspect;
-    bool inDouble = false;
-    float low = 0, high = 0;
-    double lowDouble = 0, highDouble = 0;
-
-    static AspectWindow Of(int code, float orb);
-    bool Holds(double s) const {
-        if (inDouble)
-            return s >= lowDouble && s <= highDouble;
-        const float sf = static_cast<float>(s);
-        return sf >= low && sf <= high;
-    }
-};
-
-// The rule with one orb table and test order made ready for many pairs (the
-// windows of the order's kinds worked out once): Evaluate gives what
-// EvaluateAspect gives for the same table, order and separation. An order
-// names each kind at most once.
+// The same rule with its windows worked out once, for many separations
+// under the same orbs and order.
 class AspectRule {
 public:
     AspectRule(const OrbArray& orbs, std::span<const int> order);
     AspectResult Evaluate(double separation) const;
 
 private:
-    std::array<AspectWindow, 16> windows_{};
+    struct Test {
+        int code;
+        double low, high, angle;
+        bool single;
+    };
+    std::array<Test, 16> tests_{};
     int count_ = 0;
 };
 

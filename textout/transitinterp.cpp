@@ -16,7 +16,6 @@
 
 #include <QStringView>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -26,16 +25,20 @@ namespace zen {
 // One file of the program folder as the transit readers last saw it: its
 // copy in memory (shared with the interpretation readers) and an index of
 // the lines within the part of the file a search reaches, by a hash of
-// their heading text (leading blanks removed, case folded), sorted by hash
-// and then by line, so that a key's candidates are found at once and the
-// first line that carries it is the first candidate whose text matches.
+// their heading text (leading blanks removed, case folded): an open hash
+// table whose slot for a hash holds the first line that has it, each line
+// linked to the next one with the same hash, so that a key's candidates are
+// found at once, in file order, and the first whose text matches is the
+// first line that carries the key.
 struct TransitTextCache {
     struct File {
         QString path;
         std::shared_ptr<const TextFileLines> text; // null: missing or unreadable
-        bool indexed = false;                      // headings belong to `text`
+        bool indexed = false;                      // the index belongs to `text`
         bool tenEmptyLinesEnd = false;
-        std::vector<std::pair<size_t, int>> headings; // (hash, line)
+        std::vector<size_t> slotHash; // by slot (a power of two of them)
+        std::vector<int> slotFirst;   // by slot: the first line of its hash; -1: free
+        std::vector<int> nextLine;    // by line: the next line of its hash; -1: none
         long checkedRun = -1;
     };
     // An aspect entry of the listing as it was found: its key and the line
@@ -76,9 +79,6 @@ void CopyBody(const QStringList& lines, int heading, QStringList& body) {
         body << lines[i];
 }
 
-// The heading text a line offers: without its leading blanks, case folded.
-QString HeadingText(const QString& line) { return LTrim(line).toCaseFolded(); }
-
 // A hash of the first 32 units of the case-folded form of `text` (FNV-1a
 // over UTF-16 units), made without a copy while those units are ASCII, whose
 // folding is to lower case unit by unit. Texts that differ only further on
@@ -102,18 +102,17 @@ size_t FoldedHash(QStringView text) {
     return h;
 }
 
-// `line` without its leading blanks, as a view.
-QStringView WithoutLeadingBlanks(const QString& line) {
-    qsizetype i = 0;
-    while (i < line.size() && line[i] == u' ')
-        ++i;
-    return QStringView(line).mid(i);
-}
-
 void IndexFile(TransitTextCache::File& f, bool tenEmptyLinesEnd) {
-    f.headings.clear();
+    // Heading texts: the lines without their leading blanks.
+    const QStringList& headings = f.text->stripped;
     const QStringList& lines = f.text->lines;
-    f.headings.reserve(size_t(lines.size()));
+    size_t slotCount = 16;
+    while (slotCount < 2 * size_t(lines.size()))
+        slotCount *= 2;
+    f.slotHash.assign(slotCount, 0);
+    f.slotFirst.assign(slotCount, -1);
+    f.nextLine.assign(size_t(lines.size()), -1);
+    std::vector<int> slotLast(slotCount, -1);
     int emptyRun = 0;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty()) {
@@ -122,9 +121,18 @@ void IndexFile(TransitTextCache::File& f, bool tenEmptyLinesEnd) {
             continue;
         }
         emptyRun = 0;
-        f.headings.emplace_back(FoldedHash(WithoutLeadingBlanks(lines[i])), i);
+        const size_t h = FoldedHash(headings[i]);
+        size_t slot = h & (slotCount - 1);
+        while (f.slotFirst[slot] >= 0 && f.slotHash[slot] != h)
+            slot = (slot + 1) & (slotCount - 1);
+        if (f.slotFirst[slot] < 0) {
+            f.slotHash[slot] = h;
+            f.slotFirst[slot] = i;
+        } else {
+            f.nextLine[size_t(slotLast[slot])] = i;
+        }
+        slotLast[slot] = i;
     }
-    std::sort(f.headings.begin(), f.headings.end());
     f.indexed = true;
     f.tenEmptyLinesEnd = tenEmptyLinesEnd;
 }
@@ -139,12 +147,11 @@ bool IsAscii(QStringView text) {
 
 char16_t AsciiLower(char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u; }
 
-// Whether `line`'s heading text (without its leading blanks, case folded) is
-// `key`'s, case folded. Texts that are both ASCII are compared in place.
-bool HeadingMatches(const QString& line, const QString& key) {
-    const QStringView heading = WithoutLeadingBlanks(line);
+// Whether a heading text (a line without its leading blanks) is `key`'s,
+// case folded. Texts that are both ASCII are compared in place.
+bool HeadingMatches(const QString& heading, const QString& key) {
     if (!IsAscii(heading) || !IsAscii(key))
-        return HeadingText(line) == key.toCaseFolded();
+        return heading.toCaseFolded() == key.toCaseFolded();
     if (heading.size() != key.size())
         return false;
     for (qsizetype i = 0; i < key.size(); ++i)
@@ -156,10 +163,15 @@ bool HeadingMatches(const QString& line, const QString& key) {
 // The first indexed line whose heading text is `key`'s, case folded; -1 when none.
 int FindHeading(const TransitTextCache::File& f, const QString& key) {
     const size_t h = FoldedHash(key);
-    auto it = std::lower_bound(f.headings.begin(), f.headings.end(), std::pair<size_t, int>(h, -1));
-    for (; it != f.headings.end() && it->first == h; ++it)
-        if (HeadingMatches(f.text->lines[it->second], key))
-            return it->second;
+    const size_t mask = f.slotFirst.size() - 1;
+    for (size_t slot = h & mask; f.slotFirst[slot] >= 0; slot = (slot + 1) & mask) {
+        if (f.slotHash[slot] != h)
+            continue;
+        for (int i = f.slotFirst[slot]; i >= 0; i = f.nextLine[size_t(i)])
+            if (HeadingMatches(f.text->stripped[i], key))
+                return i;
+        return -1;
+    }
     return -1;
 }
 
@@ -181,7 +193,6 @@ TransitTextCache::File& CachedFile(Context& c, const QString& name) {
     if (text != f.text) {
         f.text = std::move(text);
         f.indexed = false;
-        f.headings.clear();
     }
     return f;
 }

@@ -41,8 +41,9 @@ struct TransitTextCache {
         std::vector<int> nextLine;    // by line: the next line of its hash; -1: none
         long checkedRun = -1;
     };
-    // An aspect entry of the listing as it was found: its key and the line
-    // of its heading in its file (-1 when the file holds none or is missing).
+    // An entry of the listing (an aspect or a retrograde note) as it was
+    // found: its key and the line of its heading in its file (-1 when the
+    // file holds none or is missing).
     // It serves again while the names its key is made of and the copy of its
     // file are the ones it was found with.
     struct AspectEntry {
@@ -60,7 +61,7 @@ struct TransitTextCache {
     std::vector<AspectEntry> aspects;
     // The retrograde notes, by point (1..15).
     std::array<AspectEntry, kTransitNatalPoints + 1> retrogrades;
-    long run = 0; // one per listed day: files are checked once a day
+    long run = 0; // one per listing run: files are checked once a run
     // The point and aspect names of the last run, and their generation,
     // counted up whenever a run finds other names.
     std::array<QString, 17> pointNames;

@@ -354,6 +354,11 @@ TEST_F(Daily, ReportBodyWalksTheDaysAndReportsEachOne) {
     EXPECT_EQ(lines.count(kDateLine), 1);
     EXPECT_EQ(lines.count("     Tuesday, 22 Dec 2026 - Test"), 1);
     EXPECT_EQ(lines.count("     Wednesday, 23 Dec 2026 - Test"), 1);
+    // The last day too is computed at the transit window's hour and place.
+    EXPECT_EQ(t.c.chart.EphDay, 23);
+    EXPECT_FLOAT_EQ(t.c.chart.EphHourUT, 12);
+    EXPECT_DOUBLE_EQ(t.c.chart.EphLongitude, 0);
+    EXPECT_NEAR(t.c.chart.EphLatitude, 51 + 29 / 60.0, 1e-12);
 }
 
 TEST_F(Daily, RetrogradeNotesOnlyWithOption35) {

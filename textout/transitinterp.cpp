@@ -293,17 +293,30 @@ struct Sink {
     void Blank(Context& c) const { report ? AddBlankReportLine(c) : AddBlankDataLine(c); }
 };
 
-// `newRun`: the files are compared with the disk again before their next
-// lookup (once per listing, once per report).
-bool ListDay(Context& c, const Sink& out, bool newRun) {
+// One listing run (a data-window day, a report day, a whole report body):
+// at its first day the files are compared with the disk again before their
+// next lookup, and the transit window's moment is checked and read. Nothing
+// can change the window while a run lists its days (no events are processed
+// between them), so the later days use the moment as it was read.
+struct Run {
+    bool started = false;
+    DiurnalMoment moment;
+};
+
+bool ListDay(Context& c, const Sink& out, Run& run) {
     ChartState& s = c.chart;
-    if (newRun)
+    if (!run.started) {
         ++Cache(c).run;
-    if (!CheckTransitMoment(c))
-        return false;
+        if (!CheckTransitMoment(c))
+            return false;
+    }
     if (!LoadTransitOrbs(c))
         return false;
-    const DiurnalMoment m = ReadDiurnalMoment(c);
+    if (!run.started) {
+        run.moment = ReadDiurnalMoment(c);
+        run.started = true;
+    }
+    const DiurnalMoment& m = run.moment;
 
     int year = 0, month = 0, day = 0;
     TransitDayDate(c, year, month, day);
@@ -510,15 +523,22 @@ bool CheckTransitMoment(Context& c) {
     return c.chart.InputErrorFlag == 0;
 }
 
-bool ListTransitInterpsDay(Context& c) { return ListDay(c, Sink{false}, true); }
+bool ListTransitInterpsDay(Context& c) {
+    Run run;
+    return ListDay(c, Sink{false}, run);
+}
 
-bool AddTransitReportDay(Context& c) { return ListDay(c, Sink{true}, true); }
+bool AddTransitReportDay(Context& c) {
+    Run run;
+    return ListDay(c, Sink{true}, run);
+}
 
 int AddTransitReportDays(Context& c, int days,
                          const std::function<void(int done, int total)>& afterDay) {
+    Run run;
     int done = 0;
     while (done < days) {
-        if (!ListDay(c, Sink{true}, done == 0))
+        if (!ListDay(c, Sink{true}, run))
             break;
         ++done;
         if (afterDay)

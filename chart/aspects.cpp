@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <limits>
 
 namespace zen {
 
@@ -34,33 +35,79 @@ double FoldSeparation(double separation) {
     return separation > 180 ? 360 - separation : separation;
 }
 
-bool AspectTestHolds(int code, double s, float orb) {
-    const float sf = static_cast<float>(s);
+namespace {
+
+// The window in which a kind holds for one orb: low <= v <= high, where v is
+// the folded separation as a 32-bit float (`single`) or as it is.
+struct AspectWindow {
+    double low, high;
+    bool single;
+};
+
+AspectWindow WindowOf(int code, float orb) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     switch (code) {
-    case kConjunction: return sf <= orb;
-    case kOpposition: return sf >= 180.0f - orb;
-    case kSeptile: return s >= kSeptileAngle - orb && s <= kSeptileAngle + orb;
+    case kConjunction: return {-kInf, orb, true};
+    case kOpposition: return {180.0f - orb, kInf, true};
+    case kSeptile: return {kSeptileAngle - orb, kSeptileAngle + orb, false};
     case kNoAspect:
-    case kParallel: return false;
+    case kParallel: return {kInf, -kInf, true};
     default: {
         // The bounds are computed in single precision, as the orbs are.
         const float a = static_cast<float>(AspectTestAngle(code));
         const float low = a - orb;
         const float high = a + orb;
-        return sf >= low && sf <= high;
+        return {low, high, true};
     }
     }
 }
 
-AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation) {
+bool Holds(const AspectWindow& w, double s, double single) {
+    const double v = w.single ? single : s;
+    return v >= w.low && v <= w.high;
+}
+
+// A separation as a 32-bit float, widened back (exactly) for comparing.
+double AsSingle(double s) { return static_cast<float>(s); }
+
+} // namespace
+
+bool AspectTestHolds(int code, double s, float orb) {
+    return Holds(WindowOf(code, orb), s, AsSingle(s));
+}
+
+AspectRule::AspectRule(const OrbArray& orbs, std::span<const int> order) {
+    // The last kind in the order that holds wins: each kind is tested once,
+    // at its last place in the order, latest first.
+    std::array<bool, 18> seen{};
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const int code = *it;
+        if (code < 2 || code > 17 || seen[code])
+            continue;
+        seen[code] = true;
+        const AspectWindow w = WindowOf(code, orbs[code - 1]);
+        tests_[count_++] = {code, w.low, w.high, AspectTestAngle(code), w.single};
+    }
+}
+
+AspectResult AspectRule::Evaluate(double separation) const {
     AspectResult r;
     r.FoldedSep = FoldSeparation(separation);
-    for (int code : order) {
-        if (code >= 2 && code <= 17 && AspectTestHolds(code, r.FoldedSep, orbs[code - 1]))
-            r.code = code;
+    const double single = AsSingle(r.FoldedSep);
+    for (int k = 0; k < count_; ++k) {
+        const Test& t = tests_[k];
+        if (Holds({t.low, t.high, t.single}, r.FoldedSep, single)) {
+            r.code = t.code;
+            r.distance = r.FoldedSep - t.angle;
+            return r;
+        }
     }
-    r.distance = r.code == kNoAspect ? r.FoldedSep : r.FoldedSep - AspectTestAngle(r.code);
+    r.distance = r.FoldedSep;
     return r;
+}
+
+AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation) {
+    return AspectRule(orbs, order).Evaluate(separation);
 }
 
 bool DeclinationsParallel(double d1, double d2, float orb) {

@@ -66,6 +66,12 @@ QStringList RuleFile() {
                            "  moon TRINE sun",
                            "second copy",
                            "",
+                           "NORTH NODE semi-sextile PART FORTUNE ",
+                           "one blank more",
+                           "",
+                           "NORTH NODE semi-sextile PART FORTUNE",
+                           "as spelt",
+                           "",
                            "Z\xdcRICH trine MOON",
                            "umlaut"});
     for (int i = 0; i < 9; ++i)
@@ -97,6 +103,8 @@ const RuleCase kRuleCases[] = {
     {"a body line can be found as a heading", "body three", true, true, {}},
     {"a heading given twice: the first is found", "MOON TRINE SUN", true, true,
      Lines({"last line"})},
+    {"headings alike in their first 32 letters", "north node SEMI-SEXTILE part fortune", true, true,
+     Lines({"as spelt"})},
     {"letters beyond ASCII in other letter case", "z\xc3\xbcrich trine moon", true, true,
      Lines({"umlaut"})},
 };
@@ -346,6 +354,11 @@ TEST_F(Daily, ReportBodyWalksTheDaysAndReportsEachOne) {
     EXPECT_EQ(lines.count(kDateLine), 1);
     EXPECT_EQ(lines.count("     Tuesday, 22 Dec 2026 - Test"), 1);
     EXPECT_EQ(lines.count("     Wednesday, 23 Dec 2026 - Test"), 1);
+    // The last day too is computed at the transit window's hour and place.
+    EXPECT_EQ(t.c.chart.EphDay, 23);
+    EXPECT_FLOAT_EQ(t.c.chart.EphHourUT, 12);
+    EXPECT_DOUBLE_EQ(t.c.chart.EphLongitude, 0);
+    EXPECT_NEAR(t.c.chart.EphLatitude, 51 + 29 / 60.0, 1e-12);
 }
 
 TEST_F(Daily, RetrogradeNotesOnlyWithTheirOption) {
@@ -501,6 +514,46 @@ TEST_F(Daily, MissingTextFilesAreNamedOncePerListingAndReport) {
     EXPECT_EQ(t.prompt.shown[0].text,
               "The report could not read these files, so their text is missing:" + crlf +
                   unread.join(crlf));
+}
+
+// Entries found for one report serve the next only while their texts and the
+// names their keys are made of stay as they were.
+TEST_F(Daily, AReportSeesTextsAndNamesChangedSinceTheLast) {
+    const QString venus = "     VENUS trine MOON (0.5 degree) - VENUS at 13 SCO 28";
+    const auto report = [&] {
+        t.c.chart.TransitDayNumber = kDay;
+        ClearReport(t.c);
+        EXPECT_EQ(AddTransitReportDays(t.c, 2), 2);
+        return reportLines();
+    };
+    QStringList lines = report();
+    int at = int(lines.indexOf(venus));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at + 1, 2), body("VEN_TR.TXT", "VENUS trine MOON").mid(0, 2));
+
+    // Another text of the same entry, of another length, on another line.
+    t.write("VEN_TR.TXT",
+            CrLf(Lines({"VENUS square SUN", "another", "", "venus TRINE moon", "a new wording"})));
+    lines = report();
+    at = int(lines.indexOf(venus));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at + 1, 2), QStringList({"a new wording", ""}));
+
+    // Other names: the keys are made again (the lookup ignores letter case).
+    t.c.chart.PointNames[kMoon] = "Moon";
+    lines = report();
+    EXPECT_FALSE(lines.contains(venus));
+    at = int(lines.indexOf("     VENUS trine Moon (0.5 degree) - VENUS at 13 SCO 28"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at + 1, 2), QStringList({"a new wording", ""}));
+    // The file gone: the aspect stands without its text, the file is noted.
+    t.c.text.ReportUnreadFiles.clear();
+    QFile::remove(t.path("VEN_TR.TXT"));
+    lines = report();
+    at = int(lines.indexOf("     VENUS trine Moon (0.5 degree) - VENUS at 13 SCO 28"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.value(at + 1), "");
+    EXPECT_EQ(t.c.text.ReportUnreadFiles, QStringList{t.path("VEN_TR.TXT")});
 }
 
 TEST_F(Daily, ForwardAndBackwardStepByADay) {

@@ -16,7 +16,7 @@
 
 #include <QStringView>
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -25,20 +25,49 @@ namespace zen {
 // One file of the program folder as the transit readers last saw it: its
 // copy in memory (shared with the interpretation readers) and an index of
 // the lines within the part of the file a search reaches, by a hash of
-// their heading text (leading blanks removed, case folded), sorted by hash
-// and then by line, so that a key's candidates are found at once and the
-// first line that carries it is the first candidate whose text matches.
+// their heading text (leading blanks removed, case folded): an open hash
+// table whose slot for a hash holds the first line that has it, each line
+// linked to the next one with the same hash, so that a key's candidates are
+// found at once, in file order, and the first whose text matches is the
+// first line that carries the key.
 struct TransitTextCache {
     struct File {
         QString path;
         std::shared_ptr<const TextFileLines> text; // null: missing or unreadable
-        bool indexed = false;                      // headings belong to `text`
+        bool indexed = false;                      // the index belongs to `text`
         bool tenEmptyLinesEnd = false;
-        std::vector<std::pair<size_t, int>> headings; // (hash, line)
+        std::vector<size_t> slotHash; // by slot (a power of two of them)
+        std::vector<int> slotFirst;   // by slot: the first line of its hash; -1: free
+        std::vector<int> nextLine;    // by line: the next line of its hash; -1: none
         long checkedRun = -1;
     };
+    // An entry of the listing (an aspect or a retrograde note) as it was
+    // found: its key and the line of its heading in its file (-1 when the
+    // file holds none or is missing).
+    // It serves again while the names its key is made of and the copy of its
+    // file are the ones it was found with.
+    struct AspectEntry {
+        long run = -1;        // the last run that found it current
+        long generation = -1; // of the names it was made from
+        QString key;
+        File* file = nullptr;
+        std::shared_ptr<const TextFileLines> text; // the copy `heading` belongs to
+        int heading = -1;
+        QString lead; // the entry line up to its distance: "     SUN trine MOON ("
+        QString tail; // after the distance: " degree) - SUN at "
+    };
     std::map<QString, File> files; // by the name as the caller gives it
-    long run = 0;                  // one per listed day: files are checked once a day
+    // By transiting point (1..12), aspect code (2..17) and natal point (1..15).
+    std::vector<AspectEntry> aspects;
+    // The retrograde notes, by point (1..15).
+    std::array<AspectEntry, kTransitNatalPoints + 1> retrogrades;
+    long run = 0; // one per listing run: files are checked once a run
+    // The point and aspect names of the last run, and their generation,
+    // counted up whenever a run finds other names.
+    std::array<QString, 17> pointNames;
+    QString aspectNames;
+    long generation = 0;
+    long namesRun = -1;
 };
 
 namespace {
@@ -51,41 +80,40 @@ void CopyBody(const QStringList& lines, int heading, QStringList& body) {
         body << lines[i];
 }
 
-// The heading text a line offers: without its leading blanks, case folded.
-QString HeadingText(const QString& line) { return LTrim(line).toCaseFolded(); }
-
-// A hash of the case-folded form of `text` (FNV-1a over its UTF-16 units),
-// made without a copy while the text is ASCII, whose folding is to lower case.
+// A hash of the first 32 units of the case-folded form of `text` (FNV-1a
+// over UTF-16 units), made without a copy while those units are ASCII, whose
+// folding is to lower case unit by unit. Texts that differ only further on
+// share a hash; their candidates are told apart by their whole text.
 size_t FoldedHash(QStringView text) {
+    constexpr qsizetype kUnits = 32;
     size_t h = 1469598103934665603ull;
     auto add = [&h](char16_t u) { h = (h ^ u) * 1099511628211ull; };
-    for (const QChar ch : text) {
-        if (ch.unicode() >= 128) {
+    const QStringView head = text.left(kUnits);
+    for (const QChar ch : head) {
+        const char16_t u = ch.unicode();
+        if (u >= 128) {
             h = 1469598103934665603ull;
-            for (const QChar f : text.toString().toCaseFolded())
+            const QString folded = text.toString().toCaseFolded();
+            for (const QChar f : QStringView(folded).left(kUnits))
                 add(f.unicode());
             return h;
         }
-    }
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
         add(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
     }
     return h;
 }
 
-// `line` without its leading blanks, as a view.
-QStringView WithoutLeadingBlanks(const QString& line) {
-    qsizetype i = 0;
-    while (i < line.size() && line[i] == u' ')
-        ++i;
-    return QStringView(line).mid(i);
-}
-
 void IndexFile(TransitTextCache::File& f, bool tenEmptyLinesEnd) {
-    f.headings.clear();
+    // Heading texts: the lines without their leading blanks.
+    const QStringList& headings = f.text->stripped;
     const QStringList& lines = f.text->lines;
-    f.headings.reserve(size_t(lines.size()));
+    size_t slotCount = 16;
+    while (slotCount < 2 * size_t(lines.size()))
+        slotCount *= 2;
+    f.slotHash.assign(slotCount, 0);
+    f.slotFirst.assign(slotCount, -1);
+    f.nextLine.assign(size_t(lines.size()), -1);
+    std::vector<int> slotLast(slotCount, -1);
     int emptyRun = 0;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty()) {
@@ -94,21 +122,57 @@ void IndexFile(TransitTextCache::File& f, bool tenEmptyLinesEnd) {
             continue;
         }
         emptyRun = 0;
-        f.headings.emplace_back(FoldedHash(WithoutLeadingBlanks(lines[i])), i);
+        const size_t h = FoldedHash(headings[i]);
+        size_t slot = h & (slotCount - 1);
+        while (f.slotFirst[slot] >= 0 && f.slotHash[slot] != h)
+            slot = (slot + 1) & (slotCount - 1);
+        if (f.slotFirst[slot] < 0) {
+            f.slotHash[slot] = h;
+            f.slotFirst[slot] = i;
+        } else {
+            f.nextLine[size_t(slotLast[slot])] = i;
+        }
+        slotLast[slot] = i;
     }
-    std::sort(f.headings.begin(), f.headings.end());
     f.indexed = true;
     f.tenEmptyLinesEnd = tenEmptyLinesEnd;
+}
+
+// Whether every unit of `text` is ASCII, whose case folding is to lower case.
+bool IsAscii(QStringView text) {
+    for (const QChar ch : text)
+        if (ch.unicode() >= 128)
+            return false;
+    return true;
+}
+
+char16_t AsciiLower(char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u; }
+
+// Whether a heading text (a line without its leading blanks) is `key`'s,
+// case folded. Texts that are both ASCII are compared in place.
+bool HeadingMatches(const QString& heading, const QString& key) {
+    if (!IsAscii(heading) || !IsAscii(key))
+        return heading.toCaseFolded() == key.toCaseFolded();
+    if (heading.size() != key.size())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (AsciiLower(heading[i].unicode()) != AsciiLower(key[i].unicode()))
+            return false;
+    return true;
 }
 
 // The first indexed line whose heading text is `key`'s, case folded; -1 when none.
 int FindHeading(const TransitTextCache::File& f, const QString& key) {
     const size_t h = FoldedHash(key);
-    const QString folded = key.toCaseFolded();
-    auto it = std::lower_bound(f.headings.begin(), f.headings.end(), std::pair<size_t, int>(h, -1));
-    for (; it != f.headings.end() && it->first == h; ++it)
-        if (HeadingText(f.text->lines[it->second]) == folded)
-            return it->second;
+    const size_t mask = f.slotFirst.size() - 1;
+    for (size_t slot = h & mask; f.slotFirst[slot] >= 0; slot = (slot + 1) & mask) {
+        if (f.slotHash[slot] != h)
+            continue;
+        for (int i = f.slotFirst[slot]; i >= 0; i = f.nextLine[size_t(i)])
+            if (HeadingMatches(f.text->stripped[i], key))
+                return i;
+        return -1;
+    }
     return -1;
 }
 
@@ -130,14 +194,89 @@ TransitTextCache::File& CachedFile(Context& c, const QString& name) {
     if (text != f.text) {
         f.text = std::move(text);
         f.indexed = false;
-        f.headings.clear();
     }
     return f;
+}
+
+// The line of `key`'s heading in the file `f` (brought up to date as the
+// file `fileName`), indexed first when needed; -1 when the file is missing or
+// unreadable or holds no such heading.
+int HeadingLine(TransitTextCache::File& f, const QString& fileName, const QString& key) {
+    if (!f.text)
+        return -1;
+    const bool tenEmptyLinesEnd = fileName.compare(RetroFileName(), Qt::CaseInsensitive) != 0;
+    if (!f.indexed || f.tenEmptyLinesEnd != tenEmptyLinesEnd)
+        IndexFile(f, tenEmptyLinesEnd);
+    return FindHeading(f, key);
 }
 
 const QString& Name(const Context& c, int point) { return c.chart.PointNames[point]; }
 
 QString Word(const Context& c, int code) { return RTrim(Field(c.chart.AspectNames, 12, code)); }
+
+// Whether `e` serves in this run as it stands: found in this run, or found
+// with the same names from the copy its file still has (the file named
+// `fileName` is brought up to date with the disk first).
+bool StillCurrent(Context& c, TransitTextCache::AspectEntry& e, QString (*fileName)(int), int t) {
+    TransitTextCache& cache = Cache(c);
+    if (cache.namesRun != cache.run) {
+        if (cache.pointNames != c.chart.PointNames || cache.aspectNames != c.chart.AspectNames) {
+            cache.pointNames = c.chart.PointNames;
+            cache.aspectNames = c.chart.AspectNames;
+            ++cache.generation;
+        }
+        cache.namesRun = cache.run;
+    }
+    if (e.run == cache.run)
+        return true;
+    if (!e.file || e.generation != cache.generation)
+        return false;
+    if (e.file->checkedRun != cache.run)
+        CachedFile(c, fileName(t));
+    if (e.file->text != e.text)
+        return false;
+    e.run = cache.run;
+    return true;
+}
+
+// `e` found afresh in this run: `key` looked up in the file `fileName`.
+void Find(Context& c, TransitTextCache::AspectEntry& e, const QString& fileName, QString key) {
+    TransitTextCache& cache = Cache(c);
+    e.run = cache.run;
+    e.generation = cache.generation;
+    e.key = std::move(key);
+    e.file = &CachedFile(c, fileName);
+    e.text = e.file->text;
+    e.heading = HeadingLine(*e.file, fileName, e.key);
+}
+
+QString RetroFile(int) { return RetroFileName(); }
+
+// The entry of transiting point `t`'s aspect `code` to natal point `n`.
+const TransitTextCache::AspectEntry& AspectEntryOf(Context& c, int t, int code, int n) {
+    TransitTextCache& cache = Cache(c);
+    constexpr size_t kCodes = kSeptile + 1, kNatal = kTransitNatalPoints + 1;
+    if (cache.aspects.empty())
+        cache.aspects.resize((kTransitFilePoints + 1) * kCodes * kNatal);
+    TransitTextCache::AspectEntry& e =
+        cache.aspects[(size_t(t) * kCodes + size_t(code)) * kNatal + size_t(n)];
+    if (StillCurrent(c, e, TransitFileName, t))
+        return e;
+    Find(c, e, TransitFileName(t), TransitAspectKey(c, t, code, n));
+    e.lead = QStringLiteral("     ") + e.key + QStringLiteral(" (");
+    e.tail = QStringLiteral(" degree) - ") + RTrim(Name(c, t)) + QStringLiteral(" at ");
+    return e;
+}
+
+// The retrograde note of point `t`.
+const TransitTextCache::AspectEntry& RetrogradeEntryOf(Context& c, int t) {
+    TransitTextCache::AspectEntry& e = Cache(c).retrogrades[size_t(t)];
+    if (StillCurrent(c, e, RetroFile, t))
+        return e;
+    Find(c, e, RetroFileName(), RetrogradeKey(c, t));
+    e.lead = QStringLiteral("     ") + e.key;
+    return e;
+}
 
 // Full English weekday name of a Julian day number.
 QString WeekdayName(double dayNumber) {
@@ -154,17 +293,30 @@ struct Sink {
     void Blank(Context& c) const { report ? AddBlankReportLine(c) : AddBlankDataLine(c); }
 };
 
-// `newRun`: the files are compared with the disk again before their next
-// lookup (once per listing, once per report).
-bool ListDay(Context& c, const Sink& out, bool newRun) {
+// One listing run (a data-window day, a report day, a whole report body):
+// at its first day the files are compared with the disk again before their
+// next lookup, and the transit window's moment is checked and read. Nothing
+// can change the window while a run lists its days (no events are processed
+// between them), so the later days use the moment as it was read.
+struct Run {
+    bool started = false;
+    DiurnalMoment moment;
+};
+
+bool ListDay(Context& c, const Sink& out, Run& run) {
     ChartState& s = c.chart;
-    if (newRun)
+    if (!run.started) {
         ++Cache(c).run;
-    if (!CheckTransitMoment(c))
-        return false;
+        if (!CheckTransitMoment(c))
+            return false;
+    }
     if (!LoadTransitOrbs(c))
         return false;
-    const DiurnalMoment m = ReadDiurnalMoment(c);
+    if (!run.started) {
+        run.moment = ReadDiurnalMoment(c);
+        run.started = true;
+    }
+    const DiurnalMoment& m = run.moment;
 
     int year = 0, month = 0, day = 0;
     TransitDayDate(c, year, month, day);
@@ -212,10 +364,15 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     out.Line(c);
     out.Blank(c);
 
-    auto writeBody = [&](const QStringList& body) {
-        for (const QString& line : body) {
-            s.OutLine = line;
-            out.Line(c);
+    // An entry's body: its lines after the heading up to the first empty
+    // line, then a blank line.
+    auto writeBody = [&](const TransitTextCache::AspectEntry& e) {
+        if (e.heading >= 0) {
+            const QStringList& lines = e.text->lines;
+            for (int i = e.heading + 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
+                s.OutLine = lines[i];
+                out.Line(c);
+            }
         }
         out.Blank(c);
     };
@@ -223,45 +380,48 @@ bool ListDay(Context& c, const Sink& out, bool newRun) {
     // The files a lookup found missing or unreadable, each named once: in
     // the report's list of unread files, or in one message after the day.
     QStringList unread;
-    auto lookUp = [&](const QString& fileName, const QString& key, QStringList& body) {
-        if (LookUpTransitEntry(c, fileName, key, body))
-            return true;
-        const TransitTextCache::File& f = CachedFile(c, fileName);
-        if (!f.text && !unread.contains(f.path))
-            unread << f.path;
-        return false;
+    auto noteMissing = [&](const TransitTextCache::AspectEntry& e) {
+        if (e.heading < 0 && !e.file->text && !unread.contains(e.file->path))
+            unread << e.file->path;
     };
 
+    // FindTransitAspect's rule, made ready once for the day's orbs.
+    const AspectRule rule(s.TransitOrbs, kTransitFindOrder);
     bool aspectWritten = false;
-    QStringList body;
+    const bool retroNotes = s.Option(kOptionRetroNotes) != 0;
     for (int t = 1; t <= kTransitNatalPoints; ++t) {
-        if (s.Option(kOptionRetroNotes) != 0 && Mid(s.WorkRetro, t, 1) == QLatin1String("R")) {
-            const QString key = RetrogradeKey(c, t);
-            if (lookUp(RetroFileName(), key, body)) {
-                s.OutLine = Space(5) + key;
+        if (retroNotes && t <= s.WorkRetro.size() && s.WorkRetro[t - 1] == u'R') {
+            const TransitTextCache::AspectEntry& e = RetrogradeEntryOf(c, t);
+            noteMissing(e);
+            if (e.heading >= 0) {
+                s.OutLine = e.lead;
                 out.Line(c);
-                writeBody(body);
+                writeBody(e);
             }
         }
         if (t > kTransitFilePoints)
             continue;
         for (int n = 1; n <= kTransitNatalPoints; ++n) {
-            const AspectResult r = FindTransitAspect(c, std::fabs(s.WorkLon[t] - s.NatalLon[n]));
+            const AspectResult r = rule.Evaluate(std::fabs(s.WorkLon[t] - s.NatalLon[n]));
             // The day leaves the last pair's outcome in the aspect cells.
             s.AspectSep = r.distance;
             s.AspectCode = r.code;
             if (r.code == kNoAspect || r.code == kParallel)
                 continue;
-            const QString key = TransitAspectKey(c, t, r.code, n);
-            const bool found = lookUp(TransitFileName(t), key, body);
-            s.OutLine = Space(5) + key + QStringLiteral(" (") +
-                        Format(std::fabs(r.distance), QStringLiteral("0.0")) +
-                        QStringLiteral(" degree) - ") + RTrim(Name(c, t)) + QStringLiteral(" at ");
+            const TransitTextCache::AspectEntry& e = AspectEntryOf(c, t, r.code, n);
+            noteMissing(e);
+            // "     SUN trine MOON (0.4 degree) - SUN at 12 CAP 05"
+            QString& line = s.OutLine;
+            line = QString();
+            line.reserve(e.lead.size() + e.tail.size() + 16);
+            line += e.lead;
+            AppendFormat(line, std::fabs(r.distance), "0.0");
+            line += e.tail;
             s.AngleIn = s.WorkLon[t];
             AppendSignPosition(c);
             out.Line(c);
             // An aspect whose entry is missing is still shown, without a body.
-            writeBody(found ? body : QStringList());
+            writeBody(e);
             aspectWritten = true;
         }
     }
@@ -350,12 +510,7 @@ bool FindTransitEntry(const QStringList& lines, const QString& key, bool tenEmpt
 bool LookUpTransitEntry(Context& c, const QString& fileName, const QString& key,
                         QStringList& body) {
     TransitTextCache::File& f = CachedFile(c, fileName);
-    if (!f.text)
-        return false;
-    const bool tenEmptyLinesEnd = fileName.compare(RetroFileName(), Qt::CaseInsensitive) != 0;
-    if (!f.indexed || f.tenEmptyLinesEnd != tenEmptyLinesEnd)
-        IndexFile(f, tenEmptyLinesEnd);
-    const int heading = FindHeading(f, key);
+    const int heading = HeadingLine(f, fileName, key);
     if (heading < 0)
         return false;
     CopyBody(f.text->lines, heading, body);
@@ -368,15 +523,22 @@ bool CheckTransitMoment(Context& c) {
     return c.chart.InputErrorFlag == 0;
 }
 
-bool ListTransitInterpsDay(Context& c) { return ListDay(c, Sink{false}, true); }
+bool ListTransitInterpsDay(Context& c) {
+    Run run;
+    return ListDay(c, Sink{false}, run);
+}
 
-bool AddTransitReportDay(Context& c) { return ListDay(c, Sink{true}, true); }
+bool AddTransitReportDay(Context& c) {
+    Run run;
+    return ListDay(c, Sink{true}, run);
+}
 
 int AddTransitReportDays(Context& c, int days,
                          const std::function<void(int done, int total)>& afterDay) {
+    Run run;
     int done = 0;
     while (done < days) {
-        if (!ListDay(c, Sink{true}, done == 0))
+        if (!ListDay(c, Sink{true}, run))
             break;
         ++done;
         if (afterDay)

@@ -5,7 +5,8 @@
 // each retrograde planet, read from RETRO.TXT and the twelve *_TR.TXT files of
 // the program folder. The hour, minute, zone and place of the day come from
 // the transit entry window as it stands, read and checked the way the chart
-// computation reads and checks them; the aspects use the orbs of
+// computation reads and checks them, once for each listing run (the window
+// cannot change while a report lists its days); the aspects use the orbs of
 // NAT2TRAN.ORB, read for every day listed.
 //
 // An entry of these files is a heading line, the body lines after it and the
@@ -86,11 +87,12 @@ bool ListTransitInterpsDay(Context& c);
 // be listed (reported).
 bool AddTransitReportDay(Context& c);
 
-// The transit report's body: `days` days from TransitDayNumber on, one
-// AddTransitReportDay each. `afterDay(done, days)` runs after each listed day
-// (the caller draws its progress bar there, painted at once: no events are
-// processed while the report is built). Stops at the first day that cannot
-// be listed. Returns the number of days listed.
+// The transit report's body: `days` days from TransitDayNumber on, each
+// listed as AddTransitReportDay lists it, in one listing run.
+// `afterDay(done, days)` runs after each listed day (the caller draws its
+// progress bar there, painted at once: no events are processed while the
+// report is built). Stops at the first day that cannot be listed. Returns
+// the number of days listed.
 int AddTransitReportDays(Context& c, int days,
                          const std::function<void(int done, int total)>& afterDay = {});
 

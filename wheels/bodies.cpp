@@ -68,10 +68,10 @@ void SetCursor(Context& c, Surface& s) {
 
 } // namespace
 
-QString BodyGlyphText(int code, double option15) {
+QString BodyGlyphText(int code, double blackMoon) {
     if (code < 1 || code > kPointCount)
         return {};
-    if (code == 13 && option15 != 0)
+    if (code == 13 && blackMoon != 0)
         return QStringLiteral("B");
     return GlyphChar(code + 223);
 }

@@ -87,9 +87,11 @@ void PrintBoldTensDigit(Context& c, Surface& s);
 void DrawBoldUnitsDigit(Context& c, Surface& s);
 void PrintBoldUnitsDigit(Context& c, Surface& s);
 
-// The character of a body glyph for chart point `code` under option 15.
+// The character of a body glyph for chart point `code`; `blackMoon` is the
+// value of the Black Moon option (point 13 is drawn as the Black Moon when
+// it is not 0).
 // Empty for a code outside 1..16.
-QString BodyGlyphText(int code, double option15);
+QString BodyGlyphText(int code, double blackMoon);
 
 // One step inward along the glyph's radius at angle `angleDegrees`: TextX
 // less cos(angle) x sx, TextY less sin(angle) x sy / (640 / 480) on the

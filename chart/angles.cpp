@@ -46,7 +46,7 @@ void AppendSignPosition(ChartContext& c) {
     ChartState& s = c.chart;
     AppendFormat(s.OutLine, s.SignDegree, "00");
     s.OutLine += u' ';
-    s.OutLine += Field(c.chart.SignAbbrevs, 3, int(s.SignIndex));
+    s.OutLine += FieldView(c.chart.SignAbbrevs, 3, int(s.SignIndex));
     s.OutLine += u' ';
     AppendFormat(s.OutLine, s.SignMinute, "00");
 }
@@ -56,7 +56,7 @@ void AppendSignPositionSeconds(ChartContext& c) {
     ChartState& s = c.chart;
     AppendFormat(s.OutLine, s.SignDegree, "00");
     s.OutLine += u' ';
-    s.OutLine += Field(c.chart.SignAbbrevs, 3, int(s.SignIndex));
+    s.OutLine += FieldView(c.chart.SignAbbrevs, 3, int(s.SignIndex));
     s.OutLine += u' ';
     AppendFormat(s.OutLine, s.SignMinute, "00");
     s.OutLine += QLatin1String("m ");

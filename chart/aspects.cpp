@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <limits>
 
 namespace zen {
 
@@ -34,33 +35,79 @@ double FoldSeparation(double separation) {
     return separation > 180 ? 360 - separation : separation;
 }
 
-bool AspectTestHolds(int code, double s, float orb) {
-    const float sf = static_cast<float>(s);
+namespace {
+
+// The window in which a kind holds for one orb: low <= v <= high, where v is
+// the folded separation as a 32-bit float (`single`) or as it is.
+struct AspectWindow {
+    double low, high;
+    bool single;
+};
+
+AspectWindow WindowOf(int code, float orb) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     switch (code) {
-    case kConjunction: return sf <= orb;
-    case kOpposition: return sf >= 180.0f - orb;
-    case kSeptile: return s >= kSeptileAngle - orb && s <= kSeptileAngle + orb;
+    case kConjunction: return {-kInf, orb, true};
+    case kOpposition: return {180.0f - orb, kInf, true};
+    case kSeptile: return {kSeptileAngle - orb, kSeptileAngle + orb, false};
     case kNoAspect:
-    case kParallel: return false;
+    case kParallel: return {kInf, -kInf, true};
     default: {
         // The bounds are computed in single precision, as the orbs are.
         const float a = static_cast<float>(AspectTestAngle(code));
         const float low = a - orb;
         const float high = a + orb;
-        return sf >= low && sf <= high;
+        return {low, high, true};
     }
     }
 }
 
-AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation) {
+bool Holds(const AspectWindow& w, double s, double single) {
+    const double v = w.single ? single : s;
+    return v >= w.low && v <= w.high;
+}
+
+// A separation as a 32-bit float, widened back (exactly) for comparing.
+double AsSingle(double s) { return static_cast<float>(s); }
+
+} // namespace
+
+bool AspectTestHolds(int code, double s, float orb) {
+    return Holds(WindowOf(code, orb), s, AsSingle(s));
+}
+
+AspectRule::AspectRule(const OrbArray& orbs, std::span<const int> order) {
+    // The last kind in the order that holds wins: each kind is tested once,
+    // at its last place in the order, latest first.
+    std::array<bool, 18> seen{};
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const int code = *it;
+        if (code < 2 || code > 17 || seen[code])
+            continue;
+        seen[code] = true;
+        const AspectWindow w = WindowOf(code, orbs[code - 1]);
+        tests_[count_++] = {code, w.low, w.high, AspectTestAngle(code), w.single};
+    }
+}
+
+AspectResult AspectRule::Evaluate(double separation) const {
     AspectResult r;
     r.FoldedSep = FoldSeparation(separation);
-    for (int code : order) {
-        if (code >= 2 && code <= 17 && AspectTestHolds(code, r.FoldedSep, orbs[code - 1]))
-            r.code = code;
+    const double single = AsSingle(r.FoldedSep);
+    for (int k = 0; k < count_; ++k) {
+        const Test& t = tests_[k];
+        if (Holds({t.low, t.high, t.single}, r.FoldedSep, single)) {
+            r.code = t.code;
+            r.distance = r.FoldedSep - t.angle;
+            return r;
+        }
     }
-    r.distance = r.code == kNoAspect ? r.FoldedSep : r.FoldedSep - AspectTestAngle(r.code);
+    r.distance = r.FoldedSep;
     return r;
+}
+
+AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation) {
+    return AspectRule(orbs, order).Evaluate(separation);
 }
 
 bool DeclinationsParallel(double d1, double d2, float orb) {
@@ -100,12 +147,17 @@ float OrbLineValue(const QString& line) {
     return static_cast<float>(negative ? -value : value);
 }
 
-bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
+namespace {
+
+// ReadOrbFile, for a path that may still need its letter case matched: the
+// message names `shown`, or the path found on disk when `shown` is null.
+bool ReadOrbs(ChartContext& c, const QString& path, const QString* shown, OrbArray& table) {
     // An unchanged file is not read again: an orb file is consulted for every
     // chart and every listed transit day, and an editor's save changes its
     // modification time (or its size) so that the next use reads it.
-    const QString onDisk = path.isEmpty() ? QString() : ResolvePath(path);
-    const ReadableFile info = ReadableFileAt(onDisk);
+    const ResolvedReadable found = path.isEmpty() ? ResolvedReadable{} : ResolveReadableFile(path);
+    const QString& onDisk = found.path;
+    const ReadableFile& info = found.file;
     const bool readable = info.readable;
     auto& read = c.chart.OrbFilesRead;
     auto known = readable ? read.find(onDisk) : read.end();
@@ -118,7 +170,7 @@ bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
         QStringList lines;
         if (!readable || !ReadTextLines(onDisk, lines)) {
             read.erase(onDisk);
-            c.MsgBox(QStringLiteral("The orb file ") + path +
+            c.MsgBox(QStringLiteral("The orb file ") + (shown ? *shown : onDisk) +
                          QStringLiteral(" is missing or cannot be read. Aspects that need its "
                                         "orbs cannot be shown."),
                      Prompt::Exclamation, QStringLiteral("Warning!"));
@@ -142,16 +194,28 @@ bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
     return true;
 }
 
-bool LoadNatalOrbs(ChartContext& c) {
-    return ReadOrbFile(c, c.AppFile(QStringLiteral("\\NATAL.ORB")), c.chart.NatalOrbs);
+// The orb file `name` of the program folder.
+bool ReadProgramOrbs(ChartContext& c, const char16_t* name, OrbArray& table) {
+    QString path = c.AppPath;
+    path += u'/';
+    path += QStringView(name);
+    return ReadOrbs(c, path, nullptr, table);
 }
 
+} // namespace
+
+bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
+    return ReadOrbs(c, path, &path, table);
+}
+
+bool LoadNatalOrbs(ChartContext& c) { return ReadProgramOrbs(c, u"NATAL.ORB", c.chart.NatalOrbs); }
+
 bool LoadTransitOrbs(ChartContext& c) {
-    return ReadOrbFile(c, c.AppFile(QStringLiteral("\\NAT2TRAN.ORB")), c.chart.TransitOrbs);
+    return ReadProgramOrbs(c, u"NAT2TRAN.ORB", c.chart.TransitOrbs);
 }
 
 bool LoadSynastryOrbs(ChartContext& c) {
-    return ReadOrbFile(c, c.AppFile(QStringLiteral("\\SYNASTRY.ORB")), c.chart.TransitOrbs);
+    return ReadProgramOrbs(c, u"SYNASTRY.ORB", c.chart.TransitOrbs);
 }
 
 AspectResult FindTransitAspect(const ChartContext& c, double separation) {

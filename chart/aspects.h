@@ -73,6 +73,23 @@ struct AspectResult {
 // The rule for one separation |lon1 - lon2| with an orb table and a test order.
 AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation);
 
+// The same rule with its windows worked out once, for many separations
+// under the same orbs and order.
+class AspectRule {
+public:
+    AspectRule(const OrbArray& orbs, std::span<const int> order);
+    AspectResult Evaluate(double separation) const;
+
+private:
+    struct Test {
+        int code;
+        double low, high, angle;
+        bool single;
+    };
+    std::array<Test, 16> tests_{};
+    int count_ = 0;
+};
+
 // Whether two declinations (degrees, north positive) are in parallel:
 // ||d1| - |d2||, as a 32-bit float, is at most the orb.
 bool DeclinationsParallel(double d1, double d2, float orb);

@@ -136,8 +136,6 @@ double Val(const QString& text) {
     return value;
 }
 
-double Int(double x) { return std::floor(x); }
-double Fix(double x) { return std::trunc(x); }
 double CInt(double x) { return std::nearbyint(x); }
 
 QString Str(double x) { return StrDigits(x, 15, true); }

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zen {
 
 // Leading number of a text: blanks and tabs anywhere are skipped, then an
@@ -14,9 +17,9 @@ namespace zen {
 double Val(const QString& text);
 
 // Largest whole number not above x.
-double Int(double x);
+inline double Int(double x) { return std::floor(x); }
 // x truncated toward zero.
-double Fix(double x);
+inline double Fix(double x) { return std::trunc(x); }
 // Rounded to the nearest whole number, halves to the even neighbour.
 double CInt(double x);
 
@@ -47,6 +50,13 @@ QString Mid(const QString& s, int start, int length = -1);
 // Field k (1-based) of width w of a fixed-field string; empty past its end.
 inline QString Field(const QString& fields, int width, int k) {
     return Mid(fields, width * k - width + 1, width);
+}
+// The same field as a view into `fields`, for appending without a copy.
+inline QStringView FieldView(const QString& fields, int width, int k) {
+    const qsizetype start = qsizetype(width) * k - width;
+    if (width <= 0 || start < 0 || start >= fields.size())
+        return {};
+    return QStringView(fields).sliced(start, std::min<qsizetype>(width, fields.size() - start));
 }
 QString Space(int n);
 QString LTrim(const QString& s);

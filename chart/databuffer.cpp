@@ -80,11 +80,16 @@ void ShowDataPage(ChartContext& c) {
     AddBlankDataLine(c);
 
     // The page's lines and the empty spare after them, written in one call.
-    QStringList lines;
-    lines.reserve(s.PageLineCount + 1);
-    for (long i = 0; i <= s.PageLineCount; ++i)
-        lines << (i < s.PageLines.size() ? s.PageLines[i] : QString());
-    const QByteArray bytes = TextLineBytes(lines);
+    const qsizetype count = qsizetype(s.PageLineCount) + 1;
+    QByteArray bytes;
+    if (s.PageLines.size() >= count) {
+        bytes = TextLineBytes({s.PageLines.constData(), size_t(count)});
+    } else {
+        QStringList lines = s.PageLines;
+        while (lines.size() < count)
+            lines.append(QString());
+        bytes = TextLineBytes({lines.constData(), size_t(count)});
+    }
     // A scratch file for the data window, rewritten by every listing: written
     // in place, without the atomic replace that files of the user's data get.
     // The name resolved before is written as it is; only when that file is

@@ -46,7 +46,8 @@ QString BodyName(int body) {
 // One swe_calc call; on failure the body is listed once in EphErrors, xx is
 // zeroed and false is returned.
 bool Calc(ChartContext& c, double jdEt, int body, int32 flags, double xx[6]) {
-    char serr[AS_MAXCH] = {0};
+    char serr[AS_MAXCH];
+    serr[0] = 0; // the library writes its reason here only on failure
     for (int i = 0; i < 6; ++i)
         xx[i] = 0;
     if (swe_calc(jdEt, body, flags, xx, serr) >= 0)

@@ -18,7 +18,7 @@ namespace {
 void AppendLeft(QString& out, const QString& text, qsizetype width) {
     out += text;
     if (text.size() < width)
-        out += QString(width - text.size(), u' ');
+        out.resize(out.size() + width - text.size(), u' ');
 }
 
 // Appends the whole number x as Format lays it out on `pattern`, with blanks
@@ -27,8 +27,14 @@ void AppendRight(QString& out, double x, const char* pattern, int width) {
     const qsizetype at = out.size();
     AppendFormat(out, x, pattern);
     const qsizetype length = out.size() - at;
-    if (length < width)
-        out.insert(at, QString(width - length, u' '));
+    if (length < width) {
+        // The number moves right by the blanks put before it.
+        const qsizetype blanks = width - length;
+        out.resize(out.size() + blanks);
+        char16_t* d = reinterpret_cast<char16_t*>(out.data()) + at;
+        std::copy_backward(d, d + length, d + length + blanks);
+        std::fill(d, d + blanks, u' ');
+    }
 }
 
 // Appends "ddd" "d" " " "mm" "m": whole degrees right-aligned in `width`,
@@ -95,6 +101,7 @@ void ListNatalAspects(ChartContext& c) {
     AddDataLine(c);
 
     const float parallelOrb = ch.NatalOrbs[6];
+    const AspectRule rule(ch.NatalOrbs, kNatalAspectOrder);
     for (int t = 1; t <= n; ++t) {
         const QString label = RowLabel(c, t, blackMoon);
         QString row = label;
@@ -109,8 +116,7 @@ void ListNatalAspects(ChartContext& c) {
                 // A point that was not computed has no aspects and no parallels.
                 row += u"---  ";
             } else if (u > t) {
-                const AspectResult r =
-                    EvaluateAspect(ch.NatalOrbs, kNatalAspectOrder, std::fabs(lon[t] - lon[u]));
+                const AspectResult r = rule.Evaluate(std::fabs(lon[t] - lon[u]));
                 // The grid leaves the last pair's outcome in the aspect cells.
                 ch.AspectSep = r.distance;
                 ch.AspectCode = r.code;

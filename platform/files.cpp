@@ -38,27 +38,36 @@ QString DecodeText(const QByteArray& data) {
     return QString::fromLatin1(data);
 }
 
-// Latin-1 while every character fits in it, so files keep their single-byte
-// form; otherwise UTF-8, so that no character (of a folder name, say) is lost.
-QByteArray EncodeText(const QString& text) {
-    for (QChar ch : text)
-        if (ch.unicode() > 255)
-            return text.toUtf8();
-    return text.toLatin1();
-}
-
-// Each line followed by CR LF, encoded as above.
-QByteArray TextBytes(const QStringList& lines) {
+// Each line followed by CR LF: Latin-1 while every character fits in it, so
+// files keep their single-byte form; otherwise UTF-8, so that no character
+// (of a folder name, say) is lost.
+QByteArray TextBytes(std::span<const QString> lines) {
     qsizetype size = 0;
     for (const QString& l : lines)
         size += l.size() + 2;
-    QString text;
-    text.reserve(size);
+    // Latin-1 written straight into the bytes; the first character beyond it
+    // makes the whole text UTF-8 instead.
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* d = bytes.data();
     for (const QString& l : lines) {
-        text += l;
-        text += QLatin1String("\r\n");
+        const char16_t* p = reinterpret_cast<const char16_t*>(l.constData());
+        const char16_t* const end = p + l.size();
+        for (; p != end; ++p) {
+            if (*p > 255) {
+                QString text;
+                text.reserve(size);
+                for (const QString& line : lines) {
+                    text += line;
+                    text += QLatin1String("\r\n");
+                }
+                return text.toUtf8();
+            }
+            *d++ = char(*p);
+        }
+        *d++ = '\r';
+        *d++ = '\n';
     }
-    return EncodeText(text);
+    return bytes;
 }
 
 // Names found by a folder listing, keyed by the folder and the case-folded
@@ -243,22 +252,32 @@ void NoteTemporary(const QByteArray& temporary) {
 
 } // namespace
 
-QString ResolvePath(const QString& path) {
+namespace {
+
+// `path` with '/' for '\\' and without empty elements: the path as spelt,
+// which ResolvePath gives back whenever it exists.
+QString SpeltPath(const QString& path) {
     QString p = path;
     p.replace(u'\\', u'/');
     const bool absolute = p.startsWith(u'/');
-    const QStringList parts = p.split(u'/', Qt::SkipEmptyParts);
+    QString spelt = p.split(u'/', Qt::SkipEmptyParts).join(u'/');
+    if (absolute)
+        spelt.prepend(u'/');
+    return spelt;
+}
+
+} // namespace
+
+QString ResolvePath(const QString& path) {
     // A path that exists as spelt is its own answer: the system found every
     // element of it as given, which the search below would confirm element by
     // element (one look-up instead of one per element).
-    {
-        QString spelt = parts.join(u'/');
-        if (absolute)
-            spelt.prepend(u'/');
-        struct stat st {};
-        if (!spelt.isEmpty() && ::stat(QFile::encodeName(spelt).constData(), &st) == 0)
-            return spelt;
-    }
+    const QString spelt = SpeltPath(path);
+    struct stat st {};
+    if (!spelt.isEmpty() && ::stat(QFile::encodeName(spelt).constData(), &st) == 0)
+        return spelt;
+    const bool absolute = spelt.startsWith(u'/');
+    const QStringList parts = spelt.split(u'/', Qt::SkipEmptyParts);
     QString current = absolute ? QStringLiteral("/") : QString();
     bool onDisk = true;
     for (int i = 0; i < parts.size(); ++i) {
@@ -308,11 +327,13 @@ bool ReadTextLines(const QString& path, QStringList& lines) {
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
-    return WriteFileAtomically(ResolvePath(path), TextBytes(lines), error);
+    return WriteFileAtomically(ResolvePath(path),
+                               TextBytes({lines.constData(), size_t(lines.size())}), error);
 }
 
 bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error) {
-    return WriteScratchFile(ResolvePath(path), TextLineBytes(lines), true, error);
+    return WriteScratchFile(ResolvePath(path),
+                            TextLineBytes({lines.constData(), size_t(lines.size())}), true, error);
 }
 
 bool WriteScratchFile(const QString& pathOnDisk, const QByteArray& data, bool create,
@@ -342,27 +363,29 @@ bool WriteScratchFile(const QString& pathOnDisk, const QByteArray& data, bool cr
     return err == 0 || Failed(err, error);
 }
 
-QByteArray TextLineBytes(const QStringList& lines) { return TextBytes(lines); }
+QByteArray TextLineBytes(std::span<const QString> lines) { return TextBytes(lines); }
 
 QString TextAsRead(const QByteArray& data) {
     // The line ends ReadTextLines splits at (CR LF, then a lone CR or LF) each
     // become one LF; a text that does not end with one gains it.
     const QString decoded = DecodeText(data);
-    QString text;
-    text.reserve(decoded.size() + 1);
     const qsizetype n = decoded.size();
+    QString text(n + 1, Qt::Uninitialized);
+    const char16_t* s = reinterpret_cast<const char16_t*>(decoded.constData());
+    char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+    char16_t* d = start;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar ch = decoded[i];
-        if (ch == u'\r') {
-            text += u'\n';
-            if (i + 1 < n && decoded[i + 1] == u'\n')
+        if (s[i] == u'\r') {
+            *d++ = u'\n';
+            if (i + 1 < n && s[i + 1] == u'\n')
                 ++i;
         } else {
-            text += ch;
+            *d++ = s[i];
         }
     }
-    if (!text.isEmpty() && !text.endsWith(u'\n'))
-        text += u'\n';
+    if (d != start && d[-1] != u'\n')
+        *d++ = u'\n';
+    text.truncate(d - start);
     return text;
 }
 
@@ -505,14 +528,35 @@ FileStamp StampOf(const QString& path) {
     return {true, info.size(), info.lastModified()};
 }
 
-ReadableFile ReadableFileAt(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        ::access(name.constData(), R_OK) != 0)
+namespace {
+
+ReadableFile ReadableFromStatus(const QByteArray& name, const struct stat& st) {
+    if (!S_ISREG(st.st_mode) || ::access(name.constData(), R_OK) != 0)
         return {};
     return {true, qint64(st.st_size),
             qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+}
+
+} // namespace
+
+ResolvedReadable ResolveReadableFile(const QString& path) {
+    // The path as spelt, when it exists, is what ResolvePath gives: its
+    // look-up then also gives the file's size and time.
+    const QString spelt = SpeltPath(path);
+    const QByteArray name = QFile::encodeName(spelt);
+    struct stat st {};
+    if (!name.isEmpty() && ::stat(name.constData(), &st) == 0)
+        return {spelt, ReadableFromStatus(name, st)};
+    const QString onDisk = ResolvePath(path);
+    return {onDisk, ReadableFileAt(onDisk)};
+}
+
+ReadableFile ReadableFileAt(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0)
+        return {};
+    return ReadableFromStatus(name, st);
 }
 
 } // namespace zen

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace zen {
@@ -45,7 +46,7 @@ bool WriteScratchFile(const QString& pathOnDisk, const QByteArray& data, bool cr
                       QString* error = nullptr, bool* missing = nullptr);
 
 // The bytes WriteTextLines and WriteScratchTextLines write for `lines`.
-QByteArray TextLineBytes(const QStringList& lines);
+QByteArray TextLineBytes(std::span<const QString> lines);
 
 // The text ReadTextLines gives back from a file holding `data`: its lines,
 // each followed by a line feed.
@@ -127,6 +128,14 @@ struct ReadableFile {
     qint64 modifiedMs = 0;
 };
 ReadableFile ReadableFileAt(const QString& path);
+
+// ResolvePath(path) and ReadableFileAt of what it gives; a path that exists
+// as spelt is answered by one look-up of the file and one of its permission.
+struct ResolvedReadable {
+    QString path;
+    ReadableFile file;
+};
+ResolvedReadable ResolveReadableFile(const QString& path);
 
 // Text files held in memory, each read again only when its stamp differs from
 // the one it had when it was read, so that thousands of lookups in one file

@@ -191,24 +191,34 @@ Layout ReadLayout(const Ch* pat, qsizetype n) {
     return l;
 }
 
+// Whether x is a whole number below 10^15 in size: its own 15-digit form,
+// with nothing to round and zeros for fraction digits.
+bool IsSmallWhole(double x) {
+    const double ax = std::fabs(x);
+    return ax < 1e15 && ax == std::trunc(ax);
+}
+
+// The sign and digits of a small whole number x, with zeros before the
+// digits up to `minInt` of them (at most 48), written at p; returns the end.
+char* WriteWhole(double x, int minInt, char* p) {
+    char digits[24];
+    int nd = 0;
+    for (auto v = static_cast<long long>(std::fabs(x)); v != 0; v /= 10)
+        digits[nd++] = char('0' + v % 10);
+    if (x < 0 && nd > 0)
+        *p++ = '-';
+    for (int k = nd; k < minInt; ++k)
+        *p++ = '0';
+    while (nd > 0)
+        *p++ = digits[--nd];
+    return p;
+}
+
 // The number part's text: sign, integer digits, point and fraction digits.
 // Short texts are built in `buf`, others in `big`; returns the text.
 std::string_view NumberText(double x, const Layout& l, char (&buf)[96], std::string& big) {
-    const double ax = std::fabs(x);
-    // A whole number below 10^15 is its own 15-digit form: nothing to round,
-    // and its fraction digits are zeros.
-    if (ax < 1e15 && ax == std::trunc(ax) && l.minInt <= 48 && l.minFrac <= 24) {
-        char digits[24];
-        int nd = 0;
-        for (auto v = static_cast<long long>(ax); v != 0; v /= 10)
-            digits[nd++] = char('0' + v % 10);
-        char* p = buf;
-        if (x < 0 && nd > 0)
-            *p++ = '-';
-        for (int k = nd; k < l.minInt; ++k)
-            *p++ = '0';
-        while (nd > 0)
-            *p++ = digits[--nd];
+    if (IsSmallWhole(x) && l.minInt <= 48 && l.minFrac <= 24) {
+        char* p = WriteWhole(x, l.minInt, buf);
         if (l.dot) {
             *p++ = '.';
             for (int k = 0; k < l.minFrac; ++k)
@@ -318,13 +328,84 @@ QString Format(double x, const char* pattern) {
     return out;
 }
 
+namespace {
+
+// Format(x, pattern) in `buf` for the common pattern of zeros alone ("00")
+// and a small whole number: the pattern is all number part, with as many
+// digits always shown. The text's length; -1 for any other pattern or number.
+qsizetype WholeText(double x, const char* pattern, char (&buf)[32]) {
+    int zeros = 0;
+    while (zeros < 8 && pattern[zeros] == '0')
+        ++zeros;
+    if (zeros == 0 || pattern[zeros] != 0 || !IsSmallWhole(x))
+        return -1;
+    return WriteWhole(x, zeros, buf) - buf;
+}
+
+} // namespace
+
 void AppendFormat(QString& out, double x, const char* pattern) {
+    char buf[32];
+    if (const qsizetype length = WholeText(x, pattern, buf); length >= 0) {
+        out.append(QLatin1StringView(buf, length));
+        return;
+    }
     const qsizetype n = qsizetype(std::strlen(pattern));
     const Layout l = ReadLayout(pattern, n);
     if (l.first < 0)
         out.append(QLatin1StringView(pattern, n));
     else
         AppendLaidOut(out, x, pattern, n, l);
+}
+
+void TextBuilder::Put(QStringView s) {
+    if (s.size() > kRoom - n_) {
+        Flush();
+        if (s.size() > kRoom) {
+            out_ += s;
+            return;
+        }
+    }
+    std::copy_n(s.utf16(), s.size(), buf_ + n_);
+    n_ += s.size();
+}
+
+void TextBuilder::Blanks(qsizetype count) {
+    while (count > 0) {
+        if (n_ == kRoom)
+            Flush();
+        const qsizetype k = std::min(count, kRoom - n_);
+        std::fill_n(buf_ + n_, k, u' ');
+        n_ += k;
+        count -= k;
+    }
+}
+
+void TextBuilder::Left(QStringView s, qsizetype width) {
+    Put(s);
+    Blanks(width - s.size());
+}
+
+void TextBuilder::Number(double x, const char* pattern, qsizetype width) {
+    char buf[32];
+    const qsizetype length = WholeText(x, pattern, buf);
+    if (length < 0) {
+        const QString text = Format(x, pattern);
+        Blanks(width - text.size());
+        Put(text);
+        return;
+    }
+    Blanks(width - length);
+    if (length > kRoom - n_)
+        Flush();
+    std::copy_n(buf, length, buf_ + n_); // Latin-1 digits and sign
+    n_ += length;
+}
+
+void TextBuilder::Flush() {
+    if (n_ > 0)
+        out_.append(QStringView(buf_, n_));
+    n_ = 0;
 }
 
 QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }

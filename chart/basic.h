@@ -41,6 +41,36 @@ QString Format(double x, const char* pattern); // Latin-1
 // Format(x, pattern) appended to `out` in place, without a string of its own.
 void AppendFormat(QString& out, double x, const char* pattern);
 
+// Text built in a buffer of its own and added to `out` in few appends, when
+// it is flushed and at the latest when the builder ends: for listing lines
+// made of many short pieces.
+class TextBuilder {
+public:
+    explicit TextBuilder(QString& out) : out_(out) {}
+    TextBuilder(const TextBuilder&) = delete;
+    TextBuilder& operator=(const TextBuilder&) = delete;
+    ~TextBuilder() { Flush(); }
+
+    void Put(QStringView s);
+    void Put(char16_t ch) {
+        if (n_ == kRoom)
+            Flush();
+        buf_[n_++] = ch;
+    }
+    void Blanks(qsizetype count);
+    // s with blanks after it up to `width` characters.
+    void Left(QStringView s, qsizetype width);
+    // Format(x, pattern) with blanks before it up to `width` characters.
+    void Number(double x, const char* pattern, qsizetype width = 0);
+    void Flush();
+
+private:
+    static constexpr qsizetype kRoom = 256;
+    QString& out_;
+    char16_t buf_[kRoom];
+    qsizetype n_ = 0;
+};
+
 // Text helpers: positions count from 1 and lengths beyond the text are clamped,
 // so Mid(s, 10, 3) of a shorter text is empty rather than an error.
 QString Left(const QString& s, int n);

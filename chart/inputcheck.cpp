@@ -12,25 +12,31 @@ namespace {
 
 // Control names of one entry window.
 struct Fields {
-    const char *month, *day, *year, *hour, *minute, *zone;
-    const char *lonDeg, *lonMin, *latDeg, *latMin;
-    const char *am, *east, *west, *south;
+    QString month, day, year, hour, minute, zone;
+    QString lonDeg, lonMin, latDeg, latMin;
+    QString am, east, west, south;
 };
 
-const Fields kNatal{"txtMonth", "txtDay",     "txtYear",    "txtBirthHour", "txtBirthMinute",
-                    "txtTZ",    "txtLongDeg", "txtLongMin", "txtLatDeg",    "txtLatMin",
-                    "optAM",    "optEast",    "optWest",    "optSouth"};
-const Fields kDiurnal{"txtDiurnalMonth",   "txtDiurnalDay",     "txtDiurnalYear",
-                      "txtDiurnalHour",    "txtDiurnalMinute",  "txtDiurnalTZ",
-                      "txtDiurnalLongDeg", "txtDiurnalLongMin", "txtDiurnalLatDeg",
-                      "txtDiurnalLatMin",  "optDiurnalAM",      "optDiurnalEast",
-                      "optDiurnalWest",    "optDiurnalSouth"};
+// clang-format off
+const Fields kNatal{
+    QStringLiteral("txtMonth"), QStringLiteral("txtDay"), QStringLiteral("txtYear"),
+    QStringLiteral("txtBirthHour"), QStringLiteral("txtBirthMinute"), QStringLiteral("txtTZ"),
+    QStringLiteral("txtLongDeg"), QStringLiteral("txtLongMin"), QStringLiteral("txtLatDeg"),
+    QStringLiteral("txtLatMin"), QStringLiteral("optAM"), QStringLiteral("optEast"),
+    QStringLiteral("optWest"), QStringLiteral("optSouth")};
+const Fields kDiurnal{
+    QStringLiteral("txtDiurnalMonth"), QStringLiteral("txtDiurnalDay"),
+    QStringLiteral("txtDiurnalYear"), QStringLiteral("txtDiurnalHour"),
+    QStringLiteral("txtDiurnalMinute"), QStringLiteral("txtDiurnalTZ"),
+    QStringLiteral("txtDiurnalLongDeg"), QStringLiteral("txtDiurnalLongMin"),
+    QStringLiteral("txtDiurnalLatDeg"), QStringLiteral("txtDiurnalLatMin"),
+    QStringLiteral("optDiurnalAM"), QStringLiteral("optDiurnalEast"),
+    QStringLiteral("optDiurnalWest"), QStringLiteral("optDiurnalSouth")};
+// clang-format on
 
-QString Text(EntryPort* w, const char* name) {
-    return w ? w->Text(QString::fromLatin1(name)) : QString();
-}
-double Num(EntryPort* w, const char* name) { return Val(Text(w, name)); }
-bool Chosen(EntryPort* w, const char* name) { return w && w->Value(QString::fromLatin1(name)); }
+QString Text(EntryPort* w, const QString& name) { return w ? w->Text(name) : QString(); }
+double Num(EntryPort* w, const QString& name) { return Val(Text(w, name)); }
+bool Chosen(EntryPort* w, const QString& name) { return w && w->Value(name); }
 
 // The groups of the time, zone and place fields.
 void CompleteMomentGroups(ChartContext& c, EntryPort* w, const Fields& f,

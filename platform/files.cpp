@@ -16,6 +16,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zen {
 
 namespace {
@@ -38,32 +42,62 @@ QString DecodeText(const QByteArray& data) {
     return QString::fromLatin1(data);
 }
 
+// The bits of all characters of p[0, n): above 255 when one is beyond
+// Latin-1. Eight at a time, in a form the compiler turns into vector code.
+char16_t AllBits(const char16_t* p, qsizetype n) {
+    char16_t lanes[8] = {};
+    qsizetype k = 0;
+    for (; k + 8 <= n; k += 8)
+        for (int j = 0; j < 8; ++j)
+            lanes[j] |= p[k + j];
+    char16_t all = 0;
+    for (int j = 0; j < 8; ++j)
+        all |= lanes[j];
+    for (; k < n; ++k)
+        all |= p[k];
+    return all;
+}
+
+// Latin-1 characters p[0, n) as bytes at d, sixteen at a time where the
+// processor can.
+void NarrowLatin1(const char16_t* p, qsizetype n, char* d) {
+    qsizetype k = 0;
+#if defined(__SSE2__)
+    // Values up to 255 pass the saturating pack unchanged.
+    for (; k + 16 <= n; k += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; k < n; ++k)
+        d[k] = char(p[k]);
+}
+
 // Each line followed by CR LF: Latin-1 while every character fits in it, so
 // files keep their single-byte form; otherwise UTF-8, so that no character
 // (of a folder name, say) is lost.
 QByteArray TextBytes(std::span<const QString> lines) {
     qsizetype size = 0;
-    for (const QString& l : lines)
+    char16_t all = 0;
+    for (const QString& l : lines) {
         size += l.size() + 2;
-    // Latin-1 written straight into the bytes; the first character beyond it
-    // makes the whole text UTF-8 instead.
+        all |= AllBits(reinterpret_cast<const char16_t*>(l.constData()), l.size());
+    }
+    if (all > 255) {
+        QString text;
+        text.reserve(size);
+        for (const QString& l : lines) {
+            text += l;
+            text += QLatin1String("\r\n");
+        }
+        return text.toUtf8();
+    }
     QByteArray bytes(size, Qt::Uninitialized);
     char* d = bytes.data();
     for (const QString& l : lines) {
-        const char16_t* p = reinterpret_cast<const char16_t*>(l.constData());
-        const char16_t* const end = p + l.size();
-        for (; p != end; ++p) {
-            if (*p > 255) {
-                QString text;
-                text.reserve(size);
-                for (const QString& line : lines) {
-                    text += line;
-                    text += QLatin1String("\r\n");
-                }
-                return text.toUtf8();
-            }
-            *d++ = char(*p);
-        }
+        NarrowLatin1(reinterpret_cast<const char16_t*>(l.constData()), l.size(), d);
+        d += l.size();
         *d++ = '\r';
         *d++ = '\n';
     }

@@ -184,14 +184,8 @@ void CalculateCharts(ChartContext& c) {
         s.NatalNorthSouth = s.NatalLatCoded >= 0 ? "North" : "South";
     } else {
         s.InputErrorFlag = 0;
-        CheckInputComplete(c);
-        CheckHighLatitude(c);
-        CheckNatalRanges(c);
-        CheckDiurnalRanges(c);
-        if (s.InputErrorFlag == 1)
+        if (!CheckAndReadInput(c))
             return;
-        ReadNatalInput(c);
-        ReadDiurnalInput(c);
         s.ChartName = EntryText(natal, QStringLiteral("txtName"));
     }
 

@@ -154,21 +154,22 @@ namespace {
 bool ReadOrbs(ChartContext& c, const QString& path, const QString* shown, OrbArray& table) {
     // An unchanged file is not read again: an orb file is consulted for every
     // chart and every listed transit day, and an editor's save changes its
-    // modification time (or its size) so that the next use reads it.
-    const ResolvedReadable found = path.isEmpty() ? ResolvedReadable{} : ResolveReadableFile(path);
+    // modification time (or its size) so that the next use reads it. Its
+    // status time is unchanged too, so its permissions are as they were when
+    // it was read.
+    const ResolvedFile found = path.isEmpty() ? ResolvedFile{} : ResolveFileStatus(path);
     const QString& onDisk = found.path;
-    const ReadableFile& info = found.file;
-    const bool readable = info.readable;
+    const FileStatus& info = found.status;
     auto& read = c.chart.OrbFilesRead;
-    auto known = readable ? read.find(onDisk) : read.end();
-    const qint64 modifiedMs = info.modifiedMs;
+    auto known = info.regular ? read.find(onDisk) : read.end();
     // A file changed within two seconds of its reading may change again with
     // the same size and time stamp (the file system's clock is coarse): it is
     // trusted only once that time has passed.
     if (known == read.end() || known->second.size != info.size ||
-        known->second.modifiedMs != modifiedMs || !known->second.settled) {
+        known->second.modifiedMs != info.modifiedMs ||
+        known->second.statusChangedNs != info.statusChangedNs || !known->second.settled) {
         QStringList lines;
-        if (!readable || !ReadTextLines(onDisk, lines)) {
+        if (!info.regular || !MayRead(onDisk) || !ReadTextLines(onDisk, lines)) {
             read.erase(onDisk);
             c.MsgBox(QStringLiteral("The orb file ") + (shown ? *shown : onDisk) +
                          QStringLiteral(" is missing or cannot be read. Aspects that need its "
@@ -178,7 +179,8 @@ bool ReadOrbs(ChartContext& c, const QString& path, const QString* shown, OrbArr
         }
         // The table has room for 16 orbs; further value lines are ignored.
         const qint64 readMs = QDateTime::currentMSecsSinceEpoch();
-        ChartState::OrbFileRead file{info.size, modifiedMs, readMs - modifiedMs > 2000, {}};
+        ChartState::OrbFileRead file{
+            info.size, info.modifiedMs, info.statusChangedNs, readMs - info.modifiedMs > 2000, {}};
         for (int k = 1; k <= 16 && k <= lines.size(); ++k) {
             const QString& line = lines[k - 1];
             if (line.isEmpty())

@@ -195,23 +195,34 @@ Layout ReadLayout(const Ch* pat, qsizetype n) {
 // with nothing to round and zeros for fraction digits.
 bool IsSmallWhole(double x) {
     const double ax = std::fabs(x);
-    return ax < 1e15 && ax == std::trunc(ax);
+    return ax < 1e15 && double(static_cast<long long>(ax)) == ax;
+}
+
+// The length of a small whole number x written with zeros before its digits
+// up to `minInt` of them: its sign and digits.
+int WholeLength(double x, int minInt) {
+    int nd = 0;
+    for (auto v = static_cast<long long>(std::fabs(x)); v != 0; v /= 10)
+        ++nd;
+    return (x < 0 && nd > 0) + std::max(nd, minInt);
 }
 
 // The sign and digits of a small whole number x, with zeros before the
 // digits up to `minInt` of them (at most 48), written at p; returns the end.
-char* WriteWhole(double x, int minInt, char* p) {
-    char digits[24];
+template <typename Ch>
+Ch* WriteWhole(double x, int minInt, Ch* p) {
+    auto v = static_cast<long long>(std::fabs(x));
     int nd = 0;
-    for (auto v = static_cast<long long>(std::fabs(x)); v != 0; v /= 10)
-        digits[nd++] = char('0' + v % 10);
+    for (auto t = v; t != 0; t /= 10)
+        ++nd;
     if (x < 0 && nd > 0)
-        *p++ = '-';
+        *p++ = Ch('-');
     for (int k = nd; k < minInt; ++k)
-        *p++ = '0';
-    while (nd > 0)
-        *p++ = digits[--nd];
-    return p;
+        *p++ = Ch('0');
+    Ch* const end = p + nd;
+    for (Ch* q = end; v != 0; v /= 10)
+        *--q = Ch('0' + v % 10);
+    return end;
 }
 
 // The number part's text: sign, integer digits, point and fraction digits.
@@ -330,24 +341,22 @@ QString Format(double x, const char* pattern) {
 
 namespace {
 
-// Format(x, pattern) in `buf` for the common pattern of zeros alone ("00")
-// and a small whole number: the pattern is all number part, with as many
-// digits always shown. The text's length; -1 for any other pattern or number.
-qsizetype WholeText(double x, const char* pattern, char (&buf)[32]) {
+// The number of zeros of a pattern of zeros alone ("00"), at most 8; 0 for
+// any other pattern. Such a pattern is all number part, with as many digits
+// always shown.
+int ZerosAlone(const char* pattern) {
     int zeros = 0;
     while (zeros < 8 && pattern[zeros] == '0')
         ++zeros;
-    if (zeros == 0 || pattern[zeros] != 0 || !IsSmallWhole(x))
-        return -1;
-    return WriteWhole(x, zeros, buf) - buf;
+    return pattern[zeros] == 0 ? zeros : 0;
 }
 
 } // namespace
 
 void AppendFormat(QString& out, double x, const char* pattern) {
-    char buf[32];
-    if (const qsizetype length = WholeText(x, pattern, buf); length >= 0) {
-        out.append(QLatin1StringView(buf, length));
+    if (const int zeros = ZerosAlone(pattern); zeros > 0 && IsSmallWhole(x)) {
+        char buf[32];
+        out.append(QLatin1StringView(buf, WriteWhole(x, zeros, buf) - buf));
         return;
     }
     const qsizetype n = qsizetype(std::strlen(pattern));
@@ -358,19 +367,17 @@ void AppendFormat(QString& out, double x, const char* pattern) {
         AppendLaidOut(out, x, pattern, n, l);
 }
 
-void TextBuilder::Put(QStringView s) {
-    if (s.size() > kRoom - n_) {
-        Flush();
-        if (s.size() > kRoom) {
-            out_ += s;
-            return;
-        }
+void TextBuilder::PutLong(QStringView s) {
+    Flush();
+    if (s.size() > kRoom) {
+        out_ += s;
+        return;
     }
-    std::copy_n(s.utf16(), s.size(), buf_ + n_);
-    n_ += s.size();
+    std::copy_n(s.utf16(), s.size(), buf_);
+    n_ = s.size();
 }
 
-void TextBuilder::Blanks(qsizetype count) {
+void TextBuilder::ManyBlanks(qsizetype count) {
     while (count > 0) {
         if (n_ == kRoom)
             Flush();
@@ -387,19 +394,18 @@ void TextBuilder::Left(QStringView s, qsizetype width) {
 }
 
 void TextBuilder::Number(double x, const char* pattern, qsizetype width) {
-    char buf[32];
-    const qsizetype length = WholeText(x, pattern, buf);
-    if (length < 0) {
-        const QString text = Format(x, pattern);
-        Blanks(width - text.size());
-        Put(text);
+    if (const int zeros = ZerosAlone(pattern); zeros > 0 && IsSmallWhole(x)) {
+        const int length = WholeLength(x, zeros);
+        Blanks(width - length);
+        if (length > kRoom - n_)
+            Flush();
+        WriteWhole(x, zeros, buf_ + n_);
+        n_ += length;
         return;
     }
-    Blanks(width - length);
-    if (length > kRoom - n_)
-        Flush();
-    std::copy_n(buf, length, buf_ + n_); // Latin-1 digits and sign
-    n_ += length;
+    const QString text = Format(x, pattern);
+    Blanks(width - text.size());
+    Put(text);
 }
 
 void TextBuilder::Flush() {

@@ -51,13 +51,25 @@ public:
     TextBuilder& operator=(const TextBuilder&) = delete;
     ~TextBuilder() { Flush(); }
 
-    void Put(QStringView s);
+    void Put(QStringView s) {
+        if (s.size() > kRoom - n_)
+            return PutLong(s);
+        std::copy_n(s.utf16(), s.size(), buf_ + n_);
+        n_ += s.size();
+    }
     void Put(char16_t ch) {
         if (n_ == kRoom)
             Flush();
         buf_[n_++] = ch;
     }
-    void Blanks(qsizetype count);
+    void Blanks(qsizetype count) {
+        if (count > kRoom - n_)
+            return ManyBlanks(count);
+        for (qsizetype k = 0; k < count; ++k)
+            buf_[n_ + k] = u' ';
+        if (count > 0)
+            n_ += count;
+    }
     // s with blanks after it up to `width` characters.
     void Left(QStringView s, qsizetype width);
     // Format(x, pattern) with blanks before it up to `width` characters.
@@ -65,6 +77,9 @@ public:
     void Flush();
 
 private:
+    void PutLong(QStringView s);
+    void ManyBlanks(qsizetype count);
+
     static constexpr qsizetype kRoom = 256;
     QString& out_;
     char16_t buf_[kRoom];

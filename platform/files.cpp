@@ -291,6 +291,11 @@ namespace {
 // `path` with '/' for '\\' and without empty elements: the path as spelt,
 // which ResolvePath gives back whenever it exists.
 QString SpeltPath(const QString& path) {
+    // Without '\\' and empty elements (a doubled '/', a '/' at the end) a
+    // path is spelt already.
+    if (!path.contains(u'\\') && !path.contains(QLatin1StringView("//")) &&
+        !(path.size() > 1 && path.endsWith(u'/')))
+        return path;
     QString p = path;
     p.replace(u'\\', u'/');
     const bool absolute = p.startsWith(u'/');
@@ -564,33 +569,31 @@ FileStamp StampOf(const QString& path) {
 
 namespace {
 
-ReadableFile ReadableFromStatus(const QByteArray& name, const struct stat& st) {
-    if (!S_ISREG(st.st_mode) || ::access(name.constData(), R_OK) != 0)
-        return {};
-    return {true, qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+FileStatus StatusOf(const struct stat& st) {
+    return {S_ISREG(st.st_mode), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
 } // namespace
 
-ResolvedReadable ResolveReadableFile(const QString& path) {
+ResolvedFile ResolveFileStatus(const QString& path) {
     // The path as spelt, when it exists, is what ResolvePath gives: its
-    // look-up then also gives the file's size and time.
+    // look-up then also gives the file's status.
     const QString spelt = SpeltPath(path);
-    const QByteArray name = QFile::encodeName(spelt);
     struct stat st {};
-    if (!name.isEmpty() && ::stat(name.constData(), &st) == 0)
-        return {spelt, ReadableFromStatus(name, st)};
+    if (!spelt.isEmpty() && ::stat(QFile::encodeName(spelt).constData(), &st) == 0)
+        return {spelt, StatusOf(st)};
     const QString onDisk = ResolvePath(path);
-    return {onDisk, ReadableFileAt(onDisk)};
+    const QByteArray name = QFile::encodeName(onDisk);
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0)
+        return {onDisk, {}};
+    return {onDisk, StatusOf(st)};
 }
 
-ReadableFile ReadableFileAt(const QString& path) {
+bool MayRead(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (name.isEmpty() || ::stat(name.constData(), &st) != 0)
-        return {};
-    return ReadableFromStatus(name, st);
+    return !name.isEmpty() && ::access(name.constData(), R_OK) == 0;
 }
 
 } // namespace zen

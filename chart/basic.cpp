@@ -198,32 +198,36 @@ bool IsSmallWhole(double x) {
     return ax < 1e15 && double(static_cast<long long>(ax)) == ax;
 }
 
-// The length of a small whole number x written with zeros before its digits
-// up to `minInt` of them: its sign and digits.
-int WholeLength(double x, int minInt) {
-    int nd = 0;
-    for (auto v = static_cast<long long>(std::fabs(x)); v != 0; v /= 10)
-        ++nd;
-    return (x < 0 && nd > 0) + std::max(nd, minInt);
-}
+// The sign and digits of a small whole number x (IsSmallWhole), the digits
+// from the last one back.
+struct WholeDigits {
+    explicit WholeDigits(double x) {
+        for (auto v = static_cast<long long>(std::fabs(x)); v != 0; v /= 10)
+            digits[count++] = char('0' + v % 10);
+        minus = x < 0 && count > 0;
+    }
+    // The length with zeros before the digits up to `minInt` of them.
+    int Length(int minInt) const { return minus + std::max(count, minInt); }
+    // Writes that text at p; returns its end.
+    template <typename Ch>
+    Ch* Write(int minInt, Ch* p) const {
+        if (minus)
+            *p++ = Ch('-');
+        for (int k = count; k < minInt; ++k)
+            *p++ = Ch('0');
+        for (int k = count; k > 0; --k)
+            *p++ = Ch(digits[k - 1]);
+        return p;
+    }
+
+    char digits[20];
+    int count = 0;
+    bool minus = false;
+};
 
 // The sign and digits of a small whole number x, with zeros before the
 // digits up to `minInt` of them (at most 48), written at p; returns the end.
-template <typename Ch>
-Ch* WriteWhole(double x, int minInt, Ch* p) {
-    auto v = static_cast<long long>(std::fabs(x));
-    int nd = 0;
-    for (auto t = v; t != 0; t /= 10)
-        ++nd;
-    if (x < 0 && nd > 0)
-        *p++ = Ch('-');
-    for (int k = nd; k < minInt; ++k)
-        *p++ = Ch('0');
-    Ch* const end = p + nd;
-    for (Ch* q = end; v != 0; v /= 10)
-        *--q = Ch('0' + v % 10);
-    return end;
-}
+char* WriteWhole(double x, int minInt, char* p) { return WholeDigits(x).Write(minInt, p); }
 
 // The number part's text: sign, integer digits, point and fraction digits.
 // Short texts are built in `buf`, others in `big`; returns the text.
@@ -395,11 +399,12 @@ void TextBuilder::Left(QStringView s, qsizetype width) {
 
 void TextBuilder::Number(double x, const char* pattern, qsizetype width) {
     if (const int zeros = ZerosAlone(pattern); zeros > 0 && IsSmallWhole(x)) {
-        const int length = WholeLength(x, zeros);
+        const WholeDigits number(x);
+        const int length = number.Length(zeros);
         Blanks(width - length);
         if (length > kRoom - n_)
             Flush();
-        WriteWhole(x, zeros, buf_ + n_);
+        number.Write(zeros, buf_ + n_);
         n_ += length;
         return;
     }

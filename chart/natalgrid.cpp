@@ -25,14 +25,17 @@ void PutDegreesMinutes(TextBuilder& out, double x, int width) {
     out.Put(u'm');
 }
 
-// The 7-character row label of traditional index t.
-QString RowLabel(const ChartContext& c, int t, bool blackMoon) {
+// Writes the 7-character row label of traditional index t.
+void PutRowLabel(TextBuilder& out, const ChartContext& c, int t, bool blackMoon) {
     switch (t) {
-    case 11: return QStringLiteral("  N.N  ");
-    case 12: return QStringLiteral("  S.N  ");
-    case 13: return blackMoon ? QStringLiteral("  BML  ") : QStringLiteral("  P.F  ");
-    case 15: return QStringLiteral("  MC   ");
-    default: return QStringLiteral("  ") + Left(c.chart.TraditionalPointNames[t], 3) + "  ";
+    case 11: return out.Put(u"  N.N  ");
+    case 12: return out.Put(u"  S.N  ");
+    case 13: return out.Put(blackMoon ? u"  BML  " : u"  P.F  ");
+    case 15: return out.Put(u"  MC   ");
+    default:
+        out.Put(u"  ");
+        out.Put(QStringView(c.chart.TraditionalPointNames[t]).left(3));
+        out.Put(u"  ");
     }
 }
 
@@ -84,7 +87,7 @@ void ListNatalAspects(ChartContext& c) {
         row.reserve(7 + 5 * qsizetype(n));
         {
             TextBuilder cells(row);
-            cells.Put(RowLabel(c, t, blackMoon));
+            PutRowLabel(cells, c, t, blackMoon);
             TextBuilder lines(detail);
             for (int u = n; u >= 1; --u) {
                 ch.OuterLoopIndex = t;

@@ -12,8 +12,12 @@ const char* const kBufferFullMessage =
     "Buffer cannot hold any more data. Please print and/or clear data buffer before displaying any more data. This message may appear up to 35 times depending on how full the buffer is and how much the program wants to write to it.";
 // clang-format on
 
-// Each part keeps one empty spare element after its lines.
-void EmptyLines(QStringList& lines) { lines = QStringList{QString(), QString()}; }
+// Each part keeps one empty spare element after its lines. The list keeps
+// its room for the next listing's lines.
+void EmptyLines(QStringList& lines) {
+    lines.clear();
+    lines.resize(2);
+}
 
 // Keeps element `count` in existence as the empty spare.
 void EnsureSpare(QStringList& lines, long count) {

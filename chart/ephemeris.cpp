@@ -170,12 +170,19 @@ void FormatSiderealTime(ChartContext& c) {
     auto& s = c.chart;
     double v = s.Armc / 15.0;
     double whole = Int(v);
-    QString text = Format(whole, QStringLiteral("00")) + QStringLiteral("h ");
-    v = 60.0 * (v - whole);
-    whole = Int(v);
-    text += Format(whole, QStringLiteral("00")) + QStringLiteral("m ");
-    v = Int(60.0 * (v - whole));
-    text += Format(v, QStringLiteral("00")) + QStringLiteral("s");
+    QString text;
+    {
+        TextBuilder out(text);
+        out.Number(whole, "00");
+        out.Put(u"h ");
+        v = 60.0 * (v - whole);
+        whole = Int(v);
+        out.Number(whole, "00");
+        out.Put(u"m ");
+        v = Int(60.0 * (v - whole));
+        out.Number(v, "00");
+        out.Put(u's');
+    }
     s.WorkSidTime = text;
 }
 

@@ -41,27 +41,37 @@ void SplitLongitudeSeconds(ChartContext& c) {
     s.SignSecond = Int((raw - Int(raw)) * 60);
 }
 
-void AppendSignPosition(ChartContext& c) {
+void PutSignPosition(ChartContext& c, TextBuilder& out) {
     SplitLongitude(c);
-    ChartState& s = c.chart;
-    AppendFormat(s.OutLine, s.SignDegree, "00");
-    s.OutLine += u' ';
-    s.OutLine += Field(c.chart.SignAbbrevs, 3, int(s.SignIndex));
-    s.OutLine += u' ';
-    AppendFormat(s.OutLine, s.SignMinute, "00");
+    const ChartState& s = c.chart;
+    out.Number(s.SignDegree, "00");
+    out.Put(u' ');
+    out.Put(FieldView(c.chart.SignAbbrevs, 3, int(s.SignIndex)));
+    out.Put(u' ');
+    out.Number(s.SignMinute, "00");
+}
+
+void PutSignPositionSeconds(ChartContext& c, TextBuilder& out) {
+    SplitLongitudeSeconds(c);
+    const ChartState& s = c.chart;
+    out.Number(s.SignDegree, "00");
+    out.Put(u' ');
+    out.Put(FieldView(c.chart.SignAbbrevs, 3, int(s.SignIndex)));
+    out.Put(u' ');
+    out.Number(s.SignMinute, "00");
+    out.Put(u"m ");
+    out.Number(s.SignSecond, "00");
+    out.Put(u's');
+}
+
+void AppendSignPosition(ChartContext& c) {
+    TextBuilder out(c.chart.OutLine);
+    PutSignPosition(c, out);
 }
 
 void AppendSignPositionSeconds(ChartContext& c) {
-    SplitLongitudeSeconds(c);
-    ChartState& s = c.chart;
-    AppendFormat(s.OutLine, s.SignDegree, "00");
-    s.OutLine += u' ';
-    s.OutLine += Field(c.chart.SignAbbrevs, 3, int(s.SignIndex));
-    s.OutLine += u' ';
-    AppendFormat(s.OutLine, s.SignMinute, "00");
-    s.OutLine += QLatin1String("m ");
-    AppendFormat(s.OutLine, s.SignSecond, "00");
-    s.OutLine += u's';
+    TextBuilder out(c.chart.OutLine);
+    PutSignPositionSeconds(c, out);
 }
 
 void SolsticePoint(ChartContext& c) {

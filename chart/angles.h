@@ -7,12 +7,16 @@
 
 namespace zen {
 struct ChartContext;
+class TextBuilder;
 
 void SplitLongitude(ChartContext& c);
 void SplitLongitudeSeconds(ChartContext& c);
 void AppendSignPosition(ChartContext& c);        // "15 TAU 30" appended to OutLine
 void AppendSignPositionSeconds(ChartContext& c); // "03 LEO 27m 21s" appended to OutLine
-void SolsticePoint(ChartContext& c);             // AngleIn mirrored; axis by option 167
+// The same texts written to `out` (which writes into OutLine or another line).
+void PutSignPosition(ChartContext& c, TextBuilder& out);
+void PutSignPositionSeconds(ChartContext& c, TextBuilder& out);
+void SolsticePoint(ChartContext& c); // AngleIn mirrored; axis by option 167
 // x in LoopIndex, y in OuterLoopIndex, z in AngleIn.
 void RectangularToPolar(ChartContext& c);
 

@@ -147,25 +147,31 @@ float OrbLineValue(const QString& line) {
     return static_cast<float>(negative ? -value : value);
 }
 
-bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
+namespace {
+
+// ReadOrbFile, for a path that may still need its letter case matched: the
+// message names `shown`, or the path found on disk when `shown` is null.
+bool ReadOrbs(ChartContext& c, const QString& path, const QString* shown, OrbArray& table) {
     // An unchanged file is not read again: an orb file is consulted for every
     // chart and every listed transit day, and an editor's save changes its
-    // modification time (or its size) so that the next use reads it.
-    const QString onDisk = path.isEmpty() ? QString() : ResolvePath(path);
-    const ReadableFile info = ReadableFileAt(onDisk);
-    const bool readable = info.readable;
+    // modification time (or its size) so that the next use reads it. Its
+    // status time is unchanged too, so its permissions are as they were when
+    // it was read.
+    const ResolvedFile found = path.isEmpty() ? ResolvedFile{} : ResolveFileStatus(path);
+    const QString& onDisk = found.path;
+    const FileStatus& info = found.status;
     auto& read = c.chart.OrbFilesRead;
-    auto known = readable ? read.find(onDisk) : read.end();
-    const qint64 modifiedMs = info.modifiedMs;
+    auto known = info.regular ? read.find(onDisk) : read.end();
     // A file changed within two seconds of its reading may change again with
     // the same size and time stamp (the file system's clock is coarse): it is
     // trusted only once that time has passed.
     if (known == read.end() || known->second.size != info.size ||
-        known->second.modifiedMs != modifiedMs || !known->second.settled) {
+        known->second.modifiedMs != info.modifiedMs ||
+        known->second.statusChangedNs != info.statusChangedNs || !known->second.settled) {
         QStringList lines;
-        if (!readable || !ReadTextLines(onDisk, lines)) {
+        if (!info.regular || !MayRead(onDisk) || !ReadTextLines(onDisk, lines)) {
             read.erase(onDisk);
-            c.MsgBox(QStringLiteral("The orb file ") + path +
+            c.MsgBox(QStringLiteral("The orb file ") + (shown ? *shown : onDisk) +
                          QStringLiteral(" is missing or cannot be read. Aspects that need its "
                                         "orbs cannot be shown."),
                      Prompt::Exclamation, QStringLiteral("Warning!"));
@@ -173,7 +179,8 @@ bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
         }
         // The table has room for 16 orbs; further value lines are ignored.
         const qint64 readMs = QDateTime::currentMSecsSinceEpoch();
-        ChartState::OrbFileRead file{info.size, modifiedMs, readMs - modifiedMs > 2000, {}};
+        ChartState::OrbFileRead file{
+            info.size, info.modifiedMs, info.statusChangedNs, readMs - info.modifiedMs > 2000, {}};
         for (int k = 1; k <= 16 && k <= lines.size(); ++k) {
             const QString& line = lines[k - 1];
             if (line.isEmpty())
@@ -189,16 +196,28 @@ bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
     return true;
 }
 
-bool LoadNatalOrbs(ChartContext& c) {
-    return ReadOrbFile(c, c.AppFile(QStringLiteral("\\NATAL.ORB")), c.chart.NatalOrbs);
+// The orb file `name` of the program folder.
+bool ReadProgramOrbs(ChartContext& c, const char16_t* name, OrbArray& table) {
+    QString path = c.AppPath;
+    path += u'/';
+    path += QStringView(name);
+    return ReadOrbs(c, path, nullptr, table);
 }
 
+} // namespace
+
+bool ReadOrbFile(ChartContext& c, const QString& path, OrbArray& table) {
+    return ReadOrbs(c, path, &path, table);
+}
+
+bool LoadNatalOrbs(ChartContext& c) { return ReadProgramOrbs(c, u"NATAL.ORB", c.chart.NatalOrbs); }
+
 bool LoadTransitOrbs(ChartContext& c) {
-    return ReadOrbFile(c, c.AppFile(QStringLiteral("\\NAT2TRAN.ORB")), c.chart.TransitOrbs);
+    return ReadProgramOrbs(c, u"NAT2TRAN.ORB", c.chart.TransitOrbs);
 }
 
 bool LoadSynastryOrbs(ChartContext& c) {
-    return ReadOrbFile(c, c.AppFile(QStringLiteral("\\SYNASTRY.ORB")), c.chart.TransitOrbs);
+    return ReadProgramOrbs(c, u"SYNASTRY.ORB", c.chart.TransitOrbs);
 }
 
 AspectResult FindTransitAspect(const ChartContext& c, double separation) {

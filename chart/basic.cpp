@@ -136,8 +136,6 @@ double Val(const QString& text) {
     return value;
 }
 
-double Int(double x) { return std::floor(x); }
-double Fix(double x) { return std::trunc(x); }
 double CInt(double x) { return std::nearbyint(x); }
 
 QString Str(double x) { return StrDigits(x, 15, true); }
@@ -193,24 +191,49 @@ Layout ReadLayout(const Ch* pat, qsizetype n) {
     return l;
 }
 
+// Whether x is a whole number below 10^15 in size: its own 15-digit form,
+// with nothing to round and zeros for fraction digits.
+bool IsSmallWhole(double x) {
+    const double ax = std::fabs(x);
+    return ax < 1e15 && double(static_cast<long long>(ax)) == ax;
+}
+
+// The sign and digits of a small whole number x (IsSmallWhole), the digits
+// from the last one back.
+struct WholeDigits {
+    explicit WholeDigits(double x) {
+        for (auto v = static_cast<long long>(std::fabs(x)); v != 0; v /= 10)
+            digits[count++] = char('0' + v % 10);
+        minus = x < 0 && count > 0;
+    }
+    // The length with zeros before the digits up to `minInt` of them.
+    int Length(int minInt) const { return minus + std::max(count, minInt); }
+    // Writes that text at p; returns its end.
+    template <typename Ch>
+    Ch* Write(int minInt, Ch* p) const {
+        if (minus)
+            *p++ = Ch('-');
+        for (int k = count; k < minInt; ++k)
+            *p++ = Ch('0');
+        for (int k = count; k > 0; --k)
+            *p++ = Ch(digits[k - 1]);
+        return p;
+    }
+
+    char digits[20];
+    int count = 0;
+    bool minus = false;
+};
+
+// The sign and digits of a small whole number x, with zeros before the
+// digits up to `minInt` of them (at most 48), written at p; returns the end.
+char* WriteWhole(double x, int minInt, char* p) { return WholeDigits(x).Write(minInt, p); }
+
 // The number part's text: sign, integer digits, point and fraction digits.
 // Short texts are built in `buf`, others in `big`; returns the text.
 std::string_view NumberText(double x, const Layout& l, char (&buf)[96], std::string& big) {
-    const double ax = std::fabs(x);
-    // A whole number below 10^15 is its own 15-digit form: nothing to round,
-    // and its fraction digits are zeros.
-    if (ax < 1e15 && ax == std::trunc(ax) && l.minInt <= 48 && l.minFrac <= 24) {
-        char digits[24];
-        int nd = 0;
-        for (auto v = static_cast<long long>(ax); v != 0; v /= 10)
-            digits[nd++] = char('0' + v % 10);
-        char* p = buf;
-        if (x < 0 && nd > 0)
-            *p++ = '-';
-        for (int k = nd; k < l.minInt; ++k)
-            *p++ = '0';
-        while (nd > 0)
-            *p++ = digits[--nd];
+    if (IsSmallWhole(x) && l.minInt <= 48 && l.minFrac <= 24) {
+        char* p = WriteWhole(x, l.minInt, buf);
         if (l.dot) {
             *p++ = '.';
             for (int k = 0; k < l.minFrac; ++k)
@@ -320,13 +343,80 @@ QString Format(double x, const char* pattern) {
     return out;
 }
 
+namespace {
+
+// The number of zeros of a pattern of zeros alone ("00"), at most 8; 0 for
+// any other pattern. Such a pattern is all number part, with as many digits
+// always shown.
+int ZerosAlone(const char* pattern) {
+    int zeros = 0;
+    while (zeros < 8 && pattern[zeros] == '0')
+        ++zeros;
+    return pattern[zeros] == 0 ? zeros : 0;
+}
+
+} // namespace
+
 void AppendFormat(QString& out, double x, const char* pattern) {
+    if (const int zeros = ZerosAlone(pattern); zeros > 0 && IsSmallWhole(x)) {
+        char buf[32];
+        out.append(QLatin1StringView(buf, WriteWhole(x, zeros, buf) - buf));
+        return;
+    }
     const qsizetype n = qsizetype(std::strlen(pattern));
     const Layout l = ReadLayout(pattern, n);
     if (l.first < 0)
         out.append(QLatin1StringView(pattern, n));
     else
         AppendLaidOut(out, x, pattern, n, l);
+}
+
+void TextBuilder::PutLong(QStringView s) {
+    Flush();
+    if (s.size() > kRoom) {
+        out_ += s;
+        return;
+    }
+    std::copy_n(s.utf16(), s.size(), buf_);
+    n_ = s.size();
+}
+
+void TextBuilder::ManyBlanks(qsizetype count) {
+    while (count > 0) {
+        if (n_ == kRoom)
+            Flush();
+        const qsizetype k = std::min(count, kRoom - n_);
+        std::fill_n(buf_ + n_, k, u' ');
+        n_ += k;
+        count -= k;
+    }
+}
+
+void TextBuilder::Left(QStringView s, qsizetype width) {
+    Put(s);
+    Blanks(width - s.size());
+}
+
+void TextBuilder::Number(double x, const char* pattern, qsizetype width) {
+    if (const int zeros = ZerosAlone(pattern); zeros > 0 && IsSmallWhole(x)) {
+        const WholeDigits number(x);
+        const int length = number.Length(zeros);
+        Blanks(width - length);
+        if (length > kRoom - n_)
+            Flush();
+        number.Write(zeros, buf_ + n_);
+        n_ += length;
+        return;
+    }
+    const QString text = Format(x, pattern);
+    Blanks(width - text.size());
+    Put(text);
+}
+
+void TextBuilder::Flush() {
+    if (n_ > 0)
+        out_.append(QStringView(buf_, n_));
+    n_ = 0;
 }
 
 QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zen {
 
 // Leading number of a text: blanks and tabs anywhere are skipped, then an
@@ -14,9 +17,9 @@ namespace zen {
 double Val(const QString& text);
 
 // Largest whole number not above x.
-double Int(double x);
+inline double Int(double x) { return std::floor(x); }
 // x truncated toward zero.
-double Fix(double x);
+inline double Fix(double x) { return std::trunc(x); }
 // Rounded to the nearest whole number, halves to the even neighbour.
 double CInt(double x);
 
@@ -38,6 +41,51 @@ QString Format(double x, const char* pattern); // Latin-1
 // Format(x, pattern) appended to `out` in place, without a string of its own.
 void AppendFormat(QString& out, double x, const char* pattern);
 
+// Text built in a buffer of its own and added to `out` in few appends, when
+// it is flushed and at the latest when the builder ends: for listing lines
+// made of many short pieces.
+class TextBuilder {
+public:
+    explicit TextBuilder(QString& out) : out_(out) {}
+    TextBuilder(const TextBuilder&) = delete;
+    TextBuilder& operator=(const TextBuilder&) = delete;
+    ~TextBuilder() { Flush(); }
+
+    void Put(QStringView s) {
+        if (s.size() > kRoom - n_)
+            return PutLong(s);
+        std::copy_n(s.utf16(), s.size(), buf_ + n_);
+        n_ += s.size();
+    }
+    void Put(char16_t ch) {
+        if (n_ == kRoom)
+            Flush();
+        buf_[n_++] = ch;
+    }
+    void Blanks(qsizetype count) {
+        if (count > kRoom - n_)
+            return ManyBlanks(count);
+        for (qsizetype k = 0; k < count; ++k)
+            buf_[n_ + k] = u' ';
+        if (count > 0)
+            n_ += count;
+    }
+    // s with blanks after it up to `width` characters.
+    void Left(QStringView s, qsizetype width);
+    // Format(x, pattern) with blanks before it up to `width` characters.
+    void Number(double x, const char* pattern, qsizetype width = 0);
+    void Flush();
+
+private:
+    void PutLong(QStringView s);
+    void ManyBlanks(qsizetype count);
+
+    static constexpr qsizetype kRoom = 256;
+    QString& out_;
+    char16_t buf_[kRoom];
+    qsizetype n_ = 0;
+};
+
 // Text helpers: positions count from 1 and lengths beyond the text are clamped,
 // so Mid(s, 10, 3) of a shorter text is empty rather than an error.
 QString Left(const QString& s, int n);
@@ -47,6 +95,13 @@ QString Mid(const QString& s, int start, int length = -1);
 // Field k (1-based) of width w of a fixed-field string; empty past its end.
 inline QString Field(const QString& fields, int width, int k) {
     return Mid(fields, width * k - width + 1, width);
+}
+// The same field as a view into `fields`, for appending without a copy.
+inline QStringView FieldView(const QString& fields, int width, int k) {
+    const qsizetype start = qsizetype(width) * k - width;
+    if (width <= 0 || start < 0 || start >= fields.size())
+        return {};
+    return QStringView(fields).sliced(start, std::min<qsizetype>(width, fields.size() - start));
 }
 QString Space(int n);
 QString LTrim(const QString& s);

@@ -12,8 +12,12 @@ const char* const kBufferFullMessage =
     "Buffer cannot hold any more data. Please print and/or clear data buffer before displaying any more data. This message may appear up to 35 times depending on how full the buffer is and how much the program wants to write to it.";
 // clang-format on
 
-// Each part keeps one empty spare element after its lines.
-void EmptyLines(QStringList& lines) { lines = QStringList{QString(), QString()}; }
+// Each part keeps one empty spare element after its lines. The list keeps
+// its room for the next listing's lines.
+void EmptyLines(QStringList& lines) {
+    lines.clear();
+    lines.resize(2);
+}
 
 // Keeps element `count` in existence as the empty spare.
 void EnsureSpare(QStringList& lines, long count) {
@@ -80,11 +84,16 @@ void ShowDataPage(ChartContext& c) {
     AddBlankDataLine(c);
 
     // The page's lines and the empty spare after them, written in one call.
-    QStringList lines;
-    lines.reserve(s.PageLineCount + 1);
-    for (long i = 0; i <= s.PageLineCount; ++i)
-        lines << (i < s.PageLines.size() ? s.PageLines[i] : QString());
-    const QByteArray bytes = TextLineBytes(lines);
+    const qsizetype count = qsizetype(s.PageLineCount) + 1;
+    QByteArray bytes;
+    if (s.PageLines.size() >= count) {
+        bytes = TextLineBytes({s.PageLines.constData(), size_t(count)});
+    } else {
+        QStringList lines = s.PageLines;
+        while (lines.size() < count)
+            lines.append(QString());
+        bytes = TextLineBytes({lines.constData(), size_t(count)});
+    }
     // A scratch file for the data window, rewritten by every listing: written
     // in place, without the atomic replace that files of the user's data get.
     // The name resolved before is written as it is; only when that file is

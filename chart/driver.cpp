@@ -28,12 +28,19 @@ double To24Hour(double h, bool pm) {
     return h;
 }
 
-QString EntryText(EntryPort* w, const char* name) {
-    return w ? w->Text(QString::fromLatin1(name)) : QString();
-}
-double EntryNum(EntryPort* w, const char* name) { return Val(EntryText(w, name)); }
-bool EntryChosen(EntryPort* w, const char* name) {
-    return w && w->Value(QString::fromLatin1(name));
+QString EntryText(EntryPort* w, const QString& name) { return w ? w->Text(name) : QString(); }
+double EntryNum(EntryPort* w, const QString& name) { return Val(EntryText(w, name)); }
+bool EntryChosen(EntryPort* w, const QString& name) { return w && w->Value(name); }
+
+// The Houses menu's item names, in the order of kHouseSystems.
+const std::array<QString, kHouseSystems.size()>& HouseMenuItems() {
+    static const auto items = [] {
+        std::array<QString, kHouseSystems.size()> names;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = QString::fromLatin1(kHouseSystems[i].menuItem);
+        return names;
+    }();
+    return items;
 }
 
 void ChooseNodes(ChartContext& c) {
@@ -150,15 +157,15 @@ void CalculateCharts(ChartContext& c) {
 
     // The first ticked item of the Houses menu; Placidus when none is.
     s.HouseSystemLetter = QStringLiteral("P");
-    for (const HouseSystem& h : kHouseSystems)
-        if (c.shellPort && c.shellPort->HouseItemChecked(QString::fromLatin1(h.menuItem))) {
-            s.HouseSystemLetter = QString(QLatin1Char(h.letter));
+    for (std::size_t i = 0; i < kHouseSystems.size(); ++i)
+        if (c.shellPort && c.shellPort->HouseItemChecked(HouseMenuItems()[i])) {
+            s.HouseSystemLetter = QString(QLatin1Char(kHouseSystems[i].letter));
             break;
         }
 
     const bool update = w.UpdateMode == 1;
     if (update) {
-        s.ChartName = EntryText(natal, "txtName") + " - in update mode";
+        s.ChartName = EntryText(natal, QStringLiteral("txtName")) + " - in update mode";
         s.NatalMonth = w.UpdateMonth;
         s.NatalDay = w.UpdateDay;
         s.NatalYear = w.UpdateYear;
@@ -177,15 +184,9 @@ void CalculateCharts(ChartContext& c) {
         s.NatalNorthSouth = s.NatalLatCoded >= 0 ? "North" : "South";
     } else {
         s.InputErrorFlag = 0;
-        CheckInputComplete(c);
-        CheckHighLatitude(c);
-        CheckNatalRanges(c);
-        CheckDiurnalRanges(c);
-        if (s.InputErrorFlag == 1)
+        if (!CheckAndReadInput(c))
             return;
-        ReadNatalInput(c);
-        ReadDiurnalInput(c);
-        s.ChartName = EntryText(natal, "txtName");
+        s.ChartName = EntryText(natal, QStringLiteral("txtName"));
     }
 
     const ChartSnapshot before = TakeSnapshot(s);
@@ -210,15 +211,15 @@ void CalculateCharts(ChartContext& c) {
         s.EphDay = s.NatalDay;
         s.EphMonth = s.NatalMonth;
         s.EphYear = s.NatalYear;
-        h = EntryNum(natal, "txtBirthHour");
-        pm = !EntryChosen(natal, "optAM");
+        h = EntryNum(natal, QStringLiteral("txtBirthHour"));
+        pm = !EntryChosen(natal, QStringLiteral("optAM"));
         s.EphHourUT = float(To24Hour(h, pm) + s.NatalZone);
-        s.EphMinute = float(EntryNum(natal, "txtBirthMinute"));
+        s.EphMinute = float(EntryNum(natal, QStringLiteral("txtBirthMinute")));
     }
-    const double lonDeg = update ? w.UpdateLonDeg : EntryNum(natal, "txtLongDeg");
-    const double lonMin = update ? w.UpdateLonMin : EntryNum(natal, "txtLongMin");
-    const double latDeg = update ? w.UpdateLatDeg : EntryNum(natal, "txtLatDeg");
-    const double latMin = update ? w.UpdateLatMin : EntryNum(natal, "txtLatMin");
+    const double lonDeg = update ? w.UpdateLonDeg : EntryNum(natal, QStringLiteral("txtLongDeg"));
+    const double lonMin = update ? w.UpdateLonMin : EntryNum(natal, QStringLiteral("txtLongMin"));
+    const double latDeg = update ? w.UpdateLatDeg : EntryNum(natal, QStringLiteral("txtLatDeg"));
+    const double latMin = update ? w.UpdateLatMin : EntryNum(natal, QStringLiteral("txtLatMin"));
     const double lon = lonDeg + lonMin / 60, lat = latDeg + latMin / 60;
     s.EphLongitude = s.NatalEastWest.compare("West", Qt::CaseInsensitive) == 0 ? -lon : lon;
     s.EphLatitude = s.NatalNorthSouth.compare("South", Qt::CaseInsensitive) == 0 ? -lat : lat;
@@ -247,14 +248,14 @@ void CalculateCharts(ChartContext& c) {
     s.EphDay = s.DiurnalDay;
     s.EphMonth = s.DiurnalMonth;
     s.EphYear = s.DiurnalYear;
-    h = EntryNum(diurnal, "txtDiurnalHour");
-    pm = !EntryChosen(diurnal, "optDiurnalAM");
+    h = EntryNum(diurnal, QStringLiteral("txtDiurnalHour"));
+    pm = !EntryChosen(diurnal, QStringLiteral("optDiurnalAM"));
     s.EphHourUT = float(To24Hour(h, pm) + s.DiurnalZone);
-    s.EphMinute = float(EntryNum(diurnal, "txtDiurnalMinute"));
-    const double dLon =
-        EntryNum(diurnal, "txtDiurnalLongDeg") + EntryNum(diurnal, "txtDiurnalLongMin") / 60;
-    const double dLat =
-        EntryNum(diurnal, "txtDiurnalLatDeg") + EntryNum(diurnal, "txtDiurnalLatMin") / 60;
+    s.EphMinute = float(EntryNum(diurnal, QStringLiteral("txtDiurnalMinute")));
+    const double dLon = EntryNum(diurnal, QStringLiteral("txtDiurnalLongDeg")) +
+                        EntryNum(diurnal, QStringLiteral("txtDiurnalLongMin")) / 60;
+    const double dLat = EntryNum(diurnal, QStringLiteral("txtDiurnalLatDeg")) +
+                        EntryNum(diurnal, QStringLiteral("txtDiurnalLatMin")) / 60;
     s.EphLongitude = s.DiurnalEastWest == QLatin1String("East") ? dLon : -dLon;
     s.EphLatitude = s.DiurnalNorthSouth == QLatin1String("North") ? dLat : -dLat;
 

@@ -46,7 +46,8 @@ QString BodyName(int body) {
 // One swe_calc call; on failure the body is listed once in EphErrors, xx is
 // zeroed and false is returned.
 bool Calc(ChartContext& c, double jdEt, int body, int32 flags, double xx[6]) {
-    char serr[AS_MAXCH] = {0};
+    char serr[AS_MAXCH];
+    serr[0] = 0; // the library writes its reason here only on failure
     for (int i = 0; i < 6; ++i)
         xx[i] = 0;
     if (swe_calc(jdEt, body, flags, xx, serr) >= 0)
@@ -169,12 +170,19 @@ void FormatSiderealTime(ChartContext& c) {
     auto& s = c.chart;
     double v = s.Armc / 15.0;
     double whole = Int(v);
-    QString text = Format(whole, QStringLiteral("00")) + QStringLiteral("h ");
-    v = 60.0 * (v - whole);
-    whole = Int(v);
-    text += Format(whole, QStringLiteral("00")) + QStringLiteral("m ");
-    v = Int(60.0 * (v - whole));
-    text += Format(v, QStringLiteral("00")) + QStringLiteral("s");
+    QString text;
+    {
+        TextBuilder out(text);
+        out.Number(whole, "00");
+        out.Put(u"h ");
+        v = 60.0 * (v - whole);
+        whole = Int(v);
+        out.Number(whole, "00");
+        out.Put(u"m ");
+        v = Int(60.0 * (v - whole));
+        out.Number(v, "00");
+        out.Put(u's');
+    }
     s.WorkSidTime = text;
 }
 

@@ -15,32 +15,43 @@ void AssignHouses(ChartContext& c) {
     // is widened with blanks first so that each field exists.
     if (s.WorkHouseText.size() < 10 * points)
         s.WorkHouseText = s.WorkHouseText.leftJustified(10 * points, u' ');
-    const QString suffix = QStringLiteral(" HOUSE");
+    // The house labels, each cut or widened with blanks to 4 characters.
+    char16_t labels[13][4];
     for (int i = 1; i <= 12; ++i) {
-        const int next = i == 12 ? 1 : i + 1;
-        const double from = s.WorkCusps[i], to = s.WorkCusps[next];
-        const QString label = Field(c.chart.HouseLabels, 4, i);
-        for (int j = 1; j <= points; ++j) {
-            const int at = 10 * j - 10;
-            s.WorkHouseText.replace(at + 4, 6, suffix);
-            // A point that was not computed is in no house.
-            if (!IsComputed(s.WorkLon[j])) {
-                s.WorkHouseText.replace(at, 10, Space(10));
-                continue;
-            }
-            // A tenth of an arc-second forward: a point on a cusp, or a hair
-            // before it, belongs to the house the cusp begins.
-            double p = s.WorkLon[j] + 1.0 / 36000;
-            if (p >= 360)
-                p -= 360;
+        const QStringView label = FieldView(c.chart.HouseLabels, 4, i);
+        for (int k = 0; k < 4; ++k)
+            labels[i][k] = k < label.size() ? label[k].unicode() : u' ';
+    }
+    static constexpr char16_t kSuffix[] = u" HOUSE";
+    char16_t* text = reinterpret_cast<char16_t*>(s.WorkHouseText.data());
+    for (int j = 1; j <= points; ++j) {
+        char16_t* field = text + 10 * j - 10;
+        // A point that was not computed is in no house.
+        if (!IsComputed(s.WorkLon[j])) {
+            std::fill(field, field + 10, u' ');
+            continue;
+        }
+        // A tenth of an arc-second forward: a point on a cusp, or a hair
+        // before it, belongs to the house the cusp begins.
+        double p = s.WorkLon[j] + 1.0 / 36000;
+        if (p >= 360)
+            p -= 360;
+        // The last house that holds the point names it; a point in none
+        // keeps the label it had.
+        int house = 0;
+        for (int i = 1; i <= 12; ++i) {
+            const double from = s.WorkCusps[i], to = s.WorkCusps[i == 12 ? 1 : i + 1];
             bool inside;
             if (from > to) // the house that holds 0 Aries
                 inside = (from <= p && p < 360) || (0 <= p && p < to);
             else
                 inside = from <= p && p < to;
             if (inside)
-                s.WorkHouseText.replace(at, 4, label.leftJustified(4, u' ', true));
+                house = i;
         }
+        if (house != 0)
+            std::copy(labels[house], labels[house] + 4, field);
+        std::copy(kSuffix, kSuffix + 6, field + 4);
     }
 }
 

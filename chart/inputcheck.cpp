@@ -4,53 +4,85 @@
 #include "chart/context.h"
 #include "chart/housesystems.h"
 
+#include <array>
 #include <cmath>
 
 namespace zen {
 
 namespace {
 
-// Control names of one entry window.
+// The fields of an entry window: ten texts and four option buttons.
+enum TextField { kMonth, kDay, kYear, kHour, kMinute, kZone, kLonDeg, kLonMin, kLatDeg, kLatMin };
+enum Choice { kAm, kEast, kWest, kSouth };
+constexpr int kTextFields = 10, kChoices = 4;
+
+// Control names of one entry window, in the order of the fields above.
 struct Fields {
-    const char *month, *day, *year, *hour, *minute, *zone;
-    const char *lonDeg, *lonMin, *latDeg, *latMin;
-    const char *am, *east, *west, *south;
+    std::array<QString, kTextFields> texts;
+    std::array<QString, kChoices> choices;
 };
 
-const Fields kNatal{"txtMonth", "txtDay",     "txtYear",    "txtBirthHour", "txtBirthMinute",
-                    "txtTZ",    "txtLongDeg", "txtLongMin", "txtLatDeg",    "txtLatMin",
-                    "optAM",    "optEast",    "optWest",    "optSouth"};
-const Fields kDiurnal{"txtDiurnalMonth",   "txtDiurnalDay",     "txtDiurnalYear",
-                      "txtDiurnalHour",    "txtDiurnalMinute",  "txtDiurnalTZ",
-                      "txtDiurnalLongDeg", "txtDiurnalLongMin", "txtDiurnalLatDeg",
-                      "txtDiurnalLatMin",  "optDiurnalAM",      "optDiurnalEast",
-                      "optDiurnalWest",    "optDiurnalSouth"};
+// clang-format off
+const Fields kNatal{
+    {QStringLiteral("txtMonth"), QStringLiteral("txtDay"), QStringLiteral("txtYear"),
+     QStringLiteral("txtBirthHour"), QStringLiteral("txtBirthMinute"), QStringLiteral("txtTZ"),
+     QStringLiteral("txtLongDeg"), QStringLiteral("txtLongMin"), QStringLiteral("txtLatDeg"),
+     QStringLiteral("txtLatMin")},
+    {QStringLiteral("optAM"), QStringLiteral("optEast"), QStringLiteral("optWest"),
+     QStringLiteral("optSouth")}};
+const Fields kDiurnal{
+    {QStringLiteral("txtDiurnalMonth"), QStringLiteral("txtDiurnalDay"),
+     QStringLiteral("txtDiurnalYear"), QStringLiteral("txtDiurnalHour"),
+     QStringLiteral("txtDiurnalMinute"), QStringLiteral("txtDiurnalTZ"),
+     QStringLiteral("txtDiurnalLongDeg"), QStringLiteral("txtDiurnalLongMin"),
+     QStringLiteral("txtDiurnalLatDeg"), QStringLiteral("txtDiurnalLatMin")},
+    {QStringLiteral("optDiurnalAM"), QStringLiteral("optDiurnalEast"),
+     QStringLiteral("optDiurnalWest"), QStringLiteral("optDiurnalSouth")}};
+// clang-format on
 
-QString Text(EntryPort* w, const char* name) {
-    return w ? w->Text(QString::fromLatin1(name)) : QString();
+// What an entry window holds, each field read once: its texts, the number
+// each text begins with (Val), and the option buttons chosen. No window
+// reads as empty texts and nothing chosen.
+struct Values {
+    std::array<QString, kTextFields> texts;
+    std::array<double, kTextFields> nums{};
+    std::array<bool, kChoices> chosen{};
+    const QString& Text(TextField f) const { return texts[f]; }
+    double Num(TextField f) const { return nums[f]; }
+    bool Chosen(Choice f) const { return chosen[f]; }
+};
+
+Values ReadValues(EntryPort* w, const Fields& f) {
+    Values v;
+    if (!w)
+        return v;
+    for (int k = 0; k < kTextFields; ++k) {
+        v.texts[k] = w->Text(f.texts[k]);
+        v.nums[k] = Val(v.texts[k]);
+    }
+    for (int k = 0; k < kChoices; ++k)
+        v.chosen[k] = w->Value(f.choices[k]);
+    return v;
 }
-double Num(EntryPort* w, const char* name) { return Val(Text(w, name)); }
-bool Chosen(EntryPort* w, const char* name) { return w && w->Value(QString::fromLatin1(name)); }
 
 // The groups of the time, zone and place fields.
-void CompleteMomentGroups(ChartContext& c, EntryPort* w, const Fields& f,
-                          void (*report)(ChartContext&)) {
-    if (Text(w, f.hour).isEmpty() || Text(w, f.minute).isEmpty() || Text(w, f.zone).isEmpty())
+void CompleteMomentGroups(ChartContext& c, const Values& v, void (*report)(ChartContext&)) {
+    if (v.Text(kHour).isEmpty() || v.Text(kMinute).isEmpty() || v.Text(kZone).isEmpty())
         report(c);
-    if (Text(w, f.lonDeg).isEmpty() || Text(w, f.lonMin).isEmpty())
+    if (v.Text(kLonDeg).isEmpty() || v.Text(kLonMin).isEmpty())
         report(c);
-    if (Text(w, f.latDeg).isEmpty() || Text(w, f.latMin).isEmpty())
+    if (v.Text(kLatDeg).isEmpty() || v.Text(kLatMin).isEmpty())
         report(c);
-    if (Num(w, f.zone) < -2 && Chosen(w, f.west))
+    if (v.Num(kZone) < -2 && v.Chosen(kWest))
         report(c);
 }
 
-void CompleteGroups(ChartContext& c, EntryPort* w, const Fields& f, void (*report)(ChartContext&)) {
-    if (Num(w, f.month) == 0 || Num(w, f.day) == 0 || Num(w, f.year) == 0)
+void CompleteGroups(ChartContext& c, const Values& v, void (*report)(ChartContext&)) {
+    if (v.Num(kMonth) == 0 || v.Num(kDay) == 0 || v.Num(kYear) == 0)
         report(c);
-    if (Text(w, f.month).isEmpty() || Text(w, f.day).isEmpty() || Text(w, f.year).isEmpty())
+    if (v.Text(kMonth).isEmpty() || v.Text(kDay).isEmpty() || v.Text(kYear).isEmpty())
         report(c);
-    CompleteMomentGroups(c, w, f, report);
+    CompleteMomentGroups(c, v, report);
 }
 
 // Whether a field's value lies outside lo .. hi; a value that is not a
@@ -64,33 +96,54 @@ constexpr double kLowestYear = -2147483647.0;
 
 // Value 0 of a date field is the completeness check's; the range checks
 // refuse what lies below or above it, so an empty field gives one message.
-void RangeMomentGroups(ChartContext& c, EntryPort* w, const Fields& f,
-                       void (*report)(ChartContext&)) {
-    if (Outside(Num(w, f.hour), 0, 12) || Outside(Num(w, f.minute), 0, 59))
+void RangeMomentGroups(ChartContext& c, const Values& v, void (*report)(ChartContext&)) {
+    if (Outside(v.Num(kHour), 0, 12) || Outside(v.Num(kMinute), 0, 59))
         report(c);
-    if (Outside(Num(w, f.zone), -13, 12))
+    if (Outside(v.Num(kZone), -13, 12))
         report(c);
-    if (Outside(Num(w, f.lonDeg), 0, 180) || Outside(Num(w, f.lonMin), 0, 59))
+    if (Outside(v.Num(kLonDeg), 0, 180) || Outside(v.Num(kLonMin), 0, 59))
         report(c);
     // A latitude beyond the pole cannot be a place on Earth; the library would
     // give meaningless cusps for it without an error.
-    if (Outside(Num(w, f.latMin), 0, 59) || Outside(Num(w, f.latDeg), 0, 90) ||
-        (Num(w, f.latDeg) == 90 && Num(w, f.latMin) > 0))
+    if (Outside(v.Num(kLatMin), 0, 59) || Outside(v.Num(kLatDeg), 0, 90) ||
+        (v.Num(kLatDeg) == 90 && v.Num(kLatMin) > 0))
         report(c);
 }
 
-void RangeGroups(ChartContext& c, EntryPort* w, const Fields& f, void (*report)(ChartContext&)) {
-    if (Outside(Num(w, f.month), 0, 12) || Outside(Num(w, f.day), 0, 31) ||
-        Outside(Num(w, f.year), kLowestYear, kHighestEntryYear))
+void RangeGroups(ChartContext& c, const Values& v, void (*report)(ChartContext&)) {
+    if (Outside(v.Num(kMonth), 0, 12) || Outside(v.Num(kDay), 0, 31) ||
+        Outside(v.Num(kYear), kLowestYear, kHighestEntryYear))
         report(c);
-    RangeMomentGroups(c, w, f, report);
+    RangeMomentGroups(c, v, report);
 }
 
 // Whether a window's latitude lies beyond `limit` whole degrees, in either
 // hemisphere.
-bool LatitudeTooHigh(EntryPort* w, const Fields& f, int limit) {
-    const double deg = std::fabs(Num(w, f.latDeg)), min = std::fabs(Num(w, f.latMin));
+bool LatitudeTooHigh(const Values& v, int limit) {
+    const double deg = std::fabs(v.Num(kLatDeg)), min = std::fabs(v.Num(kLatMin));
     return !(deg < limit || (deg == limit && min == 0));
+}
+
+// The high-latitude check of both windows' places for the chosen house system.
+void HighLatitude(ChartContext& c, const Values& natal, const Values& diurnal) {
+    const HouseSystem* h = FindHouseSystem(c.chart.HouseSystemLetter);
+    if (!h || h->latitudeLimit == 0)
+        return;
+    const int limit = h->latitudeLimit;
+    if (!LatitudeTooHigh(natal, limit) && !LatitudeTooHigh(diurnal, limit))
+        return;
+    c.chart.InputErrorFlag = 1;
+    // Placidus and Koch give the general message; the other systems say
+    // which of them refuses the latitude.
+    const bool placidusOrKoch = h->letter == 'P' || h->letter == 'K';
+    const QString which = placidusOrKoch
+                              ? QString()
+                              : QStringLiteral(" for the ") + QString::fromLatin1(h->name) +
+                                    QStringLiteral(" house system");
+    c.MsgBox(QStringLiteral("Your latitude is too high") + which + QStringLiteral(". Lower to ") +
+                 CStr(limit) +
+                 QStringLiteral(" degrees, 00 minutes or below OR change house systems."),
+             Prompt::Information, QStringLiteral("Warning!"));
 }
 
 struct Read {
@@ -100,25 +153,58 @@ struct Read {
     QString amPm, eastWest, northSouth;
 };
 
-Read ReadWindow(const ChartContext& c, EntryPort* w, const Fields& f) {
+Read ReadWindow(const ChartContext& c, const Values& v) {
     Read r;
-    r.day = int(CInt(Num(w, f.day)));
-    r.month = int(CInt(Num(w, f.month)));
-    r.year = int(CInt(Num(w, f.year)));
-    r.dateText = JoinDate(c, Text(w, f.month), Text(w, f.day), Text(w, f.year));
-    r.time = float(Num(w, f.hour) + Num(w, f.minute) / 100);
-    r.zone = float(Num(w, f.zone));
-    r.amPm = Chosen(w, f.am) ? QStringLiteral("A.M.") : QStringLiteral("P.M.");
-    r.lon = float(Num(w, f.lonDeg) + Num(w, f.lonMin) / 100);
-    if (Chosen(w, f.east))
+    r.day = int(CInt(v.Num(kDay)));
+    r.month = int(CInt(v.Num(kMonth)));
+    r.year = int(CInt(v.Num(kYear)));
+    r.dateText = JoinDate(c, v.Text(kMonth), v.Text(kDay), v.Text(kYear));
+    r.time = float(v.Num(kHour) + v.Num(kMinute) / 100);
+    r.zone = float(v.Num(kZone));
+    r.amPm = v.Chosen(kAm) ? QStringLiteral("A.M.") : QStringLiteral("P.M.");
+    r.lon = float(v.Num(kLonDeg) + v.Num(kLonMin) / 100);
+    if (v.Chosen(kEast))
         r.lon = -r.lon;
     r.eastWest = r.lon >= 0 ? QStringLiteral("West") : QStringLiteral("East");
-    r.lat = float(Num(w, f.latDeg) + Num(w, f.latMin) / 100);
-    if (Chosen(w, f.south))
+    r.lat = float(v.Num(kLatDeg) + v.Num(kLatMin) / 100);
+    if (v.Chosen(kSouth))
         r.lat = -r.lat;
     r.northSouth = r.lat >= 0 ? QStringLiteral("North") : QStringLiteral("South");
     return r;
 }
+
+void StoreNatal(ChartContext& c, const Read& r) {
+    ChartState& s = c.chart;
+    s.NatalDay = r.day;
+    s.NatalMonth = r.month;
+    s.NatalYear = r.year;
+    s.NatalDateText = s.DateText = r.dateText;
+    s.NatalTime = r.time;
+    s.NatalZone = r.zone;
+    s.NatalAmPm = s.HeaderAmPm = r.amPm;
+    s.NatalLonCoded = r.lon;
+    s.NatalEastWest = r.eastWest;
+    s.NatalLatCoded = r.lat;
+    s.NatalNorthSouth = r.northSouth;
+}
+
+void StoreDiurnal(ChartContext& c, const Read& r) {
+    ChartState& s = c.chart;
+    s.DiurnalDay = r.day;
+    s.DiurnalMonth = r.month;
+    s.DiurnalYear = r.year;
+    s.DiurnalDateText = s.DateText = r.dateText;
+    s.DiurnalTime = r.time;
+    s.DiurnalZone = r.zone;
+    s.DiurnalAmPm = r.amPm;
+    s.DiurnalLonCoded = r.lon;
+    s.DiurnalEastWest = r.eastWest;
+    s.DiurnalLatCoded = r.lat;
+    s.DiurnalNorthSouth = r.northSouth;
+}
+
+Values NatalValues(const ChartContext& c) { return ReadValues(c.natalEntry, kNatal); }
+Values DiurnalValues(const ChartContext& c) { return ReadValues(c.diurnalEntry, kDiurnal); }
 
 } // namespace
 
@@ -145,90 +231,55 @@ void ReportDiurnalInputError(ChartContext& c) {
 }
 
 void CheckInputComplete(ChartContext& c) {
-    CompleteGroups(c, c.natalEntry, kNatal, ReportNatalInputError);
-    CompleteGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
+    CompleteGroups(c, NatalValues(c), ReportNatalInputError);
+    CompleteGroups(c, DiurnalValues(c), ReportDiurnalInputError);
 }
 
-void CheckHighLatitude(ChartContext& c) {
-    const HouseSystem* h = FindHouseSystem(c.chart.HouseSystemLetter);
-    if (!h || h->latitudeLimit == 0)
-        return;
-    const int limit = h->latitudeLimit;
-    if (!LatitudeTooHigh(c.natalEntry, kNatal, limit) &&
-        !LatitudeTooHigh(c.diurnalEntry, kDiurnal, limit))
-        return;
-    c.chart.InputErrorFlag = 1;
-    // Placidus and Koch give the general message; the other systems say
-    // which of them refuses the latitude.
-    const bool placidusOrKoch = h->letter == 'P' || h->letter == 'K';
-    const QString which = placidusOrKoch
-                              ? QString()
-                              : QStringLiteral(" for the ") + QString::fromLatin1(h->name) +
-                                    QStringLiteral(" house system");
-    c.MsgBox(QStringLiteral("Your latitude is too high") + which + QStringLiteral(". Lower to ") +
-                 CStr(limit) +
-                 QStringLiteral(" degrees, 00 minutes or below OR change house systems."),
-             Prompt::Information, QStringLiteral("Warning!"));
-}
+void CheckHighLatitude(ChartContext& c) { HighLatitude(c, NatalValues(c), DiurnalValues(c)); }
 
 void CheckDiurnalMoment(ChartContext& c) {
-    CompleteMomentGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
-    RangeMomentGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
+    const Values v = DiurnalValues(c);
+    CompleteMomentGroups(c, v, ReportDiurnalInputError);
+    RangeMomentGroups(c, v, ReportDiurnalInputError);
 }
 
 DiurnalMoment ReadDiurnalMoment(const ChartContext& c) {
-    EntryPort* w = c.diurnalEntry;
-    const Read r = ReadWindow(c, w, kDiurnal);
+    const Values v = DiurnalValues(c);
+    const Read r = ReadWindow(c, v);
     DiurnalMoment m;
-    m.hour = Num(w, kDiurnal.hour);
-    m.minute = Num(w, kDiurnal.minute);
-    m.am = Chosen(w, kDiurnal.am);
+    m.hour = v.Num(kHour);
+    m.minute = v.Num(kMinute);
+    m.am = v.Chosen(kAm);
     m.zone = r.zone;
-    const double lon = Num(w, kDiurnal.lonDeg) + Num(w, kDiurnal.lonMin) / 60;
-    const double lat = Num(w, kDiurnal.latDeg) + Num(w, kDiurnal.latMin) / 60;
+    const double lon = v.Num(kLonDeg) + v.Num(kLonMin) / 60;
+    const double lat = v.Num(kLatDeg) + v.Num(kLatMin) / 60;
     m.longitude = r.eastWest == QLatin1String("East") ? lon : -lon;
     m.latitude = r.northSouth == QLatin1String("North") ? lat : -lat;
     return m;
 }
 
-void CheckNatalRanges(ChartContext& c) {
-    RangeGroups(c, c.natalEntry, kNatal, ReportNatalInputError);
-}
+void CheckNatalRanges(ChartContext& c) { RangeGroups(c, NatalValues(c), ReportNatalInputError); }
 
 void CheckDiurnalRanges(ChartContext& c) {
-    RangeGroups(c, c.diurnalEntry, kDiurnal, ReportDiurnalInputError);
+    RangeGroups(c, DiurnalValues(c), ReportDiurnalInputError);
 }
 
-void ReadNatalInput(ChartContext& c) {
-    ChartState& s = c.chart;
-    const Read r = ReadWindow(c, c.natalEntry, kNatal);
-    s.NatalDay = r.day;
-    s.NatalMonth = r.month;
-    s.NatalYear = r.year;
-    s.NatalDateText = s.DateText = r.dateText;
-    s.NatalTime = r.time;
-    s.NatalZone = r.zone;
-    s.NatalAmPm = s.HeaderAmPm = r.amPm;
-    s.NatalLonCoded = r.lon;
-    s.NatalEastWest = r.eastWest;
-    s.NatalLatCoded = r.lat;
-    s.NatalNorthSouth = r.northSouth;
-}
+void ReadNatalInput(ChartContext& c) { StoreNatal(c, ReadWindow(c, NatalValues(c))); }
 
-void ReadDiurnalInput(ChartContext& c) {
-    ChartState& s = c.chart;
-    const Read r = ReadWindow(c, c.diurnalEntry, kDiurnal);
-    s.DiurnalDay = r.day;
-    s.DiurnalMonth = r.month;
-    s.DiurnalYear = r.year;
-    s.DiurnalDateText = s.DateText = r.dateText;
-    s.DiurnalTime = r.time;
-    s.DiurnalZone = r.zone;
-    s.DiurnalAmPm = r.amPm;
-    s.DiurnalLonCoded = r.lon;
-    s.DiurnalEastWest = r.eastWest;
-    s.DiurnalLatCoded = r.lat;
-    s.DiurnalNorthSouth = r.northSouth;
+void ReadDiurnalInput(ChartContext& c) { StoreDiurnal(c, ReadWindow(c, DiurnalValues(c))); }
+
+bool CheckAndReadInput(ChartContext& c) {
+    const Values natal = NatalValues(c), diurnal = DiurnalValues(c);
+    CompleteGroups(c, natal, ReportNatalInputError);
+    CompleteGroups(c, diurnal, ReportDiurnalInputError);
+    HighLatitude(c, natal, diurnal);
+    RangeGroups(c, natal, ReportNatalInputError);
+    RangeGroups(c, diurnal, ReportDiurnalInputError);
+    if (c.chart.InputErrorFlag == 1)
+        return false;
+    StoreNatal(c, ReadWindow(c, natal));
+    StoreDiurnal(c, ReadWindow(c, diurnal));
+    return true;
 }
 
 } // namespace zen

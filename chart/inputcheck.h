@@ -20,6 +20,12 @@ void ReportDiurnalInputError(ChartContext& c);
 void ReadNatalInput(ChartContext& c);
 void ReadDiurnalInput(ChartContext& c);
 
+// What a chart request checks and reads of the two entry windows, each field
+// read once: CheckInputComplete, CheckHighLatitude, CheckNatalRanges and
+// CheckDiurnalRanges in turn, then, when none of them failed,
+// ReadNatalInput and ReadDiurnalInput. False when a check failed.
+bool CheckAndReadInput(ChartContext& c);
+
 // The checks of the transit window's time, zone and place alone (its
 // completeness groups 3 to 6 and range groups 2 to 5), for a moment whose
 // date comes from elsewhere; each failing group shows the diurnal message.

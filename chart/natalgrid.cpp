@@ -14,42 +14,28 @@ namespace zen {
 
 namespace {
 
-// Appends `text` and blanks after it up to `width` characters.
-void AppendLeft(QString& out, const QString& text, qsizetype width) {
-    out += text;
-    if (text.size() < width)
-        out += QString(width - text.size(), u' ');
-}
-
-// Appends the whole number x as Format lays it out on `pattern`, with blanks
-// before it up to `width` characters.
-void AppendRight(QString& out, double x, const char* pattern, int width) {
-    const qsizetype at = out.size();
-    AppendFormat(out, x, pattern);
-    const qsizetype length = out.size() - at;
-    if (length < width)
-        out.insert(at, QString(width - length, u' '));
-}
-
-// Appends "ddd" "d" " " "mm" "m": whole degrees right-aligned in `width`,
+// Writes "ddd" "d " "mm" "m": whole degrees right-aligned in `width`,
 // minutes rounded (a half upward) and at most 59.
-void AppendDegreesMinutes(QString& out, double x, int width) {
+void PutDegreesMinutes(TextBuilder& out, double x, int width) {
     const double whole = Fix(x);
     const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
-    AppendRight(out, whole, "0", width);
-    out += u"d ";
-    AppendFormat(out, minutes, "00");
-    out += u'm';
+    out.Number(whole, "0", width);
+    out.Put(u"d ");
+    out.Number(minutes, "00");
+    out.Put(u'm');
 }
 
-// The 7-character row label of traditional index t.
-QString RowLabel(const ChartContext& c, int t, bool blackMoon) {
+// Writes the 7-character row label of traditional index t.
+void PutRowLabel(TextBuilder& out, const ChartContext& c, int t, bool blackMoon) {
     switch (t) {
-    case 11: return QStringLiteral("  N.N  ");
-    case 12: return QStringLiteral("  S.N  ");
-    case 13: return blackMoon ? QStringLiteral("  BML  ") : QStringLiteral("  P.F  ");
-    case 15: return QStringLiteral("  MC   ");
-    default: return QStringLiteral("  ") + Left(c.chart.TraditionalPointNames[t], 3) + "  ";
+    case 11: return out.Put(u"  N.N  ");
+    case 12: return out.Put(u"  S.N  ");
+    case 13: return out.Put(blackMoon ? u"  BML  " : u"  P.F  ");
+    case 15: return out.Put(u"  MC   ");
+    default:
+        out.Put(u"  ");
+        out.Put(QStringView(c.chart.TraditionalPointNames[t]).left(3));
+        out.Put(u"  ");
     }
 }
 
@@ -95,47 +81,51 @@ void ListNatalAspects(ChartContext& c) {
     AddDataLine(c);
 
     const float parallelOrb = ch.NatalOrbs[6];
+    const AspectRule rule(ch.NatalOrbs, kNatalAspectOrder);
     for (int t = 1; t <= n; ++t) {
-        const QString label = RowLabel(c, t, blackMoon);
-        QString row = label;
-        row.reserve(label.size() + 23 * qsizetype(n));
-        for (int u = n; u >= 1; --u) {
-            ch.OuterLoopIndex = t;
-            ch.LoopIndex = u;
-            if (u == t) {
-                row += u"***  ";
-            } else if (!IsComputed(lon[t]) || !IsComputed(lon[u]) || !IsComputed(decl[t]) ||
-                       !IsComputed(decl[u])) {
-                // A point that was not computed has no aspects and no parallels.
-                row += u"---  ";
-            } else if (u > t) {
-                const AspectResult r =
-                    EvaluateAspect(ch.NatalOrbs, kNatalAspectOrder, std::fabs(lon[t] - lon[u]));
-                // The grid leaves the last pair's outcome in the aspect cells.
-                ch.AspectSep = r.distance;
-                ch.AspectCode = r.code;
-                const int code = r.code;
-                if (code == kNoAspect) {
-                    row += u"---  ";
-                    continue;
+        QString row;
+        row.reserve(7 + 5 * qsizetype(n));
+        {
+            TextBuilder cells(row);
+            PutRowLabel(cells, c, t, blackMoon);
+            TextBuilder lines(detail);
+            for (int u = n; u >= 1; --u) {
+                ch.OuterLoopIndex = t;
+                ch.LoopIndex = u;
+                if (u == t) {
+                    cells.Put(u"***  ");
+                } else if (!IsComputed(lon[t]) || !IsComputed(lon[u]) || !IsComputed(decl[t]) ||
+                           !IsComputed(decl[u])) {
+                    // A point that was not computed has no aspects and no parallels.
+                    cells.Put(u"---  ");
+                } else if (u > t) {
+                    const AspectResult r = rule.Evaluate(std::fabs(lon[t] - lon[u]));
+                    // The grid leaves the last pair's outcome in the aspect cells.
+                    ch.AspectSep = r.distance;
+                    ch.AspectCode = r.code;
+                    const int code = r.code;
+                    if (code == kNoAspect) {
+                        cells.Put(u"---  ");
+                        continue;
+                    }
+                    ch.AspectFlags[code][u][t] = 1;
+                    cells.Number(c.chart.AspectAngles[code], "0", 3);
+                    cells.Put(u"  ");
+                    if (t != 12) {
+                        const double folded = r.FoldedSep, exact = std::fabs(r.distance);
+                        lines.Put(u"  ");
+                        lines.Left(name[t], 11);
+                        lines.Left(name[u], 11);
+                        PutDegreesMinutes(lines, folded, 3);
+                        lines.Put(u"       ");
+                        PutDegreesMinutes(lines, exact, 4);
+                        lines.Put(u"\r\n");
+                    }
+                } else if (DeclinationsParallel(decl[t], decl[u], parallelOrb)) {
+                    cells.Put(SameDeclinationSide(decl[t], decl[u]) ? u" P   " : u" CP  ");
+                } else {
+                    cells.Put(u"---  ");
                 }
-                ch.AspectFlags[code][u][t] = 1;
-                AppendRight(row, c.chart.AspectAngles[code], "0", 3);
-                row += u"  ";
-                if (t != 12) {
-                    const double folded = r.FoldedSep, exact = std::fabs(r.distance);
-                    detail += u"  ";
-                    AppendLeft(detail, name[t], 11);
-                    AppendLeft(detail, name[u], 11);
-                    AppendDegreesMinutes(detail, folded, 3);
-                    detail += u"       ";
-                    AppendDegreesMinutes(detail, exact, 4);
-                    detail += crlf;
-                }
-            } else if (DeclinationsParallel(decl[t], decl[u], parallelOrb)) {
-                row += SameDeclinationSide(decl[t], decl[u]) ? u" P   " : u" CP  ";
-            } else {
-                row += u"---  ";
             }
         }
         ch.OutLine = row;

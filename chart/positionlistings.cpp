@@ -22,20 +22,6 @@ QString NewLine(QStringView head) {
     return line;
 }
 
-// Appends `n` blanks.
-void AppendBlanks(QString& out, qsizetype n) {
-    if (n > 0)
-        out.resize(out.size() + n, u' ');
-}
-
-// Appends Field(fields, width, k): empty past the end of `fields`.
-void AppendField(QString& out, const QString& fields, int width, int k) {
-    const qsizetype start = qsizetype(width) * k - width;
-    if (start < 0 || start >= fields.size())
-        return;
-    out += QStringView(fields).sliced(start, std::min<qsizetype>(width, fields.size() - start));
-}
-
 // A date text of the entry windows as "dd mmm yyyy"; a text that is not a
 // calendar date (31 February passes the input checks) is printed as typed.
 QString ListingDate(const ChartContext& c, const QString& dateText) {
@@ -80,17 +66,18 @@ void AddLine(ChartContext& c, const QString& text) {
 // Declination "dd N mm" and solstice point of one point, appended to OutLine.
 void AppendDeclinationAndSolstice(ChartContext& c, double decl, double lon) {
     ChartState& s = c.chart;
+    TextBuilder out(s.OutLine);
     const double a = std::fabs(decl);
     s.AngleIn = a;
     SplitLongitude(c);
-    AppendFormat(s.OutLine, Int(a), "00");
-    s.OutLine += decl >= 0 ? u" N " : u" S ";
-    AppendFormat(s.OutLine, s.SignMinute, "00");
-    AppendBlanks(s.OutLine, 3);
+    out.Number(Int(a), "00");
+    out.Put(decl >= 0 ? u" N " : u" S ");
+    out.Number(s.SignMinute, "00");
+    out.Blanks(3);
     s.AngleIn = lon;
     SolsticePoint(c);
     s.AngleIn = s.SolsticeLon;
-    AppendSignPosition(c);
+    PutSignPosition(c, out);
 }
 
 void AddFooter(ChartContext& c) {
@@ -237,12 +224,15 @@ void ListHouseCusps(ChartContext& c) {
     for (s.ListIndex = 1; s.ListIndex <= 12; ++s.ListIndex) {
         if (s.ListIndex % 3 == 1)
             s.OutLine = NewLine(u"  ");
-        else
-            s.OutLine += u' ';
-        AppendField(s.OutLine, c.chart.HouseLabels, 4, s.ListIndex);
-        s.OutLine += u" house = ";
-        s.AngleIn = s.WorkCusps[s.ListIndex];
-        AppendSignPosition(c);
+        {
+            TextBuilder out(s.OutLine);
+            if (s.ListIndex % 3 != 1)
+                out.Put(u' ');
+            out.Put(FieldView(c.chart.HouseLabels, 4, s.ListIndex));
+            out.Put(u" house = ");
+            s.AngleIn = s.WorkCusps[s.ListIndex];
+            PutSignPosition(c, out);
+        }
         if (s.ListIndex % 3 == 0)
             AddDataLine(c);
     }
@@ -267,24 +257,22 @@ void AppendPositionText(ChartContext& c) {
     ChartState& s = c.chart;
     const int i = s.ListIndex;
     s.OutLine = NewLine(u"  ");
+    TextBuilder out(s.OutLine);
     s.AngleIn = s.WorkLon[i];
-    AppendSignPositionSeconds(c);
-    QString& out = s.OutLine;
-    AppendBlanks(out, 3);
-    AppendField(out, c.chart.PointNameFields, 10, i);
+    PutSignPositionSeconds(c, out);
+    out.Blanks(3);
+    out.Put(FieldView(c.chart.PointNameFields, 10, i));
     // The retrograde mark, a blank when there is none.
-    out += i >= 1 && i <= s.WorkRetro.size() ? s.WorkRetro[i - 1] : QChar(u' ');
-    AppendBlanks(out, 4);
+    out.Put(i >= 1 && i <= s.WorkRetro.size() ? s.WorkRetro[i - 1].unicode() : u' ');
+    out.Blanks(4);
     // A second person's chart has houses, a transit chart does not.
     if (s.ChartKind == 0 || (s.ChartKind == 3 && SecondPersonTicked(c))) {
-        out += u'(';
-        const qsizetype at = out.size();
-        AppendField(out, s.WorkHouseText, 10, i);
-        AppendBlanks(out, at + 10 - out.size());
-        out += u')';
-        AppendBlanks(out, 4);
+        out.Put(u'(');
+        out.Left(FieldView(s.WorkHouseText, 10, i), 10);
+        out.Put(u')');
+        out.Blanks(4);
     } else {
-        AppendBlanks(out, 16);
+        out.Blanks(16);
     }
 }
 

@@ -196,6 +196,7 @@ struct ChartState {
     struct OrbFileRead {
         qint64 size = -1;
         qint64 modifiedMs = 0;
+        qint64 statusChangedNs = 0;
         bool settled = false;
         std::vector<float> values;
     };

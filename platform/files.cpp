@@ -16,6 +16,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zen {
 
 namespace {
@@ -38,27 +42,66 @@ QString DecodeText(const QByteArray& data) {
     return QString::fromLatin1(data);
 }
 
-// Latin-1 while every character fits in it, so files keep their single-byte
-// form; otherwise UTF-8, so that no character (of a folder name, say) is lost.
-QByteArray EncodeText(const QString& text) {
-    for (QChar ch : text)
-        if (ch.unicode() > 255)
-            return text.toUtf8();
-    return text.toLatin1();
+// The bits of all characters of p[0, n): above 255 when one is beyond
+// Latin-1. Eight at a time, in a form the compiler turns into vector code.
+char16_t AllBits(const char16_t* p, qsizetype n) {
+    char16_t lanes[8] = {};
+    qsizetype k = 0;
+    for (; k + 8 <= n; k += 8)
+        for (int j = 0; j < 8; ++j)
+            lanes[j] |= p[k + j];
+    char16_t all = 0;
+    for (int j = 0; j < 8; ++j)
+        all |= lanes[j];
+    for (; k < n; ++k)
+        all |= p[k];
+    return all;
 }
 
-// Each line followed by CR LF, encoded as above.
-QByteArray TextBytes(const QStringList& lines) {
-    qsizetype size = 0;
-    for (const QString& l : lines)
-        size += l.size() + 2;
-    QString text;
-    text.reserve(size);
-    for (const QString& l : lines) {
-        text += l;
-        text += QLatin1String("\r\n");
+// Latin-1 characters p[0, n) as bytes at d, sixteen at a time where the
+// processor can.
+void NarrowLatin1(const char16_t* p, qsizetype n, char* d) {
+    qsizetype k = 0;
+#if defined(__SSE2__)
+    // Values up to 255 pass the saturating pack unchanged.
+    for (; k + 16 <= n; k += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_packus_epi16(low, high));
     }
-    return EncodeText(text);
+#endif
+    for (; k < n; ++k)
+        d[k] = char(p[k]);
+}
+
+// Each line followed by CR LF: Latin-1 while every character fits in it, so
+// files keep their single-byte form; otherwise UTF-8, so that no character
+// (of a folder name, say) is lost.
+QByteArray TextBytes(std::span<const QString> lines) {
+    qsizetype size = 0;
+    char16_t all = 0;
+    for (const QString& l : lines) {
+        size += l.size() + 2;
+        all |= AllBits(reinterpret_cast<const char16_t*>(l.constData()), l.size());
+    }
+    if (all > 255) {
+        QString text;
+        text.reserve(size);
+        for (const QString& l : lines) {
+            text += l;
+            text += QLatin1String("\r\n");
+        }
+        return text.toUtf8();
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* d = bytes.data();
+    for (const QString& l : lines) {
+        NarrowLatin1(reinterpret_cast<const char16_t*>(l.constData()), l.size(), d);
+        d += l.size();
+        *d++ = '\r';
+        *d++ = '\n';
+    }
+    return bytes;
 }
 
 // Names found by a folder listing, keyed by the folder and the case-folded
@@ -243,22 +286,37 @@ void NoteTemporary(const QByteArray& temporary) {
 
 } // namespace
 
-QString ResolvePath(const QString& path) {
+namespace {
+
+// `path` with '/' for '\\' and without empty elements: the path as spelt,
+// which ResolvePath gives back whenever it exists.
+QString SpeltPath(const QString& path) {
+    // Without '\\' and empty elements (a doubled '/', a '/' at the end) a
+    // path is spelt already.
+    if (!path.contains(u'\\') && !path.contains(QLatin1StringView("//")) &&
+        !(path.size() > 1 && path.endsWith(u'/')))
+        return path;
     QString p = path;
     p.replace(u'\\', u'/');
     const bool absolute = p.startsWith(u'/');
-    const QStringList parts = p.split(u'/', Qt::SkipEmptyParts);
+    QString spelt = p.split(u'/', Qt::SkipEmptyParts).join(u'/');
+    if (absolute)
+        spelt.prepend(u'/');
+    return spelt;
+}
+
+} // namespace
+
+QString ResolvePath(const QString& path) {
     // A path that exists as spelt is its own answer: the system found every
     // element of it as given, which the search below would confirm element by
     // element (one look-up instead of one per element).
-    {
-        QString spelt = parts.join(u'/');
-        if (absolute)
-            spelt.prepend(u'/');
-        struct stat st {};
-        if (!spelt.isEmpty() && ::stat(QFile::encodeName(spelt).constData(), &st) == 0)
-            return spelt;
-    }
+    const QString spelt = SpeltPath(path);
+    struct stat st {};
+    if (!spelt.isEmpty() && ::stat(QFile::encodeName(spelt).constData(), &st) == 0)
+        return spelt;
+    const bool absolute = spelt.startsWith(u'/');
+    const QStringList parts = spelt.split(u'/', Qt::SkipEmptyParts);
     QString current = absolute ? QStringLiteral("/") : QString();
     bool onDisk = true;
     for (int i = 0; i < parts.size(); ++i) {
@@ -308,11 +366,13 @@ bool ReadTextLines(const QString& path, QStringList& lines) {
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
-    return WriteFileAtomically(ResolvePath(path), TextBytes(lines), error);
+    return WriteFileAtomically(ResolvePath(path),
+                               TextBytes({lines.constData(), size_t(lines.size())}), error);
 }
 
 bool WriteScratchTextLines(const QString& path, const QStringList& lines, QString* error) {
-    return WriteScratchFile(ResolvePath(path), TextLineBytes(lines), true, error);
+    return WriteScratchFile(ResolvePath(path),
+                            TextLineBytes({lines.constData(), size_t(lines.size())}), true, error);
 }
 
 bool WriteScratchFile(const QString& pathOnDisk, const QByteArray& data, bool create,
@@ -342,27 +402,29 @@ bool WriteScratchFile(const QString& pathOnDisk, const QByteArray& data, bool cr
     return err == 0 || Failed(err, error);
 }
 
-QByteArray TextLineBytes(const QStringList& lines) { return TextBytes(lines); }
+QByteArray TextLineBytes(std::span<const QString> lines) { return TextBytes(lines); }
 
 QString TextAsRead(const QByteArray& data) {
     // The line ends ReadTextLines splits at (CR LF, then a lone CR or LF) each
     // become one LF; a text that does not end with one gains it.
     const QString decoded = DecodeText(data);
-    QString text;
-    text.reserve(decoded.size() + 1);
     const qsizetype n = decoded.size();
+    QString text(n + 1, Qt::Uninitialized);
+    const char16_t* s = reinterpret_cast<const char16_t*>(decoded.constData());
+    char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+    char16_t* d = start;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar ch = decoded[i];
-        if (ch == u'\r') {
-            text += u'\n';
-            if (i + 1 < n && decoded[i + 1] == u'\n')
+        if (s[i] == u'\r') {
+            *d++ = u'\n';
+            if (i + 1 < n && s[i + 1] == u'\n')
                 ++i;
         } else {
-            text += ch;
+            *d++ = s[i];
         }
     }
-    if (!text.isEmpty() && !text.endsWith(u'\n'))
-        text += u'\n';
+    if (d != start && d[-1] != u'\n')
+        *d++ = u'\n';
+    text.truncate(d - start);
     return text;
 }
 
@@ -505,14 +567,33 @@ FileStamp StampOf(const QString& path) {
     return {true, info.size(), info.lastModified()};
 }
 
-ReadableFile ReadableFileAt(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+namespace {
+
+FileStatus StatusOf(const struct stat& st) {
+    return {S_ISREG(st.st_mode), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+} // namespace
+
+ResolvedFile ResolveFileStatus(const QString& path) {
+    // The path as spelt, when it exists, is what ResolvePath gives: its
+    // look-up then also gives the file's status.
+    const QString spelt = SpeltPath(path);
     struct stat st {};
-    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        ::access(name.constData(), R_OK) != 0)
-        return {};
-    return {true, qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+    if (!spelt.isEmpty() && ::stat(QFile::encodeName(spelt).constData(), &st) == 0)
+        return {spelt, StatusOf(st)};
+    const QString onDisk = ResolvePath(path);
+    const QByteArray name = QFile::encodeName(onDisk);
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0)
+        return {onDisk, {}};
+    return {onDisk, StatusOf(st)};
+}
+
+bool MayRead(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    return !name.isEmpty() && ::access(name.constData(), R_OK) == 0;
 }
 
 } // namespace zen

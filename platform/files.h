@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace zen {
@@ -45,7 +46,7 @@ bool WriteScratchFile(const QString& pathOnDisk, const QByteArray& data, bool cr
                       QString* error = nullptr, bool* missing = nullptr);
 
 // The bytes WriteTextLines and WriteScratchTextLines write for `lines`.
-QByteArray TextLineBytes(const QStringList& lines);
+QByteArray TextLineBytes(std::span<const QString> lines);
 
 // The text ReadTextLines gives back from a file holding `data`: its lines,
 // each followed by a line feed.
@@ -118,15 +119,26 @@ struct FileStamp {
 };
 FileStamp StampOf(const QString& path);
 
-// Whether `path` is a file this process may read, with its size and its time
-// of last change (milliseconds since 1970 UTC), from one look-up of the file
-// and one of its permission.
-struct ReadableFile {
-    bool readable = false;
+// What one look-up of a file tells: whether it is a regular file, its size,
+// the time of its last change (milliseconds since 1970 UTC) and that of its
+// status (nanoseconds; a change of its permissions or owner sets it too).
+struct FileStatus {
+    bool regular = false;
     qint64 size = -1;
     qint64 modifiedMs = 0;
+    qint64 statusChangedNs = 0;
 };
-ReadableFile ReadableFileAt(const QString& path);
+
+// ResolvePath(path) and the status of the file it gives; a path that exists
+// as spelt is answered by one look-up.
+struct ResolvedFile {
+    QString path;
+    FileStatus status;
+};
+ResolvedFile ResolveFileStatus(const QString& path);
+
+// Whether this process may read the file at `path` (as spelt).
+bool MayRead(const QString& path);
 
 // Text files held in memory, each read again only when its stamp differs from
 // the one it had when it was read, so that thousands of lookups in one file

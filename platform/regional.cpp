@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <array>
+
 namespace zen {
 
 namespace {
@@ -38,9 +40,9 @@ bool ValidDate(int y, int m, int d) {
 }
 
 // The month of an English short or full month name; 0 when it is none.
-int MonthOfName(const QString& word) {
+int MonthOfName(QStringView word) {
     for (int m = 1; m <= 12; ++m) {
-        const QString full = QLatin1String(kMonthNames[m - 1]);
+        const QLatin1StringView full(kMonthNames[m - 1]);
         if (word.compare(full, Qt::CaseInsensitive) == 0 ||
             word.compare(full.left(3), Qt::CaseInsensitive) == 0)
             return m;
@@ -54,7 +56,7 @@ QString ZeroPadded(int n, int width) {
     return n < 0 ? u'-' + digits : digits;
 }
 
-bool AllDigits(const QString& s) {
+bool AllDigits(QStringView s) {
     if (s.isEmpty() || s.size() > 9)
         return false;
     for (QChar ch : s)
@@ -100,7 +102,7 @@ QString FormatDayMonthYear(int year, int month, int day) {
 namespace {
 
 // A part of a date: digits, after a minus sign when `signedYear` admits one.
-bool NumberPart(const QString& s, bool signedYear) {
+bool NumberPart(QStringView s, bool signedYear) {
     return AllDigits(s) || (signedYear && s.startsWith(u'-') && AllDigits(s.mid(1)));
 }
 
@@ -115,31 +117,40 @@ bool IsSeparator(QChar ch) {
 // year lies from 1 to 9999.
 bool ReadDate(const QString& text, int dateOrder, bool signedYear, DateParts& date) {
     // Split at every run of separators; anything else makes the text no date.
-    QStringList parts;
-    QString current;
+    // A part's characters follow each other in the text: each part is the
+    // stretch from `start` to the separator that ends it.
+    std::array<QStringView, 3> parts;
+    int count = 0;
+    qsizetype start = -1;
+    auto end = [&](qsizetype at) {
+        if (start >= 0) {
+            if (count == 3)
+                return false;
+            parts[count++] = QStringView(text).sliced(start, at - start);
+        }
+        start = -1;
+        return true;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
         if (ch.isLetterOrNumber()) {
-            current += ch;
-        } else if (signedYear && ch == u'-' && current.isEmpty() &&
-                   (i == 0 || IsSeparator(text[i - 1])) && i + 1 < text.size() &&
-                   text[i + 1].isDigit()) {
-            current += ch;
+            if (start < 0)
+                start = i;
+        } else if (signedYear && ch == u'-' && start < 0 && (i == 0 || IsSeparator(text[i - 1])) &&
+                   i + 1 < text.size() && text[i + 1].isDigit()) {
+            start = i;
         } else if (IsSeparator(ch)) {
-            if (!current.isEmpty())
-                parts << current;
-            current.clear();
+            if (!end(i))
+                return false;
         } else {
             return false;
         }
     }
-    if (!current.isEmpty())
-        parts << current;
-    if (parts.size() != 3)
+    if (!end(text.size()) || count != 3)
         return false;
 
     int y = 0, m = 0, d = 0;
-    const auto number = [signedYear](const QString& s) { return NumberPart(s, signedYear); };
+    const auto number = [signedYear](QStringView s) { return NumberPart(s, signedYear); };
     int yearPart = -1;
     if (number(parts[0]) && number(parts[2]) && !number(parts[1])) {
         // Month name in the middle: year first when the first number has more

@@ -39,25 +39,24 @@ bool App::Startup(const QString& appPath) {
 }
 
 bool App::Begin(const QString& appPath) {
+    // The main window is loaded first: its clock runs from here on.
+    main_ = std::make_unique<Zenolith>(c);
+
     c.AppPath = appPath;
     CreateProgramFolders(c);
     SetEphemerisPath(c);
     if (!lock_.TryLock()) {
         c.MsgBox(SecondCopyMessage(), Prompt::Critical, SecondCopyTitle());
+        main_.reset();
         return false;
     }
     TidyUnfinishedSaves(c);
-    // The glyph fonts are registered before any text is measured: the first
-    // measure loads the font database with them in it. A font registered
-    // later makes the font system forget every font it has matched, so that
-    // the first paint of each window would match them all again.
-    GlyphFonts fonts;
-    fonts.Register(c.AppFile(QStringLiteral("\\quorvexa.ttf")));
-    fonts.Register(c.AppFile(QStringLiteral("\\quorvexd.ttf")));
-    // The main window, which holds the fonts from here on; its clock runs
-    // from here on.
-    main_ = std::make_unique<Zenolith>(c);
-    main_->Fonts() = fonts;
+    // The glyph fonts are registered when the first picture window is made
+    // (c.useGlyphFonts): a font registered at start-up costs about as much
+    // as the font database's own load, and makes the font system forget
+    // every font it has matched so far.
+    main_->Fonts().SetFiles(
+        {c.AppFile(QStringLiteral("\\quorvexa.ttf")), c.AppFile(QStringLiteral("\\quorvexd.ttf"))});
     missing_.clear();
     if (!LoadOptions(c))
         missing_ << QStringLiteral("OPTIONS.OPT");

@@ -497,6 +497,7 @@ int StartupChild(int argc, char** argv, const QString& appPath, const QString& l
     QApplication::setApplicationName(QStringLiteral("Zenolith"));
     QApplication::setQuitOnLastWindowClosed(false);
     zen::InstallFontSubstitutions();
+    const zen::FontDatabaseLoad fontDatabase;
     zen::Context c;
     SilentPrompt prompt;
     c.prompt = &prompt;

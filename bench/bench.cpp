@@ -33,8 +33,10 @@
 //             to the list painted, against reading the file and painting a
 //             bare list of the same names.
 //   start-up  our start-up up to the entry windows shown, the notice answered,
-//             against a Qt Widgets program that shows one window with a text
-//             label; both run offscreen as processes of their own.
+//             the program folder laid out first as at every start (a folder
+//             laid out at an earlier start), against a Qt Widgets program that
+//             shows one window with a text label; both run offscreen as
+//             processes of their own.
 //   start-up under Xvfb
 //             the same on an X server of its own (skipped, with a note, when
 //             Xvfb is not installed).
@@ -51,6 +53,7 @@
 #include "platform/GlyphFonts.h"
 #include "platform/GuiSetup.h"
 #include "platform/files.h"
+#include "platform/programfolder.h"
 #include "shell/App.h"
 #include "shell/Names.h"
 #include "shell/TITLE.h"
@@ -99,6 +102,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -484,17 +488,23 @@ double RunProcess(const std::vector<std::string>& args, const std::vector<std::s
     return MillisecondsSince(start);
 }
 
-// The child side of "start-up": the program's start-up as its main() runs it,
-// Continue pressed as soon as the notice is up; ends once both entry windows
-// are on screen.
+// The child side of "start-up": the program's start-up as its main() runs it
+// (the program folder `appPath` laid out from the build's shipped folder
+// first), Continue pressed as soon as the notice is up; ends once both entry
+// windows are on screen.
 int StartupChild(int argc, char** argv, const QString& appPath, const QString& lockFolder) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zenolith"));
     QApplication::setQuitOnLastWindowClosed(false);
     zen::InstallFontSubstitutions();
+    const zen::FontDatabaseLoad fontDatabase;
     zen::Context c;
     SilentPrompt prompt;
     c.prompt = &prompt;
+    const QString shipped = QStringLiteral(ZEN_APP_DIR);
+    if (QDir(appPath).canonicalPath() != QDir(shipped).canonicalPath() &&
+        !zen::LayOutProgramFolder(shipped, appPath, nullptr, nullptr))
+        return 4;
     zen::App app(c, lockFolder);
     if (!app.Begin(appPath))
         return 2;
@@ -748,13 +758,17 @@ private:
 class StartupMeasure {
 public:
     // `platform` "offscreen", or "xcb" with the X display to show on.
-    StartupMeasure(const QString& self, const QString& appPath, const std::string& platform,
-                   const std::string& display = {})
-        : self_(self.toStdString()), appPath_(appPath.toStdString()),
+    StartupMeasure(const QString& self, const QString& appPath, Clock::time_point folderMade,
+                   const std::string& platform, const std::string& display = {})
+        : self_(self.toStdString()), appPath_(appPath.toStdString()), folderMade_(folderMade),
           window_((QFileInfo(self).path() + "/zen_bench_window").toStdString()),
           env_(EnvironmentFor(platform, display)) {}
 
     double Ours() {
+        // The folder as a user's is at a later start: laid out before, its
+        // files older than the two seconds after which the lay-out trusts
+        // what it noted of them.
+        std::this_thread::sleep_until(folderMade_ + std::chrono::milliseconds(2100));
         QTemporaryDir lockFolder; // a fresh single-copy lock each run
         return RunProcess({self_, "--start-up-child", appPath_, lockFolder.path().toStdString()},
                           env_);
@@ -762,7 +776,9 @@ public:
     double Floor() { return RunProcess({window_}, env_); }
 
 private:
-    std::string self_, appPath_, window_;
+    std::string self_, appPath_;
+    Clock::time_point folderMade_;
+    std::string window_;
     std::vector<std::string> env_;
 };
 
@@ -814,6 +830,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zen_bench: cannot lay out a program folder from %s\n", ZEN_APP_DIR);
         return 1;
     }
+    const Clock::time_point folderMade = Clock::now();
     ChartMeasure chart(folder.path());
     if (!chart.Works()) {
         std::fprintf(stderr, "zen_bench: the chart request does not compute\n");
@@ -846,7 +863,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString self = QCoreApplication::applicationFilePath();
-    StartupMeasure startup(self, folder.path(), "offscreen");
+    StartupMeasure startup(self, folder.path(), folderMade, "offscreen");
     std::vector<std::string> wanted(argv + 1, argv + argc);
     auto asked = [&](const char* name) {
         return wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end();
@@ -855,7 +872,7 @@ int main(int argc, char** argv) {
     std::optional<OwnXServer> xServer;
     if (asked(kXvfbStartup))
         xServer.emplace();
-    StartupMeasure xvfbStartup(self, folder.path(), "xcb",
+    StartupMeasure xvfbStartup(self, folder.path(), folderMade, "xcb",
                                xServer ? xServer->Display() : std::string());
 
     const std::vector<Measure> measures = {

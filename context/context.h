@@ -54,6 +54,9 @@ struct Context : ChartContext {
     std::function<void(const QString& pattern)> runFileChooser;
     std::function<void(QWidget* owner)> showOrbsEditor; // "Edit orb file"
     std::function<void()> showHelpFile;                 // the help file HelpFileName
+    // The program's glyph fonts registered with the font system, the first
+    // time it is called: each picture window calls it as it is made.
+    std::function<void()> useGlyphFonts;
     // The progress window of one report run, owned by `owner`; unset: the
     // report shows none.
     std::function<std::unique_ptr<ProgressWindowPort>(QWidget* owner)> makeProgressWindow;

@@ -22,6 +22,8 @@ display_symbols::display_symbols(Context& ctx, QWidget* owner)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       c(ctx) {
     c.windows.Add(this);
+    if (c.useGlyphFonts) // the fonts its picture or text is drawn in
+        c.useGlyphFonts();
     setObjectName(kWindowName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Symbols"));

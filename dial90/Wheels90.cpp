@@ -71,6 +71,8 @@ wheels_90::wheels_90(Context& ctx, QWidget* mainWindow)
           QStringLiteral("\\DIAL90.PDF"), QStringLiteral("dial"), [this] { Form_Paint(); },
           [this]() -> const QImage& { return Image(); }, [this] { Form_Resize(); }) {
     c.windows.Add(this);
+    if (c.useGlyphFonts) // the fonts its picture or text is drawn in
+        c.useGlyphFonts();
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("90 deg Chartwheels"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include <utility>
+
 namespace zen {
 
 void GlyphFonts::Register(const QString& path) {
@@ -13,7 +15,14 @@ void GlyphFonts::Register(const QString& path) {
         ids_ << id;
 }
 
+void GlyphFonts::Ensure() {
+    const QStringList files = std::exchange(files_, {});
+    for (const QString& path : files)
+        Register(path);
+}
+
 void GlyphFonts::UnregisterAll() {
+    files_.clear();
     while (!ids_.isEmpty())
         QFontDatabase::removeApplicationFont(ids_.takeLast());
 }

@@ -1,6 +1,7 @@
 #include "platform/GuiSetup.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,6 +15,11 @@ void InstallFontSubstitutions() {
     // DejaVu Sans: a wide sans face of proportions close to Verdana's.
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
+
+FontDatabaseLoad::FontDatabaseLoad()
+    : loading_([] { QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")); }) {}
+
+FontDatabaseLoad::~FontDatabaseLoad() { loading_.join(); }
 
 QFont DesignFont(const QString& face, double points, bool bold, bool italic) {
     QFont f(face);

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <thread>
+
 class QWidget;
 
 namespace zen {
@@ -14,6 +16,22 @@ namespace zen {
 // Liberation Mono (same metrics), "MS Sans Serif" onto a sans face,
 // "Verdana" onto DejaVu Sans.
 void InstallFontSubstitutions();
+
+// Loads the font database on a thread of its own while the caller goes on
+// with work that needs no text measured (laying out the program folder,
+// reading data files): the first text measured waits for the load instead of
+// making it. Waits for the load to end when destroyed. Made once the
+// application object exists.
+class FontDatabaseLoad {
+public:
+    FontDatabaseLoad();
+    ~FontDatabaseLoad();
+    FontDatabaseLoad(const FontDatabaseLoad&) = delete;
+    FontDatabaseLoad& operator=(const FontDatabaseLoad&) = delete;
+
+private:
+    std::thread loading_;
+};
 
 // A font as a window's design gives it: face, size in points, bold, italic.
 // Every property is set, so that nothing of a parent's font (such as its

@@ -13,7 +13,14 @@
 // What was shipped is remembered in the folder's SHIPPED.SUM (a SHA-256 and a
 // name a line). The folder's other files (saved reports, prints, the user's
 // own names files) are never touched.
+//
+// The sums of the shipped files and of the folder's copies are kept in
+// SHIPPED.STM with what identified each file when it was read (device, inode,
+// size, times), so that a start at which nothing changed reads no file but
+// the lists: a file is read and summed again only when it is not the file it
+// was, or was less than two seconds old when it was last read.
 
+#include <QDateTime>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -32,12 +39,14 @@ bool UserMayChange(const QString& fileName);
 // The names of the lists the shipped and the laid-out folders hold.
 inline constexpr const char* kShippedList = "SHIPPED.LST";
 inline constexpr const char* kShippedSums = "SHIPPED.SUM";
+inline constexpr const char* kShippedStamps = "SHIPPED.STM";
 
 struct LayoutReport {
     QStringList copied;    // absent, so copied
     QStringList refreshed; // unchanged by the user, replaced by a changed shipped copy
     QStringList kept;      // changed by the user (or of unknown origin), left as it is
     QStringList linked;    // ephemeris files linked into ephems/
+    QStringList read;      // read and summed (the shipped file, the folder's copy or both)
 };
 
 // Lays out `folder` from `shipped` as described above, creating it (and its
@@ -48,5 +57,8 @@ struct LayoutReport {
 // before the failure stays.
 bool LayOutProgramFolder(const QString& shipped, const QString& folder, LayoutReport* report,
                          QString* error);
+// The same at the moment `when`, from which the files' ages are reckoned.
+bool LayOutProgramFolder(const QString& shipped, const QString& folder, LayoutReport* report,
+                         QString* error, const QDateTime& when);
 
 } // namespace zen

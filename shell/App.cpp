@@ -39,21 +39,14 @@ bool App::Startup(const QString& appPath) {
 }
 
 bool App::Begin(const QString& appPath) {
-    // The main window is loaded first: its clock runs from here on.
-    main_ = std::make_unique<Zenolith>(c);
-
     c.AppPath = appPath;
     CreateProgramFolders(c);
     SetEphemerisPath(c);
     if (!lock_.TryLock()) {
         c.MsgBox(SecondCopyMessage(), Prompt::Critical, SecondCopyTitle());
-        main_.reset();
         return false;
     }
     TidyUnfinishedSaves(c);
-    GlyphFonts& fonts = main_->Fonts();
-    fonts.Register(c.AppFile(QStringLiteral("\\quorvexa.ttf")));
-    fonts.Register(c.AppFile(QStringLiteral("\\quorvexd.ttf")));
     missing_.clear();
     if (!LoadOptions(c))
         missing_ << QStringLiteral("OPTIONS.OPT");
@@ -61,6 +54,17 @@ bool App::Begin(const QString& appPath) {
         missing_ << QStringLiteral("OPTIONS_90.OPT");
     SetCaptionPrefix(c);
     c.shell.Crlf = QStringLiteral("\r\n");
+
+    // The main window, made once the files above are read (they measure no
+    // text, so that the font database can load meanwhile): the first window
+    // the start-up makes, its clock runs from here on.
+    main_ = std::make_unique<Zenolith>(c);
+    // The glyph fonts are registered when the first picture window is made
+    // (c.useGlyphFonts): a font registered at start-up costs about as much
+    // as the font database's own load, and makes the font system forget
+    // every font it has matched so far.
+    main_->Fonts().SetFiles(
+        {c.AppFile(QStringLiteral("\\quorvexa.ttf")), c.AppFile(QStringLiteral("\\quorvexd.ttf"))});
 
     c.shell.NoticeDismissed = 0;
     notice_ = new TITLE(c, main_.get()); // owned by the main window

@@ -1,10 +1,12 @@
 #pragma once
 // The program's start-up, in its fixed order: the program folder and its
-// sub-folders, the ephemeris path, the single-copy check, the glyph fonts,
-// the options table and the dial's planet list, the notice window while the
-// wheel tables are read, then (after Continue) the settings, the regional
-// formats, the screen class, the shared tables, the start-up house system,
-// and finally the main window with the entry windows and the names list.
+// sub-folders, the ephemeris path, the single-copy check, the options table
+// and the dial's planet list, the main window (made, not yet shown) with the
+// glyph fonts named (registered when the first picture window is made), the
+// notice window while the wheel tables are read, then (after Continue) the
+// settings, the regional formats, the screen class, the shared tables, the
+// start-up house system, and finally the main window shown with the entry
+// windows and the names list.
 //
 // Data files the start-up cannot read (OPTIONS.OPT, OPTIONS_90.OPT,
 // HCDATA.DAT, RADIUS.DAT) are named in one message; the start-up goes on

@@ -90,6 +90,7 @@ Zenolith::~Zenolith() {
     c.runFileChooser = nullptr;
     c.showOrbsEditor = nullptr;
     c.showHelpFile = nullptr;
+    c.useGlyphFonts = nullptr;
     c.makeProgressWindow = nullptr;
 }
 
@@ -301,6 +302,7 @@ void Zenolith::InstallWindowHooks() {
     c.runFileChooser = [this](const QString& pattern) { RunFileChooser(c, pattern); };
     c.showOrbsEditor = [this](QWidget* owner) { ShowOrbsEdit(c, owner); };
     c.showHelpFile = [this] { ShowHelpFile(c); };
+    c.useGlyphFonts = [this] { fonts_.Ensure(); };
     c.makeProgressWindow = [](QWidget* owner) -> std::unique_ptr<ProgressWindowPort> {
         return std::make_unique<StatusDlg>(owner);
     };

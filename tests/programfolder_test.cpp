@@ -4,10 +4,13 @@
 #include "platform/files.h"
 #include "shell/editors.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimeZone>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zen;
@@ -170,4 +173,105 @@ TEST(ProgramFolder, AShippedFolderWithoutItsListIsRefused) {
     QString error;
     EXPECT_FALSE(LayOutProgramFolder(shipped.path(), home.path() + "/zenolith", nullptr, &error));
     EXPECT_TRUE(error.contains("SHIPPED.LST")) << error.toStdString();
+}
+
+// A start at which nothing changed reads no file: the sums of the shipped
+// files and of the folder's copies are taken from SHIPPED.STM while each file
+// is still the one it was. Whatever moved is read again and handled as
+// before: a file the user changed in place (same size, same inode) is kept, a
+// deleted one restored, a changed shipped one refreshed.
+TEST(ProgramFolder, ANewStartReadsOnlyWhatChanged) {
+    Shipped shipped;
+    QTemporaryDir home;
+    const QString folder = home.path() + "/zenolith";
+    auto at = [&](const QString& name) { return folder + "/" + name; };
+    // Reckoned from an hour on, every file is old enough to be trusted.
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(3600);
+    QString error;
+    LayoutReport first, second;
+    ASSERT_TRUE(LayOutProgramFolder(shipped.dir.path(), folder, &first, &error, later));
+    EXPECT_EQ(first.read, shipped.names);
+    // The copies just made were not read: read once now, then trusted.
+    ASSERT_TRUE(LayOutProgramFolder(shipped.dir.path(), folder, &second, &error, later));
+    QStringList writtenOnce;
+    for (const QString& n : shipped.names)
+        if (!UserMayChange(n))
+            writtenOnce << n;
+    EXPECT_EQ(second.read, writtenOnce);
+    EXPECT_TRUE(second.copied.isEmpty() && second.refreshed.isEmpty() && second.kept.isEmpty());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QStringList read, copied, refreshed, kept;
+    };
+    const QDateTime past = QDateTime(QDate(2001, 1, 1), QTime(12, 0), QTimeZone::utc());
+    auto inPlace = [&](const QString& path, char byte) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(QByteArray(1, byte));
+        ASSERT_TRUE(f.setFileTime(past, QFileDevice::FileModificationTime));
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, {}, {}, {}, {}},
+        {"the user's in-place change, same size",
+         [&] { inPlace(at("KEY.TXT"), '#'); },
+         {"KEY.TXT"},
+         {},
+         {},
+         {"KEY.TXT"}},
+        {"still changed, and known so", [] {}, {}, {}, {}, {"KEY.TXT"}},
+        {"a shipped file deleted",
+         [&] { QFile::remove(at("TZ.DAT")); },
+         {},
+         {"TZ.DAT"},
+         {},
+         {"KEY.TXT"}},
+        {"a user's file deleted",
+         [&] { QFile::remove(at("NATAL.ORB")); },
+         {},
+         {"NATAL.ORB"},
+         {},
+         {"KEY.TXT"}},
+        {"a newer build's help",
+         [&] { inPlace(shipped.path("Zenolith.HLP"), ';'); },
+         {"Zenolith.HLP"},
+         {},
+         {"Zenolith.HLP"},
+         {"KEY.TXT"}},
+        {"the noted sums unreadable",
+         [&] { Write(at(kShippedStamps), "garbage\n"); },
+         shipped.names,
+         {},
+         {},
+         {"KEY.TXT"}},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        // After each case one more lay-out reads what was just written, so
+        // that each case starts from a folder whose files are all trusted.
+        LayoutReport r;
+        ASSERT_TRUE(LayOutProgramFolder(shipped.dir.path(), folder, &r, &error, later))
+            << k.what << ": " << error.toStdString();
+        EXPECT_EQ(r.read, k.read) << k.what;
+        EXPECT_EQ(r.copied, k.copied) << k.what;
+        EXPECT_EQ(r.refreshed, k.refreshed) << k.what;
+        EXPECT_EQ(r.kept, k.kept) << k.what;
+        for (const QString& n : r.copied + r.refreshed)
+            EXPECT_EQ(Read(at(n)), Read(shipped.path(n))) << k.what << " " << n.toStdString();
+        LayoutReport settle;
+        ASSERT_TRUE(LayOutProgramFolder(shipped.dir.path(), folder, &settle, &error, later));
+    }
+    EXPECT_EQ(Read(at("KEY.TXT")).left(1), "#");
+
+    // Files younger than two seconds at the moment of the lay-out are read at
+    // every lay-out: a change within one tick of the clock would not move them.
+    const QString fresh = shipped.path("OPTIONS.MST");
+    Write(fresh, Read(fresh) + "\r\n");
+    const QDateTime soon = QFileInfo(fresh).metadataChangeTime().toUTC().addSecs(1);
+    for (int k = 0; k < 2; ++k) {
+        LayoutReport r;
+        ASSERT_TRUE(LayOutProgramFolder(shipped.dir.path(), folder, &r, &error, soon));
+        EXPECT_TRUE(r.read.contains("OPTIONS.MST")) << k;
+    }
 }

@@ -16,6 +16,8 @@ CWAspect::CWAspect(Context& ctx)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       c(ctx) {
     c.windows.Add(this);
+    if (c.useGlyphFonts) // the fonts its picture or text is drawn in
+        c.useGlyphFonts();
     setObjectName(QStringLiteral("CWAspect"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Aspects"));

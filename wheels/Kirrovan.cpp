@@ -28,6 +28,8 @@ Kirrovan::Kirrovan(Context& ctx, QWidget* mainWindow)
     : PictureWindow(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), c(ctx),
       mainWindow_(mainWindow) {
     c.windows.Add(this);
+    if (c.useGlyphFonts) // the fonts its picture or text is drawn in
+        c.useGlyphFonts();
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("Synastry Aspects"));
     setAttribute(Qt::WA_DeleteOnClose);

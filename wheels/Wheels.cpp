@@ -52,6 +52,8 @@ Wheels::Wheels(Context& ctx, QWidget* owner)
           QStringLiteral("\\WHEELS.PDF"), QStringLiteral("chartwheel"), [this] { Form_Paint(); },
           [this]() -> const QImage& { return Image(); }, [this] { Form_Resize(); }) {
     c.windows.Add(this);
+    if (c.useGlyphFonts) // the fonts its picture or text is drawn in
+        c.useGlyphFonts();
     setObjectName(kWindowName);
     setWindowTitle(QStringLiteral("Chartwheels"));
     setAttribute(Qt::WA_DeleteOnClose);

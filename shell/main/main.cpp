@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     // main window), never because some other window was closed last.
     QApplication::setQuitOnLastWindowClosed(false);
     zen::InstallFontSubstitutions();
+    const zen::FontDatabaseLoad fontDatabase; // beside the folder's lay-out and the data files
 
     zen::Context c;
     zen::QtPrompt prompt;

@@ -479,13 +479,21 @@ TEST_F(StartupRun, SettingsThatCannotBeWrittenAreToldAndTheProgramStillEnds) {
     EXPECT_EQ(ends, 1);
 }
 
+// Registered when the first picture window is made, not at start-up (a font
+// registered makes the font system match every font again).
 TEST_F(StartupRun, GlyphFontsAreRegisteredWhileTheProgramRuns) {
     const QString source = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!QFileInfo(source).isFile())
         GTEST_SKIP() << "no font file to stand in for the glyph font";
     QFile::copy(source, app.path("quorvexa.ttf")); // quorvexd.ttf is missing
     StartAll();
-    EXPECT_EQ(Main()->Fonts().Count(), 1);
+    EXPECT_EQ(Main()->Fonts().Count(), 0);
+    QAction* kirrovan = Main()->findChild<QAction*>("mnuWheelsKirrovan");
+    ASSERT_NE(kirrovan, nullptr);
+    for (int k = 0; k < 2; ++k) {
+        kirrovan->trigger();
+        EXPECT_EQ(Main()->Fonts().Count(), 1) << k;
+    }
     EXPECT_TRUE(Main()->Fonts().Families().contains("DejaVu Sans"));
     Main()->close();
     EXPECT_EQ(Main()->Fonts().Count(), 0);

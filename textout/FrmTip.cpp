@@ -169,7 +169,11 @@ frmTip* ShowTipWindow(Context& c, QWidget* owner) {
     }
     auto* tip = new frmTip(c, owner);
     tip->Form_Load();
+    // A window shown comes to the front with the focus, also over the names
+    // list that the start-up has just given the focus.
     tip->show();
+    tip->raise();
+    tip->activateWindow();
     return tip;
 }
 

@@ -1,10 +1,11 @@
 #!/bin/bash
 # The whole program on a desktop with a window manager: it starts the real
 # program in a temporary program folder on a virtual screen of its own under
-# openbox, and checks, at start-up, after a chart is computed and after the
-# Input command, that the main window's frame lies wholly on the screen, that
-# no window of the program covers the main menu bar, and that a click on the
-# first menu title opens its menu.
+# openbox, and checks that the tip of the day comes up in front at start-up
+# and, at start-up, after a chart is computed and after the Input command,
+# that the main window's frame lies wholly on the screen, that no window of
+# the program covers the main menu bar, and that a click on the first menu
+# title opens its menu.
 #
 # Usage: menu_under_wm.sh PROGRAM [WIDTHxHEIGHT ...]
 # PROGRAM is the built executable in its shipped folder; the screen sizes
@@ -38,6 +39,8 @@ fail() {
     echo "FAIL ($size): $*" >&2
     echo "windows of the program:" >&2
     list_windows >&2
+    echo "stacking, bottom first: $(xprop -root _NET_CLIENT_LIST_STACKING 2>&1)" >&2
+    echo "active window: $(xdotool getactivewindow 2>&1)" >&2
     exit 1
 }
 
@@ -126,7 +129,7 @@ frame() {
 list_windows() {
     local w
     for w in $(windows); do
-        echo "  $(xdotool getwindowname "$w") | inside $(inside "$w") | frame $(frame "$w")"
+        echo "  $w $(xdotool getwindowname "$w") | inside $(inside "$w") | frame $(frame "$w")"
     done
 }
 
@@ -152,6 +155,20 @@ layout_is_right() {
             return 1
         fi
     done
+}
+
+# The tip of the day, shown last at start-up, stands in front of the
+# program's other windows: the last of them in the window manager's stacking
+# order.
+tip_in_front() {
+    local tip w top=""
+    tip=$(window_named '^Tip of the Day$') || return 1
+    local ours=" $(windows | tr '\n' ' ') "
+    for w in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -Eo '0x[0-9a-f]+'); do
+        w=$(printf '%d' "$w")
+        [[ "$ours" == *" $w "* ]] && top=$w
+    done
+    [ "$top" = "$tip" ]
 }
 
 menu_open() {
@@ -203,6 +220,7 @@ run_size() {
     local natal
     natal=$(eventually window_named '^Natal Input Data$') || fail "no natal entry window"
     eventually window_named '^Names$' >/dev/null || fail "no names window"
+    eventually tip_in_front || fail "start-up: the tip of the day is not in front"
     check_stage "start-up"
 
     # A chart: the natal window's OK lists it in the data window.

@@ -497,7 +497,8 @@ int StartupChild(int argc, char** argv, const QString& appPath, const QString& l
     QApplication::setApplicationName(QStringLiteral("Zenolith"));
     QApplication::setQuitOnLastWindowClosed(false);
     zen::InstallFontSubstitutions();
-    const zen::FontDatabaseLoad fontDatabase;
+    zen::InstallWidgetStyle();
+    const zen::ToolkitLoad toolkit;
     zen::Context c;
     SilentPrompt prompt;
     c.prompt = &prompt;

@@ -1,11 +1,98 @@
 #include "platform/GuiSetup.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontDatabase>
+#include <QIconEngine>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStringList>
 #include <QWidget>
 
 namespace zen {
+
+namespace {
+
+// An icon that asks `style` for its standard icon `which` the first time it
+// is drawn or measured.
+class DeferredStandardIcon : public QIconEngine {
+public:
+    DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which)
+        : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
+    QIconEngine* clone() const override {
+        auto* copy = new DeferredStandardIcon(style_, which_);
+        copy->icon_ = icon_;
+        copy->made_ = made_;
+        return copy;
+    }
+
+private:
+    const QIcon& Icon() {
+        if (!made_ && style_) {
+            icon_ = style_->standardIcon(which_);
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool made_ = false;
+};
+
+// The application's usual style, with the menu bar's extension icon read
+// when first drawn.
+class WidgetStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+void InstallWidgetStyle() { QApplication::setStyle(new WidgetStyle); }
+
+QString SansFace() {
+    static const QString face = [] {
+        InstallFontSubstitutions();
+        const QStringList installed = QFontDatabase::families();
+        // The substitutes are kept in lower case: the family as installed.
+        for (const QString& f : QFont::substitutes(QStringLiteral("MS Sans Serif")))
+            for (const QString& family : installed)
+                if (family.compare(f, Qt::CaseInsensitive) == 0)
+                    return family;
+        return QStringLiteral("MS Sans Serif");
+    }();
+    return face;
+}
 
 void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("COURIER NEW"), QStringLiteral("Liberation Mono"));
@@ -16,13 +103,26 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
-FontDatabaseLoad::FontDatabaseLoad()
-    : loading_([] { QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")); }) {}
+ToolkitLoad::ToolkitLoad()
+    : fonts_([] { QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")); }),
+      imageFormats_([] {
+          // A picture read asks every image-format plugin whether it reads
+          // it, loading each; a small picture read here loads them all.
+          QBuffer picture;
+          picture.open(QIODevice::ReadWrite);
+          QImage(1, 1, QImage::Format_RGB32).save(&picture, "PNG");
+          picture.seek(0);
+          QImageReader(&picture, "PNG").read();
+      }) {}
 
-FontDatabaseLoad::~FontDatabaseLoad() { loading_.join(); }
+ToolkitLoad::~ToolkitLoad() {
+    fonts_.join();
+    imageFormats_.join();
+}
 
 QFont DesignFont(const QString& face, double points, bool bold, bool italic) {
-    QFont f(face);
+    QFont f(face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ? SansFace()
+                                                                                   : face);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);

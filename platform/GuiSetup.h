@@ -17,25 +17,43 @@ namespace zen {
 // "Verdana" onto DejaVu Sans.
 void InstallFontSubstitutions();
 
-// Loads the font database on a thread of its own while the caller goes on
-// with work that needs no text measured (laying out the program folder,
-// reading data files): the first text measured waits for the load instead of
-// making it. Waits for the load to end when destroyed. Made once the
-// application object exists.
-class FontDatabaseLoad {
+// Loads the font database, and the image-format plugins that the first
+// picture read looks through (the widget style draws group-box frames from
+// a picture), on threads of their own while the caller goes on with work
+// that needs neither (laying out the program folder, reading data files):
+// the first text measured and the first picture read wait for the loads
+// instead of making them. Waits for the loads to end when destroyed. Made
+// once the application object exists.
+class ToolkitLoad {
 public:
-    FontDatabaseLoad();
-    ~FontDatabaseLoad();
-    FontDatabaseLoad(const FontDatabaseLoad&) = delete;
-    FontDatabaseLoad& operator=(const FontDatabaseLoad&) = delete;
+    ToolkitLoad();
+    ~ToolkitLoad();
+    ToolkitLoad(const ToolkitLoad&) = delete;
+    ToolkitLoad& operator=(const ToolkitLoad&) = delete;
 
 private:
-    std::thread loading_;
+    std::thread fonts_, imageFormats_;
 };
+
+// Has the application's widget style give the menu bar's extension button
+// (shown only when the menu bar is too narrow for its menus) its icon the
+// first time the button is drawn, not when a menu bar is made: reading that
+// icon makes the toolkit load every image plugin. Everything else is drawn
+// by the style the application would use anyway. Made once the application
+// object exists, before the first window.
+void InstallWidgetStyle();
+
+// The installed family the design face "MS Sans Serif" is drawn in (the
+// first of its substitutes the font database has). Asking for that family
+// gives the same fonts as asking for the design face, without the font
+// system's search of fall-back families that a face it does not have costs
+// for every style.
+QString SansFace();
 
 // A font as a window's design gives it: face, size in points, bold, italic.
 // Every property is set, so that nothing of a parent's font (such as its
-// boldness) is taken over; a Courier face is marked fixed-pitch.
+// boldness) is taken over; a Courier face is marked fixed-pitch; "MS Sans
+// Serif" is asked for as the family it is drawn in (SansFace).
 QFont DesignFont(const QString& face, double points, bool bold = false, bool italic = false);
 
 // The frame of a window whose size the user cannot change: a caption with a

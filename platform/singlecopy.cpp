@@ -1,8 +1,16 @@
 #include "platform/singlecopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zen {
 
@@ -14,20 +22,49 @@ QString UserRuntimeFolder() {
 SingleCopyLock::SingleCopyLock(const QString& folder) {
     const QString dir = folder.isEmpty() ? UserRuntimeFolder() : folder;
     path_ = QDir(dir).filePath(QStringLiteral("Zenolith.lock"));
-    lock_ = std::make_unique<QLockFile>(path_);
-    // Age alone never makes a lock stale: the program may run for days. A
-    // lock whose process has ended is still recognised as stale and removed.
-    lock_->setStaleLockTime(0);
 }
 
-SingleCopyLock::~SingleCopyLock() = default;
+SingleCopyLock::~SingleCopyLock() {
+    if (fd_ < 0)
+        return;
+    // Removed while still held, so that no other copy can take the lock of
+    // a file that is no longer the one of this name.
+    ::unlink(QFile::encodeName(path_).constData());
+    ::close(fd_);
+}
 
 bool SingleCopyLock::TryLock() {
-    if (lock_->isLocked())
+    if (fd_ >= 0)
         return true;
-    if (lock_->tryLock(0))
+    const QByteArray name = QFile::encodeName(path_);
+    // A copy that ends removes its file while holding it: a file taken in
+    // between may be gone from its name, so the lock is taken again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return true; // no lock can be made here
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error != EWOULDBLOCK; // held by a running copy
+        }
+        struct stat held, named;
+        if (::fstat(fd, &held) != 0 || ::stat(name.constData(), &named) != 0 ||
+            held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        // The holder's process, program and machine, as lock files name them.
+        const QByteArray text = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                QCoreApplication::applicationName().toUtf8() + '\n' +
+                                QSysInfo::machineHostName().toUtf8() + '\n';
+        if (::ftruncate(fd, 0) != 0 || ::write(fd, text.constData(), size_t(text.size())) < 0) {
+            // The lock holds without its text; the text only names the holder.
+        }
+        fd_ = fd;
         return true;
-    return lock_->error() != QLockFile::LockFailedError;
+    }
+    return true;
 }
 
 } // namespace zen

@@ -56,7 +56,7 @@ TITLE::TITLE(Context& ctx, QWidget* owner) : QWidget(owner, FixedWindowFlags(Qt:
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);
 
-    QFont sans(QStringLiteral("MS Sans Serif"));
+    QFont sans(SansFace()); // MS Sans Serif
     sans.setPointSizeF(9.75);
     setFont(sans);
 
@@ -67,7 +67,7 @@ TITLE::TITLE(Context& ctx, QWidget* owner) : QWidget(owner, FixedWindowFlags(Qt:
 
     QLabel* name = AddText(this, "lblProgramName", QStringLiteral("Zenolith"), 1200, 240, 4815, 855,
                            Qt::AlignCenter);
-    QFont big(QStringLiteral("MS Sans Serif"));
+    QFont big(SansFace()); // MS Sans Serif
     big.setPointSize(36);
     big.setBold(true);
     name->setFont(big);

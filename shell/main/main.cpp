@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     // main window), never because some other window was closed last.
     QApplication::setQuitOnLastWindowClosed(false);
     zen::InstallFontSubstitutions();
-    const zen::FontDatabaseLoad fontDatabase; // beside the folder's lay-out and the data files
+    zen::InstallWidgetStyle();
+    const zen::ToolkitLoad toolkit; // beside the folder's lay-out and the data files
 
     zen::Context c;
     zen::QtPrompt prompt;

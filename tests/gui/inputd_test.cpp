@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -143,6 +144,38 @@ TEST(InputDGround, TwipsAndFontSubstitutions) {
     EXPECT_EQ(QFontInfo(QFont("COURIER NEW")).family(), "Liberation Mono");
     EXPECT_EQ(QFontInfo(QFont("Courier New")).family(), "Liberation Mono");
     EXPECT_EQ(QFontInfo(QFont("MS Sans Serif")).family(), "Liberation Sans");
+}
+
+// "MS Sans Serif" is asked for as the family it is drawn in: the same font,
+// style and widths as asking for the design face, in every size and style
+// the windows use.
+TEST(InputDGround, SansDesignFontsAreTheFontsOfTheDesignFace) {
+    InstallFontSubstitutions();
+    EXPECT_EQ(SansFace(), QFontInfo(QFont("MS Sans Serif")).family());
+    const struct {
+        double points;
+        bool bold, italic;
+    } cases[] = {{8.25, false, false}, {8.25, true, false}, {8.25, false, true}, {8.25, true, true},
+                 {9.75, false, false}, {9.75, true, false}, {36, true, false}};
+    const QString text = QStringLiteral("Birth Month 12 Lat Degrees Ea/We AM PM Tip of the Day");
+    for (const auto& k : cases) {
+        QFont design(QStringLiteral("MS Sans Serif"));
+        design.setPointSizeF(k.points);
+        design.setBold(k.bold);
+        design.setItalic(k.italic);
+        design.setUnderline(false);
+        design.setStrikeOut(false);
+        const QFont ours = DesignFont(QStringLiteral("MS Sans Serif"), k.points, k.bold, k.italic);
+        EXPECT_EQ(ours.family(), SansFace());
+        const QFontInfo a(design), b(ours);
+        EXPECT_EQ(a.family(), b.family()) << k.points;
+        EXPECT_EQ(a.styleName(), b.styleName()) << k.points << k.bold << k.italic;
+        EXPECT_EQ(a.pixelSize(), b.pixelSize()) << k.points;
+        EXPECT_EQ(QFontMetrics(design).horizontalAdvance(text),
+                  QFontMetrics(ours).horizontalAdvance(text))
+            << k.points << k.bold << k.italic;
+        EXPECT_EQ(QFontMetrics(design).height(), QFontMetrics(ours).height()) << k.points;
+    }
 }
 
 TEST(InputDGround, SunkenFrameLiesOnePixelOutside) {

@@ -196,6 +196,20 @@ TEST(StartupSingleCopy, SecondLockInTheSameFolderFails) {
     EXPECT_TRUE(QFileInfo(folder.path() + "/Zenolith.lock").isFile());
 }
 
+TEST(StartupSingleCopy, LockEndsWithItsHolder) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/Zenolith.lock";
+    {
+        SingleCopyLock first(folder.path());
+        ASSERT_TRUE(first.TryLock());
+        EXPECT_TRUE(lockedByPid(path, QCoreApplication::applicationPid()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path)); // removed by the holder that ended
+    SingleCopyLock next(folder.path()), other(folder.path());
+    EXPECT_TRUE(next.TryLock());
+    EXPECT_FALSE(other.TryLock());
+}
+
 TEST(StartupSingleCopy, LockOfAnEndedCopyIsTakenOver) {
     QTemporaryDir folder;
     QProcess ended;

@@ -397,7 +397,7 @@ void TextBuilder::Left(QStringView s, qsizetype width) {
     Blanks(width - s.size());
 }
 
-void TextBuilder::Number(double x, const char* pattern, qsizetype width) {
+void TextBuilder::NumberLaidOut(double x, const char* pattern, qsizetype width) {
     if (const int zeros = ZerosAlone(pattern); zeros > 0 && IsSmallWhole(x)) {
         const WholeDigits number(x);
         const int length = number.Length(zeros);

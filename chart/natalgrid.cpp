@@ -55,15 +55,19 @@ void ListNatalAspects(ChartContext& c) {
     const bool blackMoon = ch.Option(kOptionBlackMoon) != 0;
 
     std::array<double, kPointCount + 1> lon{}, decl{};
+    // Whether a point has a longitude and a declination to compare.
+    std::array<bool, kPointCount + 1> computed{};
+    // The names of the detail lines, each with blanks after it up to 11
+    // characters.
     std::array<QString, kPointCount + 1> name;
     for (int t = 1; t <= n; ++t) {
         const int p = TraditionalPoint(t);
         lon[t] = ch.WorkLon[p];
         decl[t] = ch.WorkDecl[p];
-        name[t] = c.chart.TraditionalPointNames[t];
+        computed[t] = IsComputed(lon[t]) && IsComputed(decl[t]);
+        name[t] = (blackMoon && t == 13 ? QStringLiteral("BML") : c.chart.TraditionalPointNames[t])
+                      .leftJustified(11);
     }
-    if (blackMoon)
-        name[13] = QStringLiteral("BML");
 
     const QString crlf = QStringLiteral("\r\n");
     QString detail =
@@ -94,8 +98,7 @@ void ListNatalAspects(ChartContext& c) {
                 ch.LoopIndex = u;
                 if (u == t) {
                     cells.Put(u"***  ");
-                } else if (!IsComputed(lon[t]) || !IsComputed(lon[u]) || !IsComputed(decl[t]) ||
-                           !IsComputed(decl[u])) {
+                } else if (!computed[t] || !computed[u]) {
                     // A point that was not computed has no aspects and no parallels.
                     cells.Put(u"---  ");
                 } else if (u > t) {
@@ -114,8 +117,8 @@ void ListNatalAspects(ChartContext& c) {
                     if (t != 12) {
                         const double folded = r.FoldedSep, exact = std::fabs(r.distance);
                         lines.Put(u"  ");
-                        lines.Left(name[t], 11);
-                        lines.Left(name[u], 11);
+                        lines.Put(name[t]);
+                        lines.Put(name[u]);
                         PutDegreesMinutes(lines, folded, 3);
                         lines.Put(u"       ");
                         PutDegreesMinutes(lines, exact, 4);

@@ -81,6 +81,14 @@ TEST(Format, Patterns) {
         {1e15, "0", "1000000000000000"},
         {-123456789012345, "0", "-123456789012345"},
         {7, "0.#", "7."},
+        // The edges of the whole numbers the text builder writes itself.
+        {0, "0", "0"},
+        {999, "00", "999"},
+        {1000, "00", "1000"},
+        {0.5, "00", "01"},
+        {-0.0, "00", "00"},
+        {59, "000", "059"},
+        {7, "0 ", "7 "},
     };
     for (const auto& k : cases) {
         EXPECT_EQ(Format(k.x, k.pattern), k.text) << k.x << " " << k.pattern;
@@ -88,6 +96,18 @@ TEST(Format, Patterns) {
         QString appended = QStringLiteral("  ");
         AppendFormat(appended, k.x, k.pattern);
         EXPECT_EQ(appended, QStringLiteral("  ") + k.text) << k.x << " " << k.pattern;
+        // The text builder: the same text, right-aligned in a width, after
+        // text already in its buffer.
+        for (int width : {0, 3, 8}) {
+            QString built;
+            {
+                TextBuilder out(built);
+                out.Put(u'|');
+                out.Number(k.x, k.pattern, width);
+            }
+            EXPECT_EQ(built, u'|' + QString::fromLatin1(k.text).rightJustified(width))
+                << k.x << " " << k.pattern << " " << width;
+        }
     }
 }
 

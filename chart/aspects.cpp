@@ -86,24 +86,8 @@ AspectRule::AspectRule(const OrbArray& orbs, std::span<const int> order) {
             continue;
         seen[code] = true;
         const AspectWindow w = WindowOf(code, orbs[code - 1]);
-        tests_[count_++] = {code, w.low, w.high, AspectTestAngle(code), w.single};
+        tests_[count_++] = {w.low, w.high, AspectTestAngle(code), code, w.single ? 1 : 0};
     }
-}
-
-AspectResult AspectRule::Evaluate(double separation) const {
-    AspectResult r;
-    r.FoldedSep = FoldSeparation(separation);
-    const double single = AsSingle(r.FoldedSep);
-    for (int k = 0; k < count_; ++k) {
-        const Test& t = tests_[k];
-        if (Holds({t.low, t.high, t.single}, r.FoldedSep, single)) {
-            r.code = t.code;
-            r.distance = r.FoldedSep - t.angle;
-            return r;
-        }
-    }
-    r.distance = r.FoldedSep;
-    return r;
 }
 
 AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation) {

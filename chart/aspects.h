@@ -78,13 +78,30 @@ AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, do
 class AspectRule {
 public:
     AspectRule(const OrbArray& orbs, std::span<const int> order);
-    AspectResult Evaluate(double separation) const;
+    AspectResult Evaluate(double separation) const {
+        AspectResult r;
+        r.FoldedSep = separation > 180 ? 360 - separation : separation;
+        // The folded separation as it is and as a 32-bit float, widened back
+        // (exactly) for comparing; each test compares the one it asks for.
+        const double value[2] = {r.FoldedSep, static_cast<float>(r.FoldedSep)};
+        for (int k = 0; k < count_; ++k) {
+            const Test& t = tests_[k];
+            const double v = value[t.single];
+            if (v >= t.low && v <= t.high) {
+                r.code = t.code;
+                r.distance = r.FoldedSep - t.angle;
+                return r;
+            }
+        }
+        r.distance = r.FoldedSep;
+        return r;
+    }
 
 private:
     struct Test {
-        int code;
         double low, high, angle;
-        bool single;
+        int code;
+        int single; // 1: compared as a 32-bit float
     };
     std::array<Test, 16> tests_{};
     int count_ = 0;

@@ -91,13 +91,18 @@ public:
         const int length = std::max(digits, zeros);
         for (qsizetype k = length; k < width; ++k)
             buf_[n_++] = u' ';
-        char16_t* p = buf_ + n_ + length;
+        char16_t* p = buf_ + n_;
         n_ += length;
         int rest = v;
-        for (int k = 0; k < length; ++k) {
-            *--p = char16_t(u'0' + rest % 10);
-            rest /= 10;
+        if (length == 3) {
+            *p++ = char16_t(u'0' + v / 100);
+            rest = v % 100;
         }
+        if (length >= 2) {
+            *p++ = char16_t(u'0' + rest / 10);
+            rest %= 10;
+        }
+        *p = char16_t(u'0' + rest);
     }
     void Flush();
 

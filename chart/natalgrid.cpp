@@ -16,7 +16,7 @@ namespace {
 
 // Writes "ddd" "d " "mm" "m": whole degrees right-aligned in `width`,
 // minutes rounded (a half upward) and at most 59.
-void PutDegreesMinutes(TextBuilder& out, double x, int width) {
+inline void PutDegreesMinutes(TextBuilder& out, double x, int width) {
     const double whole = Fix(x);
     const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
     out.Number(whole, "0", width);
@@ -57,16 +57,21 @@ void ListNatalAspects(ChartContext& c) {
     std::array<double, kPointCount + 1> lon{}, decl{};
     // Whether a point has a longitude and a declination to compare.
     std::array<bool, kPointCount + 1> computed{};
-    // The names of the detail lines, each with blanks after it up to 11
-    // characters.
-    std::array<QString, kPointCount + 1> name;
+    // The names of the detail lines in columns of 11 characters (the names
+    // of the traditional table are at most 8 long).
+    std::array<QStringView, kPointCount + 1> name;
+    std::array<std::array<char16_t, 11>, kPointCount + 1> padded;
     for (int t = 1; t <= n; ++t) {
         const int p = TraditionalPoint(t);
         lon[t] = ch.WorkLon[p];
         decl[t] = ch.WorkDecl[p];
         computed[t] = IsComputed(lon[t]) && IsComputed(decl[t]);
-        name[t] = (blackMoon && t == 13 ? QStringLiteral("BML") : c.chart.TraditionalPointNames[t])
-                      .leftJustified(11);
+        const QStringView full =
+            blackMoon && t == 13 ? QStringView(u"BML") : QStringView(ch.TraditionalPointNames[t]);
+        const qsizetype length = std::min<qsizetype>(full.size(), 11);
+        std::copy_n(full.utf16(), length, padded[t].data());
+        std::fill(padded[t].data() + length, padded[t].data() + 11, u' ');
+        name[t] = QStringView(padded[t].data(), 11);
     }
 
     const QString crlf = QStringLiteral("\r\n");

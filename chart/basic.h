@@ -57,6 +57,18 @@ public:
         std::copy_n(s.utf16(), s.size(), buf_ + n_);
         n_ += s.size();
     }
+    // A text given as an array with its end mark (a literal such as u"d "):
+    // its length is known where it is written, so it is copied without
+    // measuring it first.
+    template <std::size_t N>
+    void Put(const char16_t (&s)[N]) {
+        constexpr qsizetype length = qsizetype(N) - 1;
+        if (length > kRoom - n_)
+            return PutLong(QStringView(s, length));
+        for (qsizetype k = 0; k < length; ++k)
+            buf_[n_ + k] = s[k];
+        n_ += length;
+    }
     void Put(char16_t ch) {
         if (n_ == kRoom)
             Flush();

@@ -58,9 +58,8 @@ void ListNatalAspects(ChartContext& c) {
     // Whether a point has a longitude and a declination to compare.
     std::array<bool, kPointCount + 1> computed{};
     // The names of the detail lines in columns of 11 characters (the names
-    // of the traditional table are at most 8 long).
-    std::array<QStringView, kPointCount + 1> name;
-    std::array<std::array<char16_t, 11>, kPointCount + 1> padded;
+    // of the traditional table are at most 8 long), each with an end mark.
+    char16_t name[kPointCount + 1][12];
     for (int t = 1; t <= n; ++t) {
         const int p = TraditionalPoint(t);
         lon[t] = ch.WorkLon[p];
@@ -69,9 +68,9 @@ void ListNatalAspects(ChartContext& c) {
         const QStringView full =
             blackMoon && t == 13 ? QStringView(u"BML") : QStringView(ch.TraditionalPointNames[t]);
         const qsizetype length = std::min<qsizetype>(full.size(), 11);
-        std::copy_n(full.utf16(), length, padded[t].data());
-        std::fill(padded[t].data() + length, padded[t].data() + 11, u' ');
-        name[t] = QStringView(padded[t].data(), 11);
+        std::copy_n(full.utf16(), length, name[t]);
+        std::fill(name[t] + length, name[t] + 11, u' ');
+        name[t][11] = 0;
     }
 
     const QString crlf = QStringLiteral("\r\n");

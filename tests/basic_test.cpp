@@ -120,10 +120,11 @@ TEST(Format, Patterns) {
             QString built;
             {
                 TextBuilder out(built);
+                out.Put(u"<");
                 out.Put(u'|');
                 out.Number(k.x, k.pattern, width);
             }
-            EXPECT_EQ(built, u'|' + QString::fromLatin1(k.text).rightJustified(width))
+            EXPECT_EQ(built, "<|" + QString::fromLatin1(k.text).rightJustified(width))
                 << k.x << " " << k.pattern << " " << width;
         }
     }

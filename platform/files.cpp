@@ -43,16 +43,19 @@ QString DecodeText(const QByteArray& data) {
 }
 
 // The bits of all characters of p[0, n): above 255 when one is beyond
-// Latin-1. Eight at a time, in a form the compiler turns into vector code.
+// Latin-1. Eight at a time where the processor can.
 char16_t AllBits(const char16_t* p, qsizetype n) {
-    char16_t lanes[8] = {};
-    qsizetype k = 0;
-    for (; k + 8 <= n; k += 8)
-        for (int j = 0; j < 8; ++j)
-            lanes[j] |= p[k + j];
     char16_t all = 0;
-    for (int j = 0; j < 8; ++j)
-        all |= lanes[j];
+    qsizetype k = 0;
+#if defined(__SSE2__)
+    __m128i lanes = _mm_setzero_si128();
+    for (; k + 8 <= n; k += 8)
+        lanes = _mm_or_si128(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)));
+    alignas(16) char16_t lane[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lane), lanes);
+    for (char16_t l : lane)
+        all |= l;
+#endif
     for (; k < n; ++k)
         all |= p[k];
     return all;

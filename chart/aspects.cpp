@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -87,6 +88,21 @@ AspectRule::AspectRule(const OrbArray& orbs, std::span<const int> order) {
         seen[code] = true;
         const AspectWindow w = WindowOf(code, orbs[code - 1]);
         tests_[count_++] = {w.low, w.high, AspectTestAngle(code), code, w.single ? 1 : 0};
+    }
+}
+
+DegreeIndexedAspectRule::DegreeIndexedAspectRule(const OrbArray& orbs, std::span<const int> order)
+    : rule_(orbs, order) {
+    for (int k = 0; k < rule_.count_; ++k) {
+        const AspectRule::Test& t = rule_.tests_[k];
+        // A window never holds when it is empty (a negative orb) or when a
+        // bound is not a number.
+        if (!(t.low <= t.high))
+            continue;
+        const int first = std::max(Degree(t.low) - 1, 0);
+        const int last = std::min(Degree(t.high) + 1, 180);
+        for (int d = first; d <= last; ++d)
+            near_[d] |= std::uint16_t(1u << k);
     }
 }
 

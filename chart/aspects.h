@@ -13,6 +13,8 @@
 
 #include <QString>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <span>
 
 namespace zen {
@@ -98,6 +100,7 @@ public:
     }
 
 private:
+    friend class DegreeIndexedAspectRule;
     struct Test {
         double low, high, angle;
         int code;
@@ -105,6 +108,40 @@ private:
     };
     std::array<Test, 16> tests_{};
     int count_ = 0;
+};
+
+// The same rule for a whole listing of separations: for each whole degree of
+// the folded separation it keeps which tests' windows come within a degree
+// of it, and tries only those, in the same order (a 32-bit float and the
+// double it comes from are never a degree apart, so no test that could hold
+// is left out).
+class DegreeIndexedAspectRule {
+public:
+    DegreeIndexedAspectRule(const OrbArray& orbs, std::span<const int> order);
+    AspectResult Evaluate(double separation) const {
+        AspectResult r;
+        r.FoldedSep = separation > 180 ? 360 - separation : separation;
+        const double value[2] = {r.FoldedSep, static_cast<float>(r.FoldedSep)};
+        for (unsigned m = near_[Degree(r.FoldedSep)]; m != 0; m &= m - 1) {
+            const AspectRule::Test& t = rule_.tests_[std::countr_zero(m)];
+            const double v = value[t.single];
+            if (v >= t.low && v <= t.high) {
+                r.code = t.code;
+                r.distance = r.FoldedSep - t.angle;
+                return r;
+            }
+        }
+        r.distance = r.FoldedSep;
+        return r;
+    }
+
+private:
+    // The whole degree 0..180 of a folded separation; the ends take what
+    // lies beyond them, and a value that is not a number goes to 0.
+    static int Degree(double v) { return v >= 180 ? 180 : v > 0 ? int(v) : 0; }
+
+    AspectRule rule_;
+    std::array<std::uint16_t, 181> near_{};
 };
 
 // Whether two declinations (degrees, north positive) are in parallel:

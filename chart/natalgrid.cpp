@@ -89,7 +89,7 @@ void ListNatalAspects(ChartContext& c) {
     AddDataLine(c);
 
     const float parallelOrb = ch.NatalOrbs[6];
-    const AspectRule rule(ch.NatalOrbs, kNatalAspectOrder);
+    const DegreeIndexedAspectRule rule(ch.NatalOrbs, kNatalAspectOrder);
     for (int t = 1; t <= n; ++t) {
         QString row;
         row.reserve(7 + 5 * qsizetype(n));

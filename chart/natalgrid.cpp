@@ -79,13 +79,15 @@ void ListNatalAspects(ChartContext& c) {
     detail.reserve(4096);
 
     AddBlankDataLine(c);
-    ch.OutLine = Space(22) + QStringLiteral("NATAL PLANET ASPECTS TO NATAL PLANETS");
+    ch.OutLine = QStringLiteral(
+        "                      NATAL PLANET ASPECTS TO NATAL PLANETS"); // after 22 blanks
     AddDataLine(c);
     AddBlankDataLine(c);
-    ch.OutLine = Space(8) + (blackMoon ? QStringLiteral("Chi  MC  Asc  BML  S.N  N.N  Plu  Nep  "
-                                                        "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun")
-                                       : QStringLiteral("Chi  MC  Asc  P.F  S.N  N.N  Plu  Nep  "
-                                                        "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun"));
+    // The column heads after 8 blanks.
+    ch.OutLine = blackMoon ? QStringLiteral("        Chi  MC  Asc  BML  S.N  N.N  Plu  Nep  "
+                                            "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun")
+                           : QStringLiteral("        Chi  MC  Asc  P.F  S.N  N.N  Plu  Nep  "
+                                            "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun");
     AddDataLine(c);
 
     const float parallelOrb = ch.NatalOrbs[6];
@@ -140,15 +142,18 @@ void ListNatalAspects(ChartContext& c) {
     }
 
     AddBlankDataLine(c);
-    const char* legend[] = {
-        "    0  = conjunction    60 = sextile          90 = square         120 = trine",
-        "  180  = opposition      P = parallel         CP = contra-parallel",
-        "",
-        "   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx",
-        "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile",
-        "  144  = bi-quintile    51 = septile"};
-    for (const char* line : legend) {
-        ch.OutLine = QString::fromLatin1(line);
+    const QString legend[] = {
+        QStringLiteral(
+            "    0  = conjunction    60 = sextile          90 = square         120 = trine"),
+        QStringLiteral("  180  = opposition      P = parallel         CP = contra-parallel"),
+        QStringLiteral(""),
+        QStringLiteral(
+            "   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx"),
+        QStringLiteral(
+            "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile"),
+        QStringLiteral("  144  = bi-quintile    51 = septile")};
+    for (const QString& line : legend) {
+        ch.OutLine = line;
         AddDataLine(c);
     }
     AddBlankDataLine(c);

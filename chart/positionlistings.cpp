@@ -81,7 +81,9 @@ void AppendDeclinationAndSolstice(ChartContext& c, double decl, double lon) {
 }
 
 void AddFooter(ChartContext& c) {
-    AddLine(c, Space(51) + QStringLiteral("Decl.") + Space(3) + QStringLiteral("Solstice Pt"));
+    // 51 blanks, "Decl.", 3 blanks, "Solstice Pt".
+    AddLine(c, QStringLiteral(
+                   "                                                   Decl.   Solstice Pt"));
 }
 
 // The line of a point the ephemeris could not compute: "not available" in

@@ -110,13 +110,6 @@ AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, do
     return AspectRule(orbs, order).Evaluate(separation);
 }
 
-bool DeclinationsParallel(double d1, double d2, float orb) {
-    const float diff = static_cast<float>(std::fabs(std::fabs(d1) - std::fabs(d2)));
-    return diff <= orb;
-}
-
-bool SameDeclinationSide(double d1, double d2) { return (d1 >= 0) == (d2 >= 0); }
-
 float OrbLineValue(const QString& line) {
     // Blanks and tabs before the number, an optional sign, digits, an
     // optional point and digits; no exponent and no blanks inside the number.

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -146,10 +147,13 @@ private:
 
 // Whether two declinations (degrees, north positive) are in parallel:
 // ||d1| - |d2||, as a 32-bit float, is at most the orb.
-bool DeclinationsParallel(double d1, double d2, float orb);
+inline bool DeclinationsParallel(double d1, double d2, float orb) {
+    const float diff = static_cast<float>(std::fabs(std::fabs(d1) - std::fabs(d2)));
+    return diff <= orb;
+}
 // Whether they lie on the same side (0 counts as north): a parallel, not a
 // contra-parallel.
-bool SameDeclinationSide(double d1, double d2);
+inline bool SameDeclinationSide(double d1, double d2) { return (d1 >= 0) == (d2 >= 0); }
 
 // The orb of one orb-file line: the number its first 7 characters begin with
 // after leading blanks (an optional sign, digits, an optional point and

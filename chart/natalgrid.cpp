@@ -15,10 +15,12 @@ namespace zen {
 namespace {
 
 // Writes "ddd" "d " "mm" "m": whole degrees right-aligned in `width`,
-// minutes rounded (a half upward) and at most 59.
+// minutes rounded (a half upward) and at most 59. x is a separation or its
+// distance from exact, 0 to 180, so its whole degrees and the rounded
+// minutes are whole numbers from 0 (truncation is the floor for them).
 inline void PutDegreesMinutes(TextBuilder& out, double x, int width) {
-    const double whole = Fix(x);
-    const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
+    const int whole = int(x);
+    const int minutes = std::min(int((x - whole) * 60 + 0.5), 59);
     out.Number(whole, "0", width);
     out.Put(u"d ");
     out.Number(minutes, "00");
@@ -92,13 +94,14 @@ void ListNatalAspects(ChartContext& c) {
 
     const float parallelOrb = ch.NatalOrbs[6];
     const DegreeIndexedAspectRule rule(ch.NatalOrbs, kNatalAspectOrder);
+    // The detail lines of all rows, added to `detail` as its buffer fills.
+    TextBuilder lines(detail);
     for (int t = 1; t <= n; ++t) {
         QString row;
         row.reserve(7 + 5 * qsizetype(n));
         {
             TextBuilder cells(row);
             PutRowLabel(cells, c, t, blackMoon);
-            TextBuilder lines(detail);
             for (int u = n; u >= 1; --u) {
                 ch.OuterLoopIndex = t;
                 ch.LoopIndex = u;
@@ -140,6 +143,8 @@ void ListNatalAspects(ChartContext& c) {
         ch.OutLine = row;
         AddDataLine(c);
     }
+
+    lines.Flush(); // the last detail lines into `detail`
 
     AddBlankDataLine(c);
     const QString legend[] = {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -86,36 +87,28 @@ AspectRule::AspectRule(const OrbArray& orbs, std::span<const int> order) {
             continue;
         seen[code] = true;
         const AspectWindow w = WindowOf(code, orbs[code - 1]);
-        tests_[count_++] = {code, w.low, w.high, AspectTestAngle(code), w.single};
+        tests_[count_++] = {w.low, w.high, AspectTestAngle(code), code, w.single ? 1 : 0};
     }
 }
 
-AspectResult AspectRule::Evaluate(double separation) const {
-    AspectResult r;
-    r.FoldedSep = FoldSeparation(separation);
-    const double single = AsSingle(r.FoldedSep);
-    for (int k = 0; k < count_; ++k) {
-        const Test& t = tests_[k];
-        if (Holds({t.low, t.high, t.single}, r.FoldedSep, single)) {
-            r.code = t.code;
-            r.distance = r.FoldedSep - t.angle;
-            return r;
-        }
+DegreeIndexedAspectRule::DegreeIndexedAspectRule(const OrbArray& orbs, std::span<const int> order)
+    : rule_(orbs, order) {
+    for (int k = 0; k < rule_.count_; ++k) {
+        const AspectRule::Test& t = rule_.tests_[k];
+        // A window never holds when it is empty (a negative orb) or when a
+        // bound is not a number.
+        if (!(t.low <= t.high))
+            continue;
+        const int first = std::max(Degree(t.low) - 1, 0);
+        const int last = std::min(Degree(t.high) + 1, 180);
+        for (int d = first; d <= last; ++d)
+            near_[d] |= std::uint16_t(1u << k);
     }
-    r.distance = r.FoldedSep;
-    return r;
 }
 
 AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, double separation) {
     return AspectRule(orbs, order).Evaluate(separation);
 }
-
-bool DeclinationsParallel(double d1, double d2, float orb) {
-    const float diff = static_cast<float>(std::fabs(std::fabs(d1) - std::fabs(d2)));
-    return diff <= orb;
-}
-
-bool SameDeclinationSide(double d1, double d2) { return (d1 >= 0) == (d2 >= 0); }
 
 float OrbLineValue(const QString& line) {
     // Blanks and tabs before the number, an optional sign, digits, an

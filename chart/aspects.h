@@ -13,6 +13,9 @@
 
 #include <QString>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace zen {
@@ -78,24 +81,79 @@ AspectResult EvaluateAspect(const OrbArray& orbs, std::span<const int> order, do
 class AspectRule {
 public:
     AspectRule(const OrbArray& orbs, std::span<const int> order);
-    AspectResult Evaluate(double separation) const;
+    AspectResult Evaluate(double separation) const {
+        AspectResult r;
+        r.FoldedSep = separation > 180 ? 360 - separation : separation;
+        // The folded separation as it is and as a 32-bit float, widened back
+        // (exactly) for comparing; each test compares the one it asks for.
+        const double value[2] = {r.FoldedSep, static_cast<float>(r.FoldedSep)};
+        for (int k = 0; k < count_; ++k) {
+            const Test& t = tests_[k];
+            const double v = value[t.single];
+            if (v >= t.low && v <= t.high) {
+                r.code = t.code;
+                r.distance = r.FoldedSep - t.angle;
+                return r;
+            }
+        }
+        r.distance = r.FoldedSep;
+        return r;
+    }
 
 private:
+    friend class DegreeIndexedAspectRule;
     struct Test {
-        int code;
         double low, high, angle;
-        bool single;
+        int code;
+        int single; // 1: compared as a 32-bit float
     };
     std::array<Test, 16> tests_{};
     int count_ = 0;
 };
 
+// The same rule for a whole listing of separations: for each whole degree of
+// the folded separation it keeps which tests' windows come within a degree
+// of it, and tries only those, in the same order (a 32-bit float and the
+// double it comes from are never a degree apart, so no test that could hold
+// is left out).
+class DegreeIndexedAspectRule {
+public:
+    DegreeIndexedAspectRule(const OrbArray& orbs, std::span<const int> order);
+    AspectResult Evaluate(double separation) const {
+        AspectResult r;
+        r.FoldedSep = separation > 180 ? 360 - separation : separation;
+        const double value[2] = {r.FoldedSep, static_cast<float>(r.FoldedSep)};
+        for (unsigned m = near_[Degree(r.FoldedSep)]; m != 0; m &= m - 1) {
+            const AspectRule::Test& t = rule_.tests_[std::countr_zero(m)];
+            const double v = value[t.single];
+            if (v >= t.low && v <= t.high) {
+                r.code = t.code;
+                r.distance = r.FoldedSep - t.angle;
+                return r;
+            }
+        }
+        r.distance = r.FoldedSep;
+        return r;
+    }
+
+private:
+    // The whole degree 0..180 of a folded separation; the ends take what
+    // lies beyond them, and a value that is not a number goes to 0.
+    static int Degree(double v) { return v >= 180 ? 180 : v > 0 ? int(v) : 0; }
+
+    AspectRule rule_;
+    std::array<std::uint16_t, 181> near_{};
+};
+
 // Whether two declinations (degrees, north positive) are in parallel:
 // ||d1| - |d2||, as a 32-bit float, is at most the orb.
-bool DeclinationsParallel(double d1, double d2, float orb);
+inline bool DeclinationsParallel(double d1, double d2, float orb) {
+    const float diff = static_cast<float>(std::fabs(std::fabs(d1) - std::fabs(d2)));
+    return diff <= orb;
+}
 // Whether they lie on the same side (0 counts as north): a parallel, not a
 // contra-parallel.
-bool SameDeclinationSide(double d1, double d2);
+inline bool SameDeclinationSide(double d1, double d2) { return (d1 >= 0) == (d2 >= 0); }
 
 // The orb of one orb-file line: the number its first 7 characters begin with
 // after leading blanks (an optional sign, digits, an optional point and

@@ -75,6 +75,16 @@ QString StrDigits(double x, int sig, bool leadingBlank) {
 } // namespace
 
 double Val(const QString& text) {
+    // Digits alone (the entry fields' usual text): the whole number they
+    // spell, which is exact in a double up to 15 digits.
+    if (const qsizetype n = text.size(); n > 0 && n <= 15) {
+        long long whole = 0;
+        qsizetype k = 0;
+        for (; k < n && text[k] >= u'0' && text[k] <= u'9'; ++k)
+            whole = whole * 10 + (text[k].unicode() - u'0');
+        if (k == n)
+            return double(whole);
+    }
     std::string s;
     int i = 0;
     const int n = text.size();
@@ -397,7 +407,7 @@ void TextBuilder::Left(QStringView s, qsizetype width) {
     Blanks(width - s.size());
 }
 
-void TextBuilder::Number(double x, const char* pattern, qsizetype width) {
+void TextBuilder::NumberLaidOut(double x, const char* pattern, qsizetype width) {
     if (const int zeros = ZerosAlone(pattern); zeros > 0 && IsSmallWhole(x)) {
         const WholeDigits number(x);
         const int length = number.Length(zeros);

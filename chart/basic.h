@@ -57,6 +57,18 @@ public:
         std::copy_n(s.utf16(), s.size(), buf_ + n_);
         n_ += s.size();
     }
+    // A text given as an array with its end mark (a literal such as u"d "):
+    // its length is known where it is written, so it is copied without
+    // measuring it first.
+    template <std::size_t N>
+    void Put(const char16_t (&s)[N]) {
+        constexpr qsizetype length = qsizetype(N) - 1;
+        if (length > kRoom - n_)
+            return PutLong(QStringView(s, length));
+        for (qsizetype k = 0; k < length; ++k)
+            buf_[n_ + k] = s[k];
+        n_ += length;
+    }
     void Put(char16_t ch) {
         if (n_ == kRoom)
             Flush();
@@ -73,10 +85,41 @@ public:
     // s with blanks after it up to `width` characters.
     void Left(QStringView s, qsizetype width);
     // Format(x, pattern) with blanks before it up to `width` characters.
-    void Number(double x, const char* pattern, qsizetype width = 0);
+    // Whole numbers 0..999 laid out by "0" or "00" (degrees, minutes and
+    // seconds of the listings) are written here, without looking further
+    // at the pattern; everything else by NumberLaidOut.
+    void Number(double x, const char* pattern, qsizetype width = 0) {
+        const int zeros = pattern[0] != '0'   ? 0
+                          : pattern[1] == 0   ? 1
+                          : pattern[1] != '0' ? 0
+                          : pattern[2] == 0   ? 2
+                                              : 0;
+        if (zeros == 0 || !(x >= 0 && x < 1000) || width > 8 || n_ > kRoom - 11)
+            return NumberLaidOut(x, pattern, width);
+        const int v = int(x);
+        if (double(v) != x)
+            return NumberLaidOut(x, pattern, width);
+        const int digits = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+        const int length = std::max(digits, zeros);
+        for (qsizetype k = length; k < width; ++k)
+            buf_[n_++] = u' ';
+        char16_t* p = buf_ + n_;
+        n_ += length;
+        int rest = v;
+        if (length == 3) {
+            *p++ = char16_t(u'0' + v / 100);
+            rest = v % 100;
+        }
+        if (length >= 2) {
+            *p++ = char16_t(u'0' + rest / 10);
+            rest %= 10;
+        }
+        *p = char16_t(u'0' + rest);
+    }
     void Flush();
 
 private:
+    void NumberLaidOut(double x, const char* pattern, qsizetype width);
     void PutLong(QStringView s);
     void ManyBlanks(qsizetype count);
 

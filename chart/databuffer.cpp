@@ -25,6 +25,16 @@ void EnsureSpare(QStringList& lines, long count) {
         lines.append(QString());
 }
 
+// Puts `line` in the place of the spare at `count`, counts it, and keeps a
+// new spare after it.
+void PutLine(QStringList& lines, long& count, const QString& line) {
+    EnsureSpare(lines, count);
+    lines[count] = line;
+    ++count;
+    if (lines.size() == count)
+        lines.emplace_back();
+}
+
 // The data page file of the program folder, its name resolved (letter case
 // matched against the disk) once per program folder; `vanished` resolves it
 // again, for when the name found no longer exists.
@@ -61,13 +71,8 @@ void AddDataLine(ChartContext& c) {
                  QStringLiteral("Warning!"));
         return;
     }
-    EnsureSpare(s.DataLines, s.DataLineCount + 1);
-    s.DataLines[s.DataLineCount] = s.OutLine;
-    ++s.DataLineCount;
-    EnsureSpare(s.PageLines, s.PageLineCount);
-    s.PageLines[s.PageLineCount] = s.OutLine;
-    ++s.PageLineCount;
-    EnsureSpare(s.PageLines, s.PageLineCount);
+    PutLine(s.DataLines, s.DataLineCount, s.OutLine);
+    PutLine(s.PageLines, s.PageLineCount, s.OutLine);
 }
 
 void AddBlankDataLine(ChartContext& c) {

@@ -29,8 +29,6 @@ double To24Hour(double h, bool pm) {
 }
 
 QString EntryText(EntryPort* w, const QString& name) { return w ? w->Text(name) : QString(); }
-double EntryNum(EntryPort* w, const QString& name) { return Val(EntryText(w, name)); }
-bool EntryChosen(EntryPort* w, const QString& name) { return w && w->Value(name); }
 
 // The Houses menu's item names, in the order of kHouseSystems.
 const std::array<QString, kHouseSystems.size()>& HouseMenuItems() {
@@ -151,7 +149,6 @@ void CalculateCharts(ChartContext& c) {
     ChartState& s = c.chart;
     const ChartState& w = c.chart; // the update-mode cells
     EntryPort* natal = c.natalEntry;
-    EntryPort* diurnal = c.diurnalEntry;
 
     c.ChartRequestStarting();
 
@@ -164,6 +161,9 @@ void CalculateCharts(ChartContext& c) {
         }
 
     const bool update = w.UpdateMode == 1;
+    // The entry windows' time and place fields, read once by the input
+    // checks (in update mode the natal moment comes from the update cells).
+    EntryMoments entries;
     if (update) {
         s.ChartName = EntryText(natal, QStringLiteral("txtName")) + " - in update mode";
         s.NatalMonth = w.UpdateMonth;
@@ -184,7 +184,7 @@ void CalculateCharts(ChartContext& c) {
         s.NatalNorthSouth = s.NatalLatCoded >= 0 ? "North" : "South";
     } else {
         s.InputErrorFlag = 0;
-        if (!CheckAndReadInput(c))
+        if (!CheckAndReadInput(c, entries))
             return;
         s.ChartName = EntryText(natal, QStringLiteral("txtName"));
     }
@@ -211,15 +211,15 @@ void CalculateCharts(ChartContext& c) {
         s.EphDay = s.NatalDay;
         s.EphMonth = s.NatalMonth;
         s.EphYear = s.NatalYear;
-        h = EntryNum(natal, QStringLiteral("txtBirthHour"));
-        pm = !EntryChosen(natal, QStringLiteral("optAM"));
+        h = entries.natal.hour;
+        pm = !entries.natal.am;
         s.EphHourUT = float(To24Hour(h, pm) + s.NatalZone);
-        s.EphMinute = float(EntryNum(natal, QStringLiteral("txtBirthMinute")));
+        s.EphMinute = float(entries.natal.minute);
     }
-    const double lonDeg = update ? w.UpdateLonDeg : EntryNum(natal, QStringLiteral("txtLongDeg"));
-    const double lonMin = update ? w.UpdateLonMin : EntryNum(natal, QStringLiteral("txtLongMin"));
-    const double latDeg = update ? w.UpdateLatDeg : EntryNum(natal, QStringLiteral("txtLatDeg"));
-    const double latMin = update ? w.UpdateLatMin : EntryNum(natal, QStringLiteral("txtLatMin"));
+    const double lonDeg = update ? w.UpdateLonDeg : entries.natal.lonDeg;
+    const double lonMin = update ? w.UpdateLonMin : entries.natal.lonMin;
+    const double latDeg = update ? w.UpdateLatDeg : entries.natal.latDeg;
+    const double latMin = update ? w.UpdateLatMin : entries.natal.latMin;
     const double lon = lonDeg + lonMin / 60, lat = latDeg + latMin / 60;
     s.EphLongitude = s.NatalEastWest.compare("West", Qt::CaseInsensitive) == 0 ? -lon : lon;
     s.EphLatitude = s.NatalNorthSouth.compare("South", Qt::CaseInsensitive) == 0 ? -lat : lat;
@@ -248,14 +248,15 @@ void CalculateCharts(ChartContext& c) {
     s.EphDay = s.DiurnalDay;
     s.EphMonth = s.DiurnalMonth;
     s.EphYear = s.DiurnalYear;
-    h = EntryNum(diurnal, QStringLiteral("txtDiurnalHour"));
-    pm = !EntryChosen(diurnal, QStringLiteral("optDiurnalAM"));
+    if (update)
+        entries.diurnal = ReadDiurnalMomentEntries(c);
+    const MomentEntries& d = entries.diurnal;
+    h = d.hour;
+    pm = !d.am;
     s.EphHourUT = float(To24Hour(h, pm) + s.DiurnalZone);
-    s.EphMinute = float(EntryNum(diurnal, QStringLiteral("txtDiurnalMinute")));
-    const double dLon = EntryNum(diurnal, QStringLiteral("txtDiurnalLongDeg")) +
-                        EntryNum(diurnal, QStringLiteral("txtDiurnalLongMin")) / 60;
-    const double dLat = EntryNum(diurnal, QStringLiteral("txtDiurnalLatDeg")) +
-                        EntryNum(diurnal, QStringLiteral("txtDiurnalLatMin")) / 60;
+    s.EphMinute = float(d.minute);
+    const double dLon = d.lonDeg + d.lonMin / 60;
+    const double dLat = d.latDeg + d.latMin / 60;
     s.EphLongitude = s.DiurnalEastWest == QLatin1String("East") ? dLon : -dLon;
     s.EphLatitude = s.DiurnalNorthSouth == QLatin1String("North") ? dLat : -dLat;
 

@@ -268,8 +268,25 @@ void ReadNatalInput(ChartContext& c) { StoreNatal(c, ReadWindow(c, NatalValues(c
 
 void ReadDiurnalInput(ChartContext& c) { StoreDiurnal(c, ReadWindow(c, DiurnalValues(c))); }
 
+namespace {
+
+MomentEntries MomentOf(const Values& v) {
+    return {v.Num(kHour),   v.Num(kMinute), v.Num(kLonDeg), v.Num(kLonMin),
+            v.Num(kLatDeg), v.Num(kLatMin), v.Chosen(kAm)};
+}
+
+} // namespace
+
+MomentEntries ReadDiurnalMomentEntries(const ChartContext& c) { return MomentOf(DiurnalValues(c)); }
+
 bool CheckAndReadInput(ChartContext& c) {
+    EntryMoments unused;
+    return CheckAndReadInput(c, unused);
+}
+
+bool CheckAndReadInput(ChartContext& c, EntryMoments& moments) {
     const Values natal = NatalValues(c), diurnal = DiurnalValues(c);
+    moments = {MomentOf(natal), MomentOf(diurnal)};
     CompleteGroups(c, natal, ReportNatalInputError);
     CompleteGroups(c, diurnal, ReportDiurnalInputError);
     HighLatitude(c, natal, diurnal);

@@ -26,6 +26,22 @@ void ReadDiurnalInput(ChartContext& c);
 // ReadNatalInput and ReadDiurnalInput. False when a check failed.
 bool CheckAndReadInput(ChartContext& c);
 
+// The numbers (as Val reads them) of an entry window's time and place fields
+// and whether its A.M. button is chosen: what the chart driver computes the
+// window's moment from.
+struct MomentEntries {
+    double hour = 0, minute = 0, lonDeg = 0, lonMin = 0, latDeg = 0, latMin = 0;
+    bool am = false;
+};
+struct EntryMoments {
+    MomentEntries natal, diurnal;
+};
+// CheckAndReadInput that also gives the two windows' moment fields as it
+// read them, so that the driver does not read them again.
+bool CheckAndReadInput(ChartContext& c, EntryMoments& moments);
+// The diurnal window's moment fields, read from the window.
+MomentEntries ReadDiurnalMomentEntries(const ChartContext& c);
+
 // The checks of the transit window's time, zone and place alone (its
 // completeness groups 3 to 6 and range groups 2 to 5), for a moment whose
 // date comes from elsewhere; each failing group shows the diurnal message.

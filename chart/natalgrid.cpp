@@ -15,10 +15,12 @@ namespace zen {
 namespace {
 
 // Writes "ddd" "d " "mm" "m": whole degrees right-aligned in `width`,
-// minutes rounded (a half upward) and at most 59.
-void PutDegreesMinutes(TextBuilder& out, double x, int width) {
-    const double whole = Fix(x);
-    const double minutes = std::min(Int((x - whole) * 60 + 0.5), 59.0);
+// minutes rounded (a half upward) and at most 59. x is a separation or its
+// distance from exact, 0 to 180, so its whole degrees and the rounded
+// minutes are whole numbers from 0 (truncation is the floor for them).
+inline void PutDegreesMinutes(TextBuilder& out, double x, int width) {
+    const int whole = int(x);
+    const int minutes = std::min(int((x - whole) * 60 + 0.5), 59);
     out.Number(whole, "0", width);
     out.Put(u"d ");
     out.Number(minutes, "00");
@@ -55,15 +57,23 @@ void ListNatalAspects(ChartContext& c) {
     const bool blackMoon = ch.Option(kOptionBlackMoon) != 0;
 
     std::array<double, kPointCount + 1> lon{}, decl{};
-    std::array<QString, kPointCount + 1> name;
+    // Whether a point has a longitude and a declination to compare.
+    std::array<bool, kPointCount + 1> computed{};
+    // The names of the detail lines in columns of 11 characters (the names
+    // of the traditional table are at most 8 long), each with an end mark.
+    char16_t name[kPointCount + 1][12];
     for (int t = 1; t <= n; ++t) {
         const int p = TraditionalPoint(t);
         lon[t] = ch.WorkLon[p];
         decl[t] = ch.WorkDecl[p];
-        name[t] = c.chart.TraditionalPointNames[t];
+        computed[t] = IsComputed(lon[t]) && IsComputed(decl[t]);
+        const QStringView full =
+            blackMoon && t == 13 ? QStringView(u"BML") : QStringView(ch.TraditionalPointNames[t]);
+        const qsizetype length = std::min<qsizetype>(full.size(), 11);
+        std::copy_n(full.utf16(), length, name[t]);
+        std::fill(name[t] + length, name[t] + 11, u' ');
+        name[t][11] = 0;
     }
-    if (blackMoon)
-        name[13] = QStringLiteral("BML");
 
     const QString crlf = QStringLiteral("\r\n");
     QString detail =
@@ -71,31 +81,33 @@ void ListNatalAspects(ChartContext& c) {
     detail.reserve(4096);
 
     AddBlankDataLine(c);
-    ch.OutLine = Space(22) + QStringLiteral("NATAL PLANET ASPECTS TO NATAL PLANETS");
+    ch.OutLine = QStringLiteral(
+        "                      NATAL PLANET ASPECTS TO NATAL PLANETS"); // after 22 blanks
     AddDataLine(c);
     AddBlankDataLine(c);
-    ch.OutLine = Space(8) + (blackMoon ? QStringLiteral("Chi  MC  Asc  BML  S.N  N.N  Plu  Nep  "
-                                                        "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun")
-                                       : QStringLiteral("Chi  MC  Asc  P.F  S.N  N.N  Plu  Nep  "
-                                                        "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun"));
+    // The column heads after 8 blanks.
+    ch.OutLine = blackMoon ? QStringLiteral("        Chi  MC  Asc  BML  S.N  N.N  Plu  Nep  "
+                                            "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun")
+                           : QStringLiteral("        Chi  MC  Asc  P.F  S.N  N.N  Plu  Nep  "
+                                            "Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun");
     AddDataLine(c);
 
     const float parallelOrb = ch.NatalOrbs[6];
-    const AspectRule rule(ch.NatalOrbs, kNatalAspectOrder);
+    const DegreeIndexedAspectRule rule(ch.NatalOrbs, kNatalAspectOrder);
+    // The detail lines of all rows, added to `detail` as its buffer fills.
+    TextBuilder lines(detail);
     for (int t = 1; t <= n; ++t) {
         QString row;
         row.reserve(7 + 5 * qsizetype(n));
         {
             TextBuilder cells(row);
             PutRowLabel(cells, c, t, blackMoon);
-            TextBuilder lines(detail);
             for (int u = n; u >= 1; --u) {
                 ch.OuterLoopIndex = t;
                 ch.LoopIndex = u;
                 if (u == t) {
                     cells.Put(u"***  ");
-                } else if (!IsComputed(lon[t]) || !IsComputed(lon[u]) || !IsComputed(decl[t]) ||
-                           !IsComputed(decl[u])) {
+                } else if (!computed[t] || !computed[u]) {
                     // A point that was not computed has no aspects and no parallels.
                     cells.Put(u"---  ");
                 } else if (u > t) {
@@ -114,8 +126,8 @@ void ListNatalAspects(ChartContext& c) {
                     if (t != 12) {
                         const double folded = r.FoldedSep, exact = std::fabs(r.distance);
                         lines.Put(u"  ");
-                        lines.Left(name[t], 11);
-                        lines.Left(name[u], 11);
+                        lines.Put(name[t]);
+                        lines.Put(name[u]);
                         PutDegreesMinutes(lines, folded, 3);
                         lines.Put(u"       ");
                         PutDegreesMinutes(lines, exact, 4);
@@ -132,16 +144,21 @@ void ListNatalAspects(ChartContext& c) {
         AddDataLine(c);
     }
 
+    lines.Flush(); // the last detail lines into `detail`
+
     AddBlankDataLine(c);
-    const char* legend[] = {
-        "    0  = conjunction    60 = sextile          90 = square         120 = trine",
-        "  180  = opposition      P = parallel         CP = contra-parallel",
-        "",
-        "   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx",
-        "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile",
-        "  144  = bi-quintile    51 = septile"};
-    for (const char* line : legend) {
-        ch.OutLine = QString::fromLatin1(line);
+    const QString legend[] = {
+        QStringLiteral(
+            "    0  = conjunction    60 = sextile          90 = square         120 = trine"),
+        QStringLiteral("  180  = opposition      P = parallel         CP = contra-parallel"),
+        QStringLiteral(""),
+        QStringLiteral(
+            "   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx"),
+        QStringLiteral(
+            "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile"),
+        QStringLiteral("  144  = bi-quintile    51 = septile")};
+    for (const QString& line : legend) {
+        ch.OutLine = line;
         AddDataLine(c);
     }
     AddBlankDataLine(c);

@@ -67,12 +67,13 @@ void AddLine(ChartContext& c, const QString& text) {
 void AppendDeclinationAndSolstice(ChartContext& c, double decl, double lon) {
     ChartState& s = c.chart;
     TextBuilder out(s.OutLine);
+    // Whole degrees and minutes rounded as SplitLongitude rounds them (the
+    // sign cells it would set are set by the solstice point below).
     const double a = std::fabs(decl);
-    s.AngleIn = a;
-    SplitLongitude(c);
+    const double minute = std::min(Int((a - Int(a)) * 60 + 0.5), 59.0);
     out.Number(Int(a), "00");
     out.Put(decl >= 0 ? u" N " : u" S ");
-    out.Number(s.SignMinute, "00");
+    out.Number(minute, "00");
     out.Blanks(3);
     s.AngleIn = lon;
     SolsticePoint(c);
@@ -81,7 +82,9 @@ void AppendDeclinationAndSolstice(ChartContext& c, double decl, double lon) {
 }
 
 void AddFooter(ChartContext& c) {
-    AddLine(c, Space(51) + QStringLiteral("Decl.") + Space(3) + QStringLiteral("Solstice Pt"));
+    // 51 blanks, "Decl.", 3 blanks, "Solstice Pt".
+    AddLine(c, QStringLiteral(
+                   "                                                   Decl.   Solstice Pt"));
 }
 
 // The line of a point the ephemeris could not compute: "not available" in

@@ -42,36 +42,31 @@ QString DecodeText(const QByteArray& data) {
     return QString::fromLatin1(data);
 }
 
-// The bits of all characters of p[0, n): above 255 when one is beyond
-// Latin-1. Eight at a time, in a form the compiler turns into vector code.
-char16_t AllBits(const char16_t* p, qsizetype n) {
-    char16_t lanes[8] = {};
-    qsizetype k = 0;
-    for (; k + 8 <= n; k += 8)
-        for (int j = 0; j < 8; ++j)
-            lanes[j] |= p[k + j];
+// Characters p[0, n) as bytes at d, sixteen at a time where the processor
+// can; returns the bits of all of them, above 255 when one is beyond Latin-1
+// (and its byte is not its character).
+char16_t NarrowLatin1(const char16_t* p, qsizetype n, char* d) {
     char16_t all = 0;
-    for (int j = 0; j < 8; ++j)
-        all |= lanes[j];
-    for (; k < n; ++k)
-        all |= p[k];
-    return all;
-}
-
-// Latin-1 characters p[0, n) as bytes at d, sixteen at a time where the
-// processor can.
-void NarrowLatin1(const char16_t* p, qsizetype n, char* d) {
     qsizetype k = 0;
 #if defined(__SSE2__)
     // Values up to 255 pass the saturating pack unchanged.
+    __m128i lanes = _mm_setzero_si128();
     for (; k + 16 <= n; k += 16) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k + 8));
+        lanes = _mm_or_si128(lanes, _mm_or_si128(low, high));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_packus_epi16(low, high));
     }
+    alignas(16) char16_t lane[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lane), lanes);
+    for (char16_t l : lane)
+        all |= l;
 #endif
-    for (; k < n; ++k)
+    for (; k < n; ++k) {
+        all |= p[k];
         d[k] = char(p[k]);
+    }
+    return all;
 }
 
 // Each line followed by CR LF: Latin-1 while every character fits in it, so
@@ -79,29 +74,26 @@ void NarrowLatin1(const char16_t* p, qsizetype n, char* d) {
 // (of a folder name, say) is lost.
 QByteArray TextBytes(std::span<const QString> lines) {
     qsizetype size = 0;
-    char16_t all = 0;
-    for (const QString& l : lines) {
+    for (const QString& l : lines)
         size += l.size() + 2;
-        all |= AllBits(reinterpret_cast<const char16_t*>(l.constData()), l.size());
-    }
-    if (all > 255) {
-        QString text;
-        text.reserve(size);
-        for (const QString& l : lines) {
-            text += l;
-            text += QLatin1String("\r\n");
-        }
-        return text.toUtf8();
-    }
     QByteArray bytes(size, Qt::Uninitialized);
     char* d = bytes.data();
+    char16_t all = 0;
     for (const QString& l : lines) {
-        NarrowLatin1(reinterpret_cast<const char16_t*>(l.constData()), l.size(), d);
+        all |= NarrowLatin1(reinterpret_cast<const char16_t*>(l.constData()), l.size(), d);
         d += l.size();
         *d++ = '\r';
         *d++ = '\n';
     }
-    return bytes;
+    if (all <= 255)
+        return bytes;
+    QString text;
+    text.reserve(size);
+    for (const QString& l : lines) {
+        text += l;
+        text += QLatin1String("\r\n");
+    }
+    return text.toUtf8();
 }
 
 // Names found by a folder listing, keyed by the folder and the case-folded

@@ -51,9 +51,20 @@ int MonthOfName(QStringView word) {
 }
 
 // n with at least `width` digits, a minus sign before them when negative.
-QString ZeroPadded(int n, int width) {
-    const QString digits = QString::number(qAbs(qint64(n))).rightJustified(width, u'0');
-    return n < 0 ? u'-' + digits : digits;
+// n with zeros before its digits up to `width` of them (a minus sign before
+// them all), written at p; returns the end.
+char16_t* PutZeroPadded(char16_t* p, int n, int width) {
+    if (n < 0)
+        *p++ = u'-';
+    char digits[10];
+    int count = 0;
+    for (quint32 v = n < 0 ? 0u - quint32(n) : quint32(n); v != 0; v /= 10)
+        digits[count++] = char('0' + v % 10);
+    for (int k = count; k < width; ++k)
+        *p++ = u'0';
+    while (count > 0)
+        *p++ = char16_t(digits[--count]);
+    return p;
 }
 
 bool AllDigits(QStringView s) {
@@ -96,7 +107,16 @@ QString ShortMonthName(int month) {
 }
 
 QString FormatDayMonthYear(int year, int month, int day) {
-    return ZeroPadded(day, 2) + u' ' + ShortMonthName(month) + u' ' + ZeroPadded(year, 4);
+    // Written in one buffer: at most 11 characters a number, 3 for the month.
+    char16_t text[32];
+    char16_t* p = PutZeroPadded(text, day, 2);
+    *p++ = u' ';
+    if (month >= 1 && month <= 12)
+        for (int k = 0; k < 3; ++k)
+            *p++ = char16_t(kMonthNames[month - 1][k]);
+    *p++ = u' ';
+    p = PutZeroPadded(p, year, 4);
+    return QString(reinterpret_cast<const QChar*>(text), p - text);
 }
 
 namespace {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -113,7 +116,49 @@ TEST(AspectsRule, TableOfSeparations) {
         EXPECT_EQ(r.code, rc.code);
         EXPECT_NEAR(r.distance, rc.distance, 1e-9);
         EXPECT_DOUBLE_EQ(r.FoldedSep, FoldSeparation(rc.separation));
+        // The rule indexed by degree gives the same outcome.
+        const AspectResult indexed =
+            DegreeIndexedAspectRule(orbs, OrderOf(rc.order)).Evaluate(rc.separation);
+        EXPECT_EQ(indexed.code, r.code);
+        EXPECT_EQ(indexed.distance, r.distance);
+        EXPECT_EQ(indexed.FoldedSep, r.FoldedSep);
     }
+}
+
+// The rule indexed by degree against the plain rule, for separations across
+// the whole circle and beyond it, at and a hair beside every window bound, with
+// the shipped orbs, wide and overlapping orbs, orbs of zero and negative orbs.
+TEST(AspectsRule, DegreeIndexSameAsPlainRule) {
+    std::vector<OrbArray> tables;
+    tables.push_back(BaseOrbs());
+    OrbArray wide = BaseOrbs(), edge = BaseOrbs();
+    for (int k = 0; k < 17; ++k) {
+        wide[k] = 12.5f + float(k % 3);
+        edge[k] = k % 4 == 0 ? 0.0f : (k % 4 == 1 ? -1.0f : (k % 4 == 2 ? 0.1f : 179.9f));
+    }
+    tables.push_back(wide);
+    tables.push_back(edge);
+    for (const OrbArray& orbs : tables)
+        for (Order order : {Order::Natal, Order::Find, Order::TransitLine}) {
+            const AspectRule plain(orbs, OrderOf(order));
+            const DegreeIndexedAspectRule indexed(orbs, OrderOf(order));
+            std::vector<double> separations;
+            for (double s = -3; s <= 363; s += 0.0173)
+                separations.push_back(s);
+            for (int code = 2; code <= 17; ++code)
+                for (double a : {AspectTestAngle(code) - orbs[code - 1],
+                                 AspectTestAngle(code) + orbs[code - 1],
+                                 double(float(AspectTestAngle(code) - orbs[code - 1])),
+                                 double(float(AspectTestAngle(code) + orbs[code - 1]))})
+                    for (double s : {a, std::nextafter(a, -1e9), std::nextafter(a, 1e9), a - 1e-7,
+                                     a + 1e-7, 360 - a, std::nextafter(360 - a, 1e9)})
+                        separations.push_back(s);
+            for (double s : separations) {
+                const AspectResult p = plain.Evaluate(s), q = indexed.Evaluate(s);
+                ASSERT_EQ(q.code, p.code) << s;
+                ASSERT_EQ(q.distance, p.distance) << s;
+            }
+        }
 }
 
 TEST(AspectsRule, TestAnglesAndFold) {

@@ -9,11 +9,29 @@ TEST(Val, ReadsLeadingNumber) {
         const char* text;
         double value;
     } cases[] = {
-        {"", 0},          {"abc", 0},  {"12", 12},           {"   -2.5 label", -2.5},
-        {"1,5", 1},       {"1 5", 15}, {"\t3\t.\t25", 3.25}, {"+7", 7},
-        {"-", 0},         {".5", 0.5}, {"-.5x", -0.5},       {"1e3", 1000},
-        {"2.5E-1", 0.25}, {"1e", 1},   {"1D2", 100},         {"12345678", 12345678},
-        {"0.1", 0.1},     {"5.", 5},
+        {"", 0},
+        {"abc", 0},
+        {"12", 12},
+        {"   -2.5 label", -2.5},
+        {"1,5", 1},
+        {"1 5", 15},
+        {"\t3\t.\t25", 3.25},
+        {"+7", 7},
+        {"-", 0},
+        {".5", 0.5},
+        {"-.5x", -0.5},
+        {"1e3", 1000},
+        {"2.5E-1", 0.25},
+        {"1e", 1},
+        {"1D2", 100},
+        {"12345678", 12345678},
+        {"0.1", 0.1},
+        {"5.", 5},
+        // Digits alone, up to and past the 15 read as a whole number.
+        {"0", 0},
+        {"007", 7},
+        {"999999999999999", 999999999999999.0},
+        {"1234567890123456", 1234567890123456.0},
     };
     for (const auto& k : cases)
         EXPECT_DOUBLE_EQ(Val(k.text), k.value) << k.text;
@@ -81,6 +99,14 @@ TEST(Format, Patterns) {
         {1e15, "0", "1000000000000000"},
         {-123456789012345, "0", "-123456789012345"},
         {7, "0.#", "7."},
+        // The edges of the whole numbers the text builder writes itself.
+        {0, "0", "0"},
+        {999, "00", "999"},
+        {1000, "00", "1000"},
+        {0.5, "00", "01"},
+        {-0.0, "00", "00"},
+        {59, "000", "059"},
+        {7, "0 ", "7 "},
     };
     for (const auto& k : cases) {
         EXPECT_EQ(Format(k.x, k.pattern), k.text) << k.x << " " << k.pattern;
@@ -88,6 +114,19 @@ TEST(Format, Patterns) {
         QString appended = QStringLiteral("  ");
         AppendFormat(appended, k.x, k.pattern);
         EXPECT_EQ(appended, QStringLiteral("  ") + k.text) << k.x << " " << k.pattern;
+        // The text builder: the same text, right-aligned in a width, after
+        // text already in its buffer.
+        for (int width : {0, 3, 8}) {
+            QString built;
+            {
+                TextBuilder out(built);
+                out.Put(u"<");
+                out.Put(u'|');
+                out.Number(k.x, k.pattern, width);
+            }
+            EXPECT_EQ(built, "<|" + QString::fromLatin1(k.text).rightJustified(width))
+                << k.x << " " << k.pattern << " " << width;
+        }
     }
 }
 

@@ -144,6 +144,12 @@ TEST_F(FilesTest, ScratchWriteBytes) {
         {{QString::fromLatin1("Z\xfcrich")}, "Z\xfcrich\r\n"},
         {{QString::fromUtf8("\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0 \xc3\xbc")},
          "\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0 \xc3\xbc\r\n"},
+        // The same in lines long enough to be looked at many characters at a time.
+        {{"SUN", QString::fromLatin1("  Z\xfcrich, Switzerland 47 N 22   8 E 33")},
+         "SUN\r\n  Z\xfcrich, Switzerland 47 N 22   8 E 33\r\n"},
+        {{"SUN",
+          QString::fromUtf8("  Moscow (\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0) 55 N 45")},
+         "SUN\r\n  Moscow (\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0) 55 N 45\r\n"},
     };
     for (const auto& k : cases) {
         {

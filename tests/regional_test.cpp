@@ -84,6 +84,10 @@ TEST(Regional, FormatDayMonthYear) {
     EXPECT_EQ(FormatDayMonthYear(1959, 5, 12), "12 May 1959");
     EXPECT_EQ(FormatDayMonthYear(999, 12, 31), "31 Dec 0999");
     EXPECT_EQ(FormatDayMonthYear(2024, 9, 1), "01 Sep 2024");
+    // Years before the common era and far ahead, and a month out of range.
+    EXPECT_EQ(FormatDayMonthYear(-44, 3, 15), "15 Mar -0044");
+    EXPECT_EQ(FormatDayMonthYear(12345, 1, 0), "00 Jan 12345");
+    EXPECT_EQ(FormatDayMonthYear(-2147483647 - 1, 13, -7), "-07  -2147483648");
 }
 
 TEST(Regional, MonthNamesAreEnglishInEveryLocale) {

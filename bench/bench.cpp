@@ -43,6 +43,7 @@
 
 #include "chart/driver.h"
 #include "chart/ephemeris.h"
+#include "chart/optionnumbers.h"
 #include "chart/options.h"
 #include "chart/sharedtables.h"
 #include "context/context.h"
@@ -646,7 +647,7 @@ public:
             c.wheel.WheelCusps[i] = c.chart.WorkCusps[i];
         c.wheel.OuterRingRetro = c.chart.WorkRetro;
         c.wheel.WheelStartScale = 300;
-        c.chart.OptionValues[230] = 1;
+        c.chart.OptionValues[zen::kOptionDualWheelAspectLines] = 1;
         Record([this, steps = zen::ProgramWheelSteps()](zen::Surface& s) {
             zen::PaintWheelWindow(c, s, steps);
         });

@@ -1,8 +1,8 @@
 #pragma once
 // The seven house systems in the order of the Houses menu: the library's
 // letter, the name the listings print, the menu item and its caption, and the
-// value of option 27 that ticks the item at start-up (Placidus is ticked by
-// any value that names no other system).
+// value of the start-up house-system option that ticks the item (Placidus is
+// ticked by any value that names no other system).
 
 #include <QLatin1StringView>
 #include <QString>
@@ -15,7 +15,7 @@ struct HouseSystem {
     const char* name;
     const char* menuItem;
     const char* caption;
-    int option27;
+    int startValue; // the value of kOptionStartHouseSystem that ticks it
     // Beyond this latitude (whole degrees, either hemisphere) the library
     // gives no cusps that run in order; 0: no limit.
     int latitudeLimit;

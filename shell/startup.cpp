@@ -74,9 +74,9 @@ void SizePointArrays(Context& c) {
     c.dial.DialOuterPos.assign(2 * kPointCount + 1, 0.0);
 }
 
-QString StartupHouseItem(float option27) {
+QString StartupHouseItem(float startHouseSystem) {
     for (const HouseSystem& h : kHouseSystems)
-        if (option27 == float(h.option27))
+        if (startHouseSystem == float(h.startValue))
             return QString::fromLatin1(h.menuItem);
     return QString::fromLatin1(kHouseSystems[0].menuItem); // Placidus
 }

@@ -43,10 +43,10 @@ void SetStartFiles(Context& c);
 // Pi, PointCount and the per-point arrays, all empty (0 and "").
 void SizePointArrays(Context& c);
 
-// The Houses menu item that a value of option 27 ticks at start-up: 2
-// mnuHouseRegiomontanus .. 7 mnuHouseTopocentric, any other value
-// mnuHousePlacidus.
-QString StartupHouseItem(float option27);
+// The Houses menu item that a value of the start-up house-system option
+// (kOptionStartHouseSystem) ticks: 2 mnuHouseRegiomontanus .. 7
+// mnuHouseTopocentric, any other value mnuHousePlacidus.
+QString StartupHouseItem(float startHouseSystem);
 
 // The main window's caption at the moment `now`: the prefix, the date
 // "dd mmm yyyy", five blanks and the time with seconds, on the 24-hour clock

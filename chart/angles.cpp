@@ -41,24 +41,28 @@ void SplitLongitudeSeconds(ChartContext& c) {
     s.SignSecond = Int((raw - Int(raw)) * 60);
 }
 
-void PutSignPosition(ChartContext& c, TextBuilder& out) {
-    SplitLongitude(c);
-    const ChartState& s = c.chart;
+namespace {
+
+// "15 TAU 30" from the sign cells a split left.
+void PutDegreeSignMinute(const ChartState& s, TextBuilder& out) {
     out.Number(s.SignDegree, "00");
     out.Put(u' ');
-    out.Put(FieldView(c.chart.SignAbbrevs, 3, int(s.SignIndex)));
+    out.Put(FieldView(s.SignAbbrevs, 3, int(s.SignIndex)));
     out.Put(u' ');
     out.Number(s.SignMinute, "00");
+}
+
+} // namespace
+
+void PutSignPosition(ChartContext& c, TextBuilder& out) {
+    SplitLongitude(c);
+    PutDegreeSignMinute(c.chart, out);
 }
 
 void PutSignPositionSeconds(ChartContext& c, TextBuilder& out) {
     SplitLongitudeSeconds(c);
     const ChartState& s = c.chart;
-    out.Number(s.SignDegree, "00");
-    out.Put(u' ');
-    out.Put(FieldView(c.chart.SignAbbrevs, 3, int(s.SignIndex)));
-    out.Put(u' ');
-    out.Number(s.SignMinute, "00");
+    PutDegreeSignMinute(s, out);
     out.Put(u"m ");
     out.Number(s.SignSecond, "00");
     out.Put(u's');

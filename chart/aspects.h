@@ -82,22 +82,11 @@ class AspectRule {
 public:
     AspectRule(const OrbArray& orbs, std::span<const int> order);
     AspectResult Evaluate(double separation) const {
-        AspectResult r;
-        r.FoldedSep = separation > 180 ? 360 - separation : separation;
-        // The folded separation as it is and as a 32-bit float, widened back
-        // (exactly) for comparing; each test compares the one it asks for.
-        const double value[2] = {r.FoldedSep, static_cast<float>(r.FoldedSep)};
-        for (int k = 0; k < count_; ++k) {
-            const Test& t = tests_[k];
-            const double v = value[t.single];
-            if (v >= t.low && v <= t.high) {
-                r.code = t.code;
-                r.distance = r.FoldedSep - t.angle;
-                return r;
-            }
-        }
-        r.distance = r.FoldedSep;
-        return r;
+        Trial trial(separation);
+        for (int k = 0; k < count_; ++k)
+            if (trial.Holds(tests_[k]))
+                break;
+        return trial.r;
     }
 
 private:
@@ -106,6 +95,28 @@ private:
         double low, high, angle;
         int code;
         int single; // 1: compared as a 32-bit float
+    };
+    // One separation under test: its outcome so far, and the folded
+    // separation as it is and as a 32-bit float, widened back (exactly) for
+    // comparing; each test compares the one it asks for.
+    struct Trial {
+        explicit Trial(double separation) {
+            r.FoldedSep = separation > 180 ? 360 - separation : separation;
+            r.distance = r.FoldedSep;
+            value[0] = r.FoldedSep;
+            value[1] = static_cast<float>(r.FoldedSep);
+        }
+        // Whether test t holds; if so, the outcome is its kind.
+        bool Holds(const Test& t) {
+            const double v = value[t.single];
+            if (!(v >= t.low && v <= t.high))
+                return false;
+            r.code = t.code;
+            r.distance = r.FoldedSep - t.angle;
+            return true;
+        }
+        AspectResult r;
+        double value[2];
     };
     std::array<Test, 16> tests_{};
     int count_ = 0;
@@ -120,20 +131,11 @@ class DegreeIndexedAspectRule {
 public:
     DegreeIndexedAspectRule(const OrbArray& orbs, std::span<const int> order);
     AspectResult Evaluate(double separation) const {
-        AspectResult r;
-        r.FoldedSep = separation > 180 ? 360 - separation : separation;
-        const double value[2] = {r.FoldedSep, static_cast<float>(r.FoldedSep)};
-        for (unsigned m = near_[Degree(r.FoldedSep)]; m != 0; m &= m - 1) {
-            const AspectRule::Test& t = rule_.tests_[std::countr_zero(m)];
-            const double v = value[t.single];
-            if (v >= t.low && v <= t.high) {
-                r.code = t.code;
-                r.distance = r.FoldedSep - t.angle;
-                return r;
-            }
-        }
-        r.distance = r.FoldedSep;
-        return r;
+        AspectRule::Trial trial(separation);
+        for (unsigned m = near_[Degree(trial.r.FoldedSep)]; m != 0; m &= m - 1)
+            if (trial.Holds(rule_.tests_[std::countr_zero(m)]))
+                break;
+        return trial.r;
     }
 
 private:

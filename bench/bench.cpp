@@ -32,11 +32,11 @@
 //             the names window opened on a names file of 100,000 records up
 //             to the list painted, against reading the file and painting a
 //             bare list of the same names.
-//   start-up  our start-up up to the entry windows shown, the notice answered,
-//             the program folder laid out first as at every start (a folder
-//             laid out at an earlier start), against a Qt Widgets program that
-//             shows one window with a text label; both run offscreen as
-//             processes of their own.
+//   start-up  our start-up up to the entry windows shown and painted, the
+//             notice answered, the program folder laid out first as at every
+//             start (a folder laid out at an earlier start), against a Qt
+//             Widgets program that shows one window with a text label, up to
+//             the label painted; both run offscreen as processes of their own.
 //   start-up under Xvfb
 //             the same on an X server of its own (skipped, with a note, when
 //             Xvfb is not installed).
@@ -73,6 +73,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -489,10 +490,21 @@ double RunProcess(const std::vector<std::string>& args, const std::vector<std::s
     return MillisecondsSince(start);
 }
 
+// The windows some widget of which received a paint event; a check made
+// later from the event loop sees that painting done.
+struct WindowPaints : QObject {
+    QSet<const QWidget*> windows;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->isWidgetType())
+            windows.insert(static_cast<QWidget*>(object)->window());
+        return false;
+    }
+};
+
 // The child side of "start-up": the program's start-up as its main() runs it
 // (the program folder `appPath` laid out from the build's shipped folder
 // first), Continue pressed as soon as the notice is up; ends once both entry
-// windows are on screen.
+// windows are on screen and painted.
 int StartupChild(int argc, char** argv, const QString& appPath, const QString& lockFolder) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zenolith"));
@@ -513,10 +525,13 @@ int StartupChild(int argc, char** argv, const QString& appPath, const QString& l
     app.Notice()->cmdOK->click();
     app.WaitForNotice();
     app.Finish();
-    auto shown = [](const char* name) {
+    WindowPaints painted;
+    application.installEventFilter(&painted);
+    auto shown = [&](const char* name) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String(name))
-                return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+                return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
+                       painted.windows.contains(w);
         return false;
     };
     QTimer poll;

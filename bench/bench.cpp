@@ -506,12 +506,13 @@ struct WindowPaints : QObject {
 // first), Continue pressed as soon as the notice is up; ends once both entry
 // windows are on screen and painted.
 int StartupChild(int argc, char** argv, const QString& appPath, const QString& lockFolder) {
+    zen::FontConfigRead fontConfig;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zenolith"));
     QApplication::setQuitOnLastWindowClosed(false);
     zen::InstallFontSubstitutions();
     zen::InstallWidgetStyle();
-    const zen::ToolkitLoad toolkit;
+    const zen::ToolkitLoad toolkit(&fontConfig);
     zen::Context c;
     SilentPrompt prompt;
     c.prompt = &prompt;
@@ -519,6 +520,7 @@ int StartupChild(int argc, char** argv, const QString& appPath, const QString& l
     if (QDir(appPath).canonicalPath() != QDir(shipped).canonicalPath() &&
         !zen::LayOutProgramFolder(shipped, appPath, nullptr, nullptr))
         return 4;
+    fontConfig.Wait();
     zen::App app(c, lockFolder);
     if (!app.Begin(appPath))
         return 2;

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <dlfcn.h>
+
 namespace zen {
 
 namespace {
@@ -103,8 +105,28 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
-ToolkitLoad::ToolkitLoad()
-    : fonts_([] { QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")); }),
+FontConfigRead::FontConfigRead()
+    : read_(std::async(std::launch::async, [] {
+                // The library is one the toolkit's GUI library is linked
+                // with, so it is loaded by now; the toolkit's own first call
+                // of this function returns at once once it has run.
+                using Init = int (*)();
+                if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+                    init();
+            }).share()) {}
+
+void FontConfigRead::Wait() const { read_.wait(); }
+
+ToolkitLoad::ToolkitLoad(const FontConfigRead* config)
+    : fonts_([config] {
+          if (config)
+              config->Wait();
+          // The list of families is made under the toolkit's font lock, which
+          // the main thread's first text measure waits on; asked for first,
+          // the font system's configuration is read once, not by both
+          // threads at the same time.
+          QFontDatabase::families();
+      }),
       imageFormats_([] {
           // A picture read asks every image-format plugin whether it reads
           // it, loading each; a small picture read here loads them all.

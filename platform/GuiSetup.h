@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <future>
 #include <thread>
 
 class QWidget;
@@ -17,16 +18,37 @@ namespace zen {
 // "Verdana" onto DejaVu Sans.
 void InstallFontSubstitutions();
 
+// Reads the system's font configuration (its configuration files and font
+// caches, most of what the font database's load costs) on a thread of its
+// own while the application object is made. Made first thing in main, before
+// the application object. Text measured or drawn before Wait() has returned
+// would have the configuration read a second time, at the same time, so the
+// font database's load (ToolkitLoad) and the first window wait for it. Does
+// nothing where the toolkit draws text without the system's font
+// configuration library. Waits for the read to end when destroyed.
+class FontConfigRead {
+public:
+    FontConfigRead();
+
+    // Returns once the read has ended; any thread may wait.
+    void Wait() const;
+
+private:
+    std::shared_future<void> read_;
+};
+
 // Loads the font database, and the image-format plugins that the first
 // picture read looks through (the widget style draws group-box frames from
 // a picture), on threads of their own while the caller goes on with work
 // that needs neither (laying out the program folder, reading data files):
 // the first text measured and the first picture read wait for the loads
-// instead of making them. Waits for the loads to end when destroyed. Made
-// once the application object exists.
+// instead of making them. The font database is loaded once `config`, if
+// given, has read the font configuration: the configuration is read by one
+// thread only. Waits for the loads to end when destroyed. Made once the
+// application object exists.
 class ToolkitLoad {
 public:
-    ToolkitLoad();
+    explicit ToolkitLoad(const FontConfigRead* config = nullptr);
     ~ToolkitLoad();
     ToolkitLoad(const ToolkitLoad&) = delete;
     ToolkitLoad& operator=(const ToolkitLoad&) = delete;

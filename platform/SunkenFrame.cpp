@@ -11,9 +11,21 @@ namespace {
 
 QColor FromBgr(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
+// A line of the frame: from (x1, y1) to (x2, y2) in twips, across or down.
+// With a pen of at most a pixel on an untransformed, aliased painter (as on
+// a window's surface) the line is the run of pixels between its ends, filled
+// as a rectangle: the same pixels, without stroking a path per line.
 void LineTwips(QPainter& p, int32_t color, int x1, int y1, int x2, int y2) {
+    const QColor c = FromBgr(color);
+    if (p.pen().widthF() <= 1 && p.pen().style() == Qt::SolidLine &&
+        !p.testRenderHint(QPainter::Antialiasing) &&
+        p.transform().type() <= QTransform::TxTranslate) {
+        p.fillRect(QRect(QPoint(Twips(x1), Twips(y1)), QPoint(Twips(x2), Twips(y2))).normalized(),
+                   c);
+        return;
+    }
     QPen pen = p.pen();
-    pen.setColor(FromBgr(color));
+    pen.setColor(c);
     p.setPen(pen);
     p.drawLine(Twips(x1), Twips(y1), Twips(x2), Twips(y2));
 }

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -129,6 +130,21 @@ ResolvedNames& Resolved() {
     return names;
 }
 
+// The names in folder `dirPath`, but "." and "..", in the order the system
+// gives them; empty when it cannot be read.
+QStringList ListFolder(const QString& dirPath) {
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(dirPath).constData());
+    if (!dir)
+        return names;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names << QFile::decodeName(e->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
 // The entries of folders listed before, each kept with the folder's
 // modification time. A listing is used again while that time is unchanged;
 // it is kept only when the time lay two seconds or more before the listing,
@@ -146,8 +162,7 @@ public:
             if (it != listings_.constEnd() && it->changed == changed)
                 return it->entries;
         }
-        const QStringList entries = QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden |
-                                                            QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries = ListFolder(dirPath);
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
         const qint64 listed = qint64(now.tv_sec) * kSecond + now.tv_nsec;
@@ -180,8 +195,8 @@ FolderListings& Listings() {
 
 // The entry of `dir` spelt like `part` without regard to letter case: the exact
 // spelling when it exists, else a name found before that still exists, else
-// the first match of the folder's listing (listed again only when the folder
-// changed). Empty when there is none.
+// the match of the folder's listing that a listing sorted by name would give
+// first (listed again only when the folder changed). Empty when there is none.
 QString MatchEntry(const QString& dirPath, const QString& part) {
     const QDir dir(dirPath);
     if (QFileInfo::exists(dir.filePath(part)))
@@ -192,14 +207,16 @@ QString MatchEntry(const QString& dirPath, const QString& part) {
             return known;
         Resolved().Forget(dirPath, part);
     }
+    // Names equal without regard to case sort by their letters' case.
     const QStringList entries = Listings().Entries(dirPath);
-    for (const QString& e : entries) {
-        if (e.compare(part, Qt::CaseInsensitive) == 0) {
-            Resolved().Store(dirPath, part, e);
-            return e;
-        }
-    }
-    return QString();
+    const QString* chosen = nullptr;
+    for (const QString& e : entries)
+        if (e.compare(part, Qt::CaseInsensitive) == 0 && (!chosen || e.compare(*chosen) < 0))
+            chosen = &e;
+    if (!chosen)
+        return QString();
+    Resolved().Store(dirPath, part, *chosen);
+    return *chosen;
 }
 
 // What a save's temporary adds to the file's name, before its six letters

@@ -62,6 +62,15 @@ TEST_F(FilesTest, ResolvePathMatchesWithoutRegardToCase) {
             EXPECT_EQ(resolve(k.given), path(k.onDisk)) << k.given << " round " << round;
 }
 
+// Of names that differ in case only, the one a listing sorted by name and
+// then by case gives first, whatever order the folder holds them in.
+TEST_F(FilesTest, ResolvePathPicksOneOfSeveralSpellings) {
+    for (const char* name : {"names.fil", "Names.Fil", "NAMES.fil", "nAMES.FIL"})
+        touch(name);
+    EXPECT_EQ(resolve("Names.FIL"), path("NAMES.fil"));
+    EXPECT_EQ(resolve("NAMES.FIL"), path("NAMES.fil"));
+}
+
 TEST_F(FilesTest, ResolvePathFollowsChangesOnDisk) {
     QDir root(dir.path());
     ASSERT_TRUE(root.mkdir("reports"));

@@ -63,9 +63,7 @@ frmTip::frmTip(Context& ctx, QWidget* owner) : QWidget(owner, FixedWindowFlags(Q
     setWindowTitle(QStringLiteral("Tip of the Day"));
     setFixedSize(Twips(5850), Twips(5310));
     PlaceWindowAt(this, TwipsRect(3660, 360, 5850, 5310));
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setPointSizeF(8.25);
-    setFont(sans);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     Picture1 = WhiteLabel(this, "Picture1", QString());
     Picture1->setGeometry(TwipsRect(120, 120, 4095, 4755));
@@ -92,10 +90,7 @@ frmTip::frmTip(Context& ctx, QWidget* owner) : QWidget(owner, FixedWindowFlags(Q
     lblLabel2->setGeometry(TwipsRect(120, 4980, 4095, 315));
     lblLabel2->setAlignment(Qt::AlignCenter);
     lblLabel2->setAutoFillBackground(false);
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    lblLabel2->setFont(bold);
+    lblLabel2->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     setTabOrder(cmdOK, cmdNextTip);
     setTabOrder(cmdNextTip, Command1);

@@ -4,8 +4,6 @@
 #include "context/context.h"
 #include "platform/files.h"
 
-#include <QRegularExpression>
-
 namespace zen {
 
 namespace {
@@ -16,13 +14,22 @@ bool ReadTable(const QString& path, std::vector<int>& table) {
     QStringList lines;
     if (!ReadTextLines(path, lines))
         return false;
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
     size_t k = 0;
     for (const QString& line : lines) {
-        for (const QString& item : line.split(separators, Qt::SkipEmptyParts)) {
+        // The items are the runs of characters between commas and spaces.
+        const qsizetype n = line.size();
+        qsizetype i = 0;
+        while (i < n) {
+            while (i < n && (line[i] == u',' || line[i].isSpace()))
+                ++i;
+            const qsizetype start = i;
+            while (i < n && !(line[i] == u',' || line[i].isSpace()))
+                ++i;
+            if (i == start)
+                break;
             if (k >= table.size())
                 return true;
-            const double x = CInt(Val(item));
+            const double x = CInt(Val(line.mid(start, i - start)));
             if (!(x >= -32768 && x <= 32767))
                 return false;
             table[k++] = int(x);

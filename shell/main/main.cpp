@@ -13,6 +13,7 @@
 #include <QDir>
 
 int main(int argc, char** argv) {
+    zen::FontConfigRead fontConfig; // while the application object is made
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zenolith"));
     // The program ends through its shut-down only (File > Exit, closing the
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     zen::InstallFontSubstitutions();
     zen::InstallWidgetStyle();
-    const zen::ToolkitLoad toolkit; // beside the folder's lay-out and the data files
+    const zen::ToolkitLoad toolkit(&fontConfig); // beside the folder's lay-out and the data files
 
     zen::Context c;
     zen::QtPrompt prompt;
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     QString error;
     if (QDir(folder).canonicalPath() != QDir(shipped).canonicalPath() &&
         !zen::LayOutProgramFolder(shipped, folder, nullptr, &error)) {
+        fontConfig.Wait();
         prompt.MsgBox(QStringLiteral("The program folder ") + QDir::toNativeSeparators(folder) +
                           QStringLiteral(" could not be laid out (") + error +
                           QStringLiteral("). Zenolith cannot start."),
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    fontConfig.Wait(); // the start-up's first window measures text
     zen::App app(c);
     if (!app.Startup(folder))
         return 0;

@@ -113,7 +113,7 @@ TEST_F(FrmTipTest, ControlsCaptionsPlacesAndSizes) {
     EXPECT_EQ(note->alignment(), Qt::AlignCenter);
     EXPECT_TRUE(note->font().bold());
     EXPECT_DOUBLE_EQ(note->font().pointSizeF(), 8.25);
-    EXPECT_EQ(note->font().family(), "MS Sans Serif");
+    EXPECT_EQ(note->font().family(), SansFace()); // "MS Sans Serif" as it is drawn
     EXPECT_TRUE(Button(w, "cmdOK")->isDefault());
     delete w;
 }

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <dlfcn.h>
+#include <functional>
+#include <system_error>
 
 namespace zen {
 
@@ -105,20 +107,45 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
-FontConfigRead::FontConfigRead()
-    : read_(std::async(std::launch::async, [] {
-                // The library is one the toolkit's GUI library is linked
-                // with, so it is loaded by now; the toolkit's own first call
-                // of this function returns at once once it has run.
-                using Init = int (*)();
-                if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
-                    init();
-            }).share()) {}
+namespace {
 
-void FontConfigRead::Wait() const { read_.wait(); }
+// Runs `work` on a thread of its own; where the system has no thread to
+// give, runs it here and now (the load is then made before it is needed
+// rather than beside other work).
+std::thread Beside(std::function<void()> work) {
+    try {
+        return std::thread(work);
+    } catch (const std::system_error&) {
+        work();
+        return std::thread();
+    }
+}
+
+} // namespace
+
+FontConfigRead::FontConfigRead() {
+    auto read = [] {
+        // The library is one the toolkit's GUI library is linked with, so it
+        // is loaded by now; the toolkit's own first call of this function
+        // returns at once once it has run.
+        using Init = int (*)();
+        if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+            init();
+    };
+    try {
+        read_ = std::async(std::launch::async, read).share();
+    } catch (const std::system_error&) {
+        read();
+    }
+}
+
+void FontConfigRead::Wait() const {
+    if (read_.valid())
+        read_.wait();
+}
 
 ToolkitLoad::ToolkitLoad(const FontConfigRead* config)
-    : fonts_([config] {
+    : fonts_(Beside([config] {
           if (config)
               config->Wait();
           // The list of families is made under the toolkit's font lock, which
@@ -126,8 +153,8 @@ ToolkitLoad::ToolkitLoad(const FontConfigRead* config)
           // the font system's configuration is read once, not by both
           // threads at the same time.
           QFontDatabase::families();
-      }),
-      imageFormats_([] {
+      })),
+      imageFormats_(Beside([] {
           // A picture read asks every image-format plugin whether it reads
           // it, loading each; a small picture read here loads them all.
           QBuffer picture;
@@ -135,11 +162,13 @@ ToolkitLoad::ToolkitLoad(const FontConfigRead* config)
           QImage(1, 1, QImage::Format_RGB32).save(&picture, "PNG");
           picture.seek(0);
           QImageReader(&picture, "PNG").read();
-      }) {}
+      })) {}
 
 ToolkitLoad::~ToolkitLoad() {
-    fonts_.join();
-    imageFormats_.join();
+    if (fonts_.joinable())
+        fonts_.join();
+    if (imageFormats_.joinable())
+        imageFormats_.join();
 }
 
 QFont DesignFont(const QString& face, double points, bool bold, bool italic) {
